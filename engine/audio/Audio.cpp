@@ -1,0 +1,113 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/EventLog.h"
+#include "engine/gfx/Assets.h"
+
+namespace ts {
+
+namespace {
+bool openMixer() {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  // No sound device (a server, a container): carry on with the dummy driver.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+}  // namespace
+
+Audio::Audio(Assets& assets, EventLog* log, Output output) : assets_(assets), log_(log), output_(output) {
+  if (output_ == Output::Device) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen_ = openMixer();
+    if (deviceOpen_) Mix_AllocateChannels(24);
+  }
+}
+
+Audio::~Audio() {
+  if (deviceOpen_) {
+    Mix_HaltChannel(-1);
+    for (auto& [n, c] : chunks_)
+      if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+  }
+}
+
+Mix_Chunk* Audio::chunk(const std::string& name) {
+  auto it = chunks_.find(name);
+  if (it != chunks_.end()) return it->second;
+  const SoundAsset* s = assets_.sound(name);
+  Mix_Chunk* c = s ? Mix_LoadWAV(s->file.c_str()) : nullptr;
+  chunks_[name] = c;
+  return c;
+}
+
+void Audio::prune() {
+  std::erase_if(voices_, [this](const Voice& v) {
+    if (output_ == Output::Silent) return v.until >= 0 && v.until < now_;
+    return !deviceOpen_ || v.channel < 0 || !Mix_Playing(v.channel);
+  });
+}
+
+void Audio::start(std::string_view name, bool looping) {
+  const std::string n(name);
+  const double g = gain(name);
+  if (log_) log_->add("sound", {{"op", looping ? "loop" : "play"}, {"name", n}, {"gain", g}});
+  prune();
+  Voice v{n, -1, -1};
+  if (output_ == Output::Silent) {
+    const SoundAsset* s = assets_.sound(name);
+    const int len = s ? std::max(1, s->frames) : 1;
+    v.until = looping ? -1 : now_ + len - 1;
+  } else {
+    Mix_Chunk* c = deviceOpen_ ? chunk(n) : nullptr;
+    if (!c) return;
+    v.channel = Mix_PlayChannel(-1, c, looping ? -1 : 0);
+    if (v.channel < 0) return;
+    Mix_Volume(v.channel, static_cast<int>(g * MIX_MAX_VOLUME + 0.5));
+  }
+  voices_.push_back(v);
+}
+
+void Audio::play(std::string_view name) { start(name, false); }
+void Audio::loop(std::string_view name) { start(name, true); }
+
+void Audio::stop(std::string_view name) {
+  if (log_) log_->add("sound", {{"op", "stop"}, {"name", std::string(name)}, {"gain", gain(name)}});
+  std::erase_if(voices_, [&](const Voice& v) {
+    if (v.name != name) return false;
+    if (deviceOpen_ && v.channel >= 0) Mix_HaltChannel(v.channel);
+    return true;
+  });
+}
+
+void Audio::stopAll() {
+  if (deviceOpen_) Mix_HaltChannel(-1);
+  voices_.clear();
+}
+
+void Audio::setGain(std::string_view name, double g) {
+  g = std::clamp(g, 0.0, 1.0);
+  gains_[std::string(name)] = g;
+  if (log_) log_->add("sound", {{"op", "gain"}, {"name", std::string(name)}, {"gain", g}});
+  if (!deviceOpen_) return;
+  for (const Voice& v : voices_)
+    if (v.name == name && v.channel >= 0) Mix_Volume(v.channel, static_cast<int>(g * MIX_MAX_VOLUME + 0.5));
+}
+
+double Audio::gain(std::string_view name) const {
+  auto it = gains_.find(name);
+  return it == gains_.end() ? 1.0 : it->second;
+}
+
+bool Audio::isPlaying(std::string_view name) const {
+  const_cast<Audio*>(this)->prune();
+  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.name == name; });
+}
+
+}  // namespace ts

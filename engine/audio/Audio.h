@@ -1,0 +1,64 @@
+// Sound effects and music by name: play once, loop, stop every instance of a
+// sound, per-sound gain (applied at once to what is playing, and kept for
+// later plays), and whether a sound is playing.
+//
+// Two outputs: SDL_mixer on a real (or, failing that, dummy) audio device for
+// the desktop, and a silent clock for headless runs that counts each sound's
+// length in frames, so is-playing answers the same on every run.
+// Every call is recorded as a "sound" event {op, name, gain}.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace ts {
+
+class Assets;
+class EventLog;
+
+class Audio {
+ public:
+  enum class Output { Device, Silent };
+  Audio(Assets& assets, EventLog* log, Output output);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  void play(std::string_view name);
+  void loop(std::string_view name);
+  void stop(std::string_view name);
+  void stopAll();
+  void setGain(std::string_view name, double gain);  // 0 silent .. 1 full
+  double gain(std::string_view name) const;
+  bool isPlaying(std::string_view name) const;
+
+  // The silent output's clock: call once a frame with the frame number.
+  void tick(int64_t frame) { now_ = frame; }
+  bool deviceOpen() const { return deviceOpen_; }
+
+ private:
+  struct Voice {
+    std::string name;
+    int channel = -1;     // mixer channel (device output)
+    int64_t until = -1;   // last frame it sounds (silent output); -1 = looping
+  };
+  void start(std::string_view name, bool looping);
+  Mix_Chunk* chunk(const std::string& name);
+  void prune();
+
+  Assets& assets_;
+  EventLog* log_;
+  Output output_;
+  bool deviceOpen_ = false;
+  int64_t now_ = 0;
+  std::map<std::string, double, std::less<>> gains_;
+  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+  mutable std::vector<Voice> voices_;
+};
+
+}  // namespace ts

@@ -1,0 +1,152 @@
+#include "engine/device/Device.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "engine/EventLog.h"
+
+extern char** environ;
+
+namespace ts {
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The language part of a locale name when it is a two-letter code: the part
+// before the country ("_BR", "-Hans"), the encoding (".UTF-8") or a modifier
+// ("@euro"). "C", "POSIX" and three-letter codes have none.
+std::optional<std::string> twoLetterLanguage(std::string_view locale) {
+  const std::string_view lang = locale.substr(0, locale.find_first_of("_-.@"));
+  if (lang.size() != 2 || !isLetter(lang[0]) || !isLetter(lang[1])) return std::nullopt;
+  return std::string{lower(lang[0]), lower(lang[1])};
+}
+
+std::optional<std::string> preferredLanguage() {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return std::nullopt;
+  std::optional<std::string> lang;
+  if (locales[0].language) lang = twoLetterLanguage(locales[0].language);
+  SDL_free(locales);
+  return lang;
+#else
+  return std::nullopt;
+#endif
+}
+
+// The locale that decides the language of messages, as the C library picks it.
+std::optional<std::string> environmentLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return Device::languageOfLocale(value);
+  }
+  return std::nullopt;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return lower(a) == lower(b); });
+}
+
+// Only web addresses go to the browser: a "file:" or "javascript:" link from a
+// feed must not open anything else on the player's machine.
+bool isWebAddress(std::string_view url) {
+  size_t scheme = 0;
+  if (startsWithNoCase(url, "http://")) scheme = 7;
+  else if (startsWithNoCase(url, "https://")) scheme = 8;
+  else return false;
+  if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
+    return false;
+  std::string_view host = url.substr(scheme);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+  if (!host.empty() && host[0] == '[') {  // an IPv6 address
+    const size_t close = host.find(']');
+    return close != std::string_view::npos && close > 1;
+  }
+  host = host.substr(0, host.find(':'));
+  return !host.empty();
+}
+
+// The event log is dumped as JSON, which needs valid UTF-8.
+std::string dumpable(const std::string& text) {
+  const nlohmann::json j = text;
+  return nlohmann::json::parse(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).get<std::string>();
+}
+
+// Browsers started earlier; xdg-open returns soon after handing the address
+// over, and each call collects the ones that have ended, so none stays a
+// zombie. Waiting on these ids only leaves every other child alone.
+std::vector<pid_t>& startedBrowsers() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void reapBrowsers() {
+  auto& pids = startedBrowsers();
+  std::erase_if(pids, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
+  });
+}
+
+bool startBrowser(const std::string& url) {
+  std::string program = "xdg-open", address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  startedBrowsers().push_back(pid);
+  return true;
+}
+
+}  // namespace
+
+Device::Device(DeviceConfig config, EventLog* log) : config_(std::move(config)), log_(log) {}
+
+std::string Device::language() const {
+  if (config_.language) return languageOfLocale(*config_.language);
+  if (auto lang = preferredLanguage()) return *lang;
+  return environmentLanguage().value_or("en");
+}
+
+std::string Device::languageOfLocale(const std::string& locale) {
+  return twoLetterLanguage(locale).value_or("en");
+}
+
+bool Device::networkUp() const {
+  if (config_.network) return *config_.network;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (const ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    const unsigned flags = i->ifa_flags;
+    const bool running = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    const bool ip = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
+    up = running && ip;
+  }
+  freeifaddrs(list);
+  return up;
+}
+
+void Device::screensaverOff() { SDL_DisableScreenSaver(); }
+
+bool Device::openLink(const std::string& url) {
+  if (log_) log_->add("link", {{"url", dumpable(url)}});
+  reapBrowsers();
+  if (!isWebAddress(url)) return false;
+  if (!config_.launchLinks) return true;
+  return startBrowser(url);
+}
+
+}  // namespace ts

@@ -1,0 +1,55 @@
+// What the game asks of the device: its language, the platform it runs as,
+// the network, the display, power saving and opening links.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ts {
+
+class EventLog;
+
+enum class PlatformType { Android, IOS };
+
+struct DeviceConfig {
+  std::optional<std::string> language;  // two-letter code; else from the system locale
+  PlatformType platform = PlatformType::Android;  // the desktop build behaves as Android
+  std::optional<bool> network;          // else a real check of the interfaces
+  bool launchLinks = true;              // false: links are only recorded (headless)
+};
+
+class Device {
+ public:
+  Device(DeviceConfig config, EventLog* log);
+
+  // Two lower-case letters (ISO 639-1) such as "fr"; "en" when unknown.
+  std::string language() const;
+  PlatformType platform() const { return config_.platform; }
+  // True when a non-loopback interface is up and running with an address.
+  bool networkUp() const;
+  void setNetwork(std::optional<bool> on) { config_.network = on; }
+
+  // The display in device pixels; the platform keeps it current.
+  int displayWidth() const { return displayW_; }
+  int displayHeight() const { return displayH_; }
+  void setDisplaySize(int w, int h) { displayW_ = w; displayH_ = h; }
+
+  // Keeps the screen from dimming while the game runs.
+  void screensaverOff();
+
+  // Opens an http:// or https:// address in the system's browser (xdg-open,
+  // started with an argument vector, never through a shell). Records a "link"
+  // event for every call. Returns false for any other address, or when the
+  // browser could not be started.
+  bool openLink(const std::string& url);
+
+  // The language part of a locale name ("pt_BR.UTF-8" -> "pt", "C" -> "en").
+  static std::string languageOfLocale(const std::string& locale);
+
+ private:
+  DeviceConfig config_;
+  EventLog* log_;
+  int displayW_ = 480, displayH_ = 800;
+};
+
+}  // namespace ts

@@ -1,0 +1,70 @@
+// The content pack by name: sprites, sounds and fonts declared in the pack's
+// manifest/*.ini files (docs/content-pack.md), plus pictures loaded at run time.
+//
+// Loading reads only the manifests and image headers; pixels are decoded when
+// first drawn and fonts opened when first used, so start-up stays fast.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/Font.h"
+#include "engine/gfx/Sprite.h"
+
+struct SDL_Surface;
+
+namespace ts {
+
+struct SoundAsset {
+  std::string name;
+  std::string file;
+  int frames = 0;  // length at 60 frames a second (0 when unknown)
+};
+
+class Assets {
+ public:
+  Assets();
+  ~Assets();
+
+  // Reads every manifest of `dataDir`. A bad entry is skipped and described in
+  // `problems`; returns false when no manifest could be read.
+  bool loadPack(const std::filesystem::path& dataDir, std::vector<std::string>* problems = nullptr);
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  const Sprite* sprite(std::string_view name) const;  // null when unknown
+  const Sprite* spriteById(int id) const;
+  // Adds a sprite made in memory (tests, pictures from the network). Takes the
+  // surface. With id 0 a fresh id is given. Frames lie side by side.
+  const Sprite* addPicture(std::string name, SDL_Surface* surface, int frames = 1, double xo = 0, double yo = 0,
+                           int id = 0);
+  // A picture from the network under the id its request returned.
+  void adoptPicture(int id, SDL_Surface* surface);
+  // Makes sure sprite ids given here never collide with the HTTP ids.
+  int freshId() { return nextId_--; }
+
+  const SoundAsset* sound(std::string_view name) const;
+  Font* font(std::string_view name);  // opened on first use; null when unknown
+  void addFont(std::string name, std::string file, int size, std::vector<std::string> fallbacks);
+
+ private:
+  struct FontEntry {
+    std::string file;
+    int size = 16;
+    std::vector<std::string> fallbacks;
+    std::unique_ptr<Font> font;
+    bool tried = false;
+  };
+  void readManifest(const std::filesystem::path& file, std::vector<std::string>* problems);
+
+  std::filesystem::path dataDir_;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+  std::map<int, Sprite*> byId_;
+  std::map<std::string, SoundAsset, std::less<>> sounds_;
+  std::map<std::string, FontEntry, std::less<>> fonts_;
+  int nextId_ = -1;  // sprites of the pack count down, network pictures count up
+};
+
+}  // namespace ts

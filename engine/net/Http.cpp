@@ -1,0 +1,252 @@
+#include "engine/net/Http.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/EventLog.h"
+#include "engine/net/ImageHeader.h"
+
+namespace ts {
+namespace {
+
+constexpr int kFailed = -1;
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Addresses come from the promotion feed, so anything but a plain web or
+// local-file address is refused before curl sees it. Valid addresses are
+// printable ASCII without spaces.
+bool isAllowedUrl(std::string_view url) {
+  if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://") &&
+      !startsWithNoCase(url, "file://"))
+    return false;
+  return std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+bool isWebUrl(std::string_view url) {
+  return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+}
+
+// The event log ends up in JSON dumps, which need valid UTF-8.
+std::string printable(std::string_view url) {
+  std::string s(url);
+  for (char& c : s)
+    if (c < 0x20 || c > 0x7e) c = '?';
+  return s;
+}
+
+// Decodes a picture into the engine's one pixel format, or null when the
+// bytes are not a picture or it is too large.
+SDL_Surface* decodePicture(const std::string& bytes, int maxSide) {
+  auto tooLarge = [maxSide](int w, int h) { return w <= 0 || h <= 0 || w > maxSide || h > maxSide; };
+  if (auto size = peekImageSize(bytes); size && tooLarge(size->width, size->height)) return nullptr;
+  if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  if (!decoded) return nullptr;
+  SDL_Surface* picture = nullptr;
+  if (!tooLarge(decoded->w, decoded->h)) picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  return picture;
+}
+
+}  // namespace
+
+struct Http::Impl {
+  struct Transfer {
+    int id = 0;
+    bool image = false;
+    std::string url;
+    CURL* easy = nullptr;
+    std::string body;
+    size_t maxBody = 0;
+  };
+
+  EventLog* log;
+  Limits limits;
+  CURLM* multi = nullptr;
+  int nextId = 1;
+  std::vector<std::unique_ptr<Transfer>> running;
+  std::vector<std::unique_ptr<Transfer>> refused;  // delivered as failures at the next poll
+
+  Impl(EventLog* l, Limits lim) : log(l), limits(lim) {
+    initCurlOnce();
+    multi = curl_multi_init();
+  }
+
+  ~Impl() {
+    for (auto& t : running) {
+      if (multi) curl_multi_remove_handle(multi, t->easy);
+      curl_easy_cleanup(t->easy);
+    }
+    if (multi) curl_multi_cleanup(multi);
+  }
+
+  // Over the cap the transfer is aborted: returning less than given fails it.
+  static size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (n > t->maxBody - t->body.size()) return 0;
+    t->body.append(data, n);
+    return n;
+  }
+
+  CURL* makeEasy(Transfer& t) {
+    CURL* easy = curl_easy_init();
+    if (!easy) return nullptr;
+    curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A web answer must never lead into the local disk.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Refuses an announced oversize body up front; onBody catches the rest.
+    curl_off_t maxFile = static_cast<curl_off_t>(std::min<size_t>(limits.maxBodyBytes, INT64_MAX));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxFile);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+    return easy;
+  }
+
+  int request(std::string_view url, bool image) {
+    auto t = std::make_unique<Transfer>();
+    t->id = nextId++;
+    t->image = image;
+    t->url = std::string(url);
+    t->maxBody = limits.maxBodyBytes;
+    if (log) log->add("http", {{"url", printable(url)}});
+    int id = t->id;
+    if (multi && isAllowedUrl(url)) t->easy = makeEasy(*t);
+    if (t->easy && curl_multi_add_handle(multi, t->easy) == CURLM_OK) {
+      running.push_back(std::move(t));
+    } else {
+      if (t->easy) curl_easy_cleanup(t->easy);
+      t->easy = nullptr;
+      refused.push_back(std::move(t));
+    }
+    return id;
+  }
+
+  static AsyncEvent failure(const Transfer& t, long httpStatus) {
+    AsyncEvent e;
+    e.fields["id"] = static_cast<double>(t.id);
+    e.fields["status"] = static_cast<double>(kFailed);
+    e.fields["url"] = t.url;
+    if (t.image) {
+      e.kind = AsyncEvent::Kind::ImageLoaded;
+      e.fields["width"] = 0.0;
+      e.fields["height"] = 0.0;
+    } else {
+      e.kind = AsyncEvent::Kind::Http;
+      e.fields["http_status"] = static_cast<double>(httpStatus);
+      e.fields["result"] = std::string();
+    }
+    return e;
+  }
+
+  AsyncEvent finish(Transfer& t, CURLcode code, const ImageSink& sink) {
+    long httpStatus = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &httpStatus);
+    bool ok = code == CURLE_OK && (!isWebUrl(t.url) || (httpStatus >= 200 && httpStatus < 300));
+    if (!ok) return failure(t, httpStatus);
+    AsyncEvent e;
+    e.fields["id"] = static_cast<double>(t.id);
+    e.fields["status"] = 0.0;
+    e.fields["url"] = t.url;
+    if (!t.image) {
+      e.kind = AsyncEvent::Kind::Http;
+      e.fields["http_status"] = static_cast<double>(httpStatus);
+      e.fields["result"] = std::move(t.body);
+      return e;
+    }
+    SDL_Surface* picture = decodePicture(t.body, limits.maxImageSide);
+    if (!picture) return failure(t, httpStatus);
+    e.kind = AsyncEvent::Kind::ImageLoaded;
+    e.fields["width"] = static_cast<double>(picture->w);
+    e.fields["height"] = static_cast<double>(picture->h);
+    if (sink)
+      sink(t.id, picture);
+    else
+      SDL_FreeSurface(picture);
+    return e;
+  }
+
+  void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {
+    for (auto& t : refused) out.push_back(failure(*t, 0));
+    refused.clear();
+    if (!multi || running.empty()) return;
+    int stillRunning = 0;
+    curl_multi_perform(multi, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      CURL* easy = msg->easy_handle;
+      CURLcode code = msg->data.result;  // read before the handle is removed
+      auto it = std::find_if(running.begin(), running.end(),
+                             [easy](const auto& t) { return t->easy == easy; });
+      assert(it != running.end());
+      if (it == running.end()) continue;
+      std::unique_ptr<Transfer> t = std::move(*it);
+      running.erase(it);
+      out.push_back(finish(*t, code, sink));
+      curl_multi_remove_handle(multi, easy);
+      curl_easy_cleanup(easy);
+    }
+  }
+
+  void waitIdle(int maxMs) {
+    if (!multi) return;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(maxMs, 0));
+    for (;;) {
+      int stillRunning = 0;
+      curl_multi_perform(multi, &stillRunning);
+      if (stillRunning == 0) return;
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      deadline - std::chrono::steady_clock::now()).count();
+      if (left <= 0) return;
+      curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 100)), nullptr);
+    }
+  }
+};
+
+Http::Http(EventLog* log, Limits limits) : impl_(std::make_unique<Impl>(log, limits)) {}
+
+Http::~Http() = default;
+
+int Http::get(std::string_view url) { return impl_->request(url, false); }
+
+int Http::loadImage(std::string_view url) { return impl_->request(url, true); }
+
+void Http::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
+
+int Http::pending() const { return static_cast<int>(impl_->running.size() + impl_->refused.size()); }
+
+void Http::waitIdle(int maxMs) { impl_->waitIdle(maxMs); }
+
+}  // namespace ts

@@ -1,0 +1,70 @@
+// HTTP GET and picture loading from an address, without threads: libcurl's
+// multi interface is polled once a frame on the game thread and finished
+// transfers come back as AsyncEvents.
+//
+// Contract:
+// - get() and loadImage() return a fresh id (> 0) at once. Every call produces
+//   exactly one notification later, also when the address is refused.
+// - Only http://, https:// and file:// addresses are fetched; anything else is
+//   refused (status -1) without touching the network or the disk.
+// - HTTP notification (Kind::Http): "id", "status" (0 = completed with a 2xx
+//   answer or a readable file, negative = failed), "http_status" (the code, 0
+//   for file:// or no answer), "url", "result" (the body text, "" on failure).
+// - Picture notification (Kind::ImageLoaded): "id", "status" (0 = loaded,
+//   negative = failed), "url", "width", "height". The decoded picture is handed
+//   to the image sink before the notification is delivered, under the same id.
+// - A transfer that exceeds the time-out, a body over the size cap, or a
+//   picture whose width or height exceeds the dimension cap fails.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AsyncEvent.h"
+
+struct SDL_Surface;
+
+namespace ts {
+
+class EventLog;
+
+class Http {
+ public:
+  struct Limits {
+    long timeoutMs = 15000;
+    size_t maxBodyBytes = 8u << 20;
+    int maxImageSide = 4096;
+  };
+  // Receives each decoded picture (ownership passes to the sink) under its id.
+  using ImageSink = std::function<void(int id, SDL_Surface* picture)>;
+
+  // `log` (may be null) receives one "http" event per request, with its url.
+  explicit Http(EventLog* log, Limits limits);
+  explicit Http(EventLog* log) : Http(log, Limits{}) {}
+  ~Http();
+  Http(const Http&) = delete;
+  Http& operator=(const Http&) = delete;
+
+  int get(std::string_view url);
+  int loadImage(std::string_view url);
+
+  // Advances the transfers without blocking and appends the notifications of
+  // the finished ones to `out`. Call once a frame.
+  void poll(std::vector<AsyncEvent>& out, const ImageSink& sink);
+
+  // Number of requests not yet delivered by poll().
+  int pending() const;
+
+  // Blocks (wall clock, at most `maxMs`) until every transfer has finished, so
+  // that the next poll() delivers them all. Used by the headless runs to stay
+  // deterministic; never called by the game.
+  void waitIdle(int maxMs);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ts

@@ -1,0 +1,25 @@
+// Usage analytics: each event is appended as one JSON line to a file of the
+// storage area ("analytics.jsonl") and recorded in the event log.
+#pragma once
+#include <string>
+
+namespace ts {
+
+class EventLog;
+class Storage;
+
+class Analytics {
+ public:
+  Analytics(Storage& storage, EventLog* log);
+  // Records the property id the events belong to.
+  void init(const std::string& propertyId, int flags);
+  // Never fails the game: a write error is dropped.
+  void event(const std::string& name, const std::string& label);
+
+ private:
+  Storage& storage_;
+  EventLog* log_;
+  std::string property_;
+};
+
+}  // namespace ts

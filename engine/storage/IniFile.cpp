@@ -1,0 +1,237 @@
+#include "engine/storage/IniFile.h"
+
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/EventLog.h"
+
+namespace ts {
+
+namespace {
+
+// A save file is a few kilobytes; anything far larger is not one of ours and
+// is read as empty rather than pulled into memory.
+constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Names come from the game's code, never from a file: they must be ones that
+// the INI syntax can hold unchanged.
+[[maybe_unused]] bool validSection(const std::string& s) {
+  if (s.find_first_of("]\r\n") != std::string::npos) return false;
+  return s.empty() || (!isBlank(s.front()) && !isBlank(s.back()));
+}
+[[maybe_unused]] bool validKey(const std::string& k) {
+  if (k.empty() || k.find_first_of("=\r\n") != std::string::npos) return false;
+  if (k.front() == ';' || k.front() == '#' || k.front() == '[') return false;
+  return !isBlank(k.front()) && !isBlank(k.back());
+}
+
+// The INI line trims blanks around a value and ends at a line break, so a
+// value with outer blanks, line breaks or NULs (or one that already looks
+// quoted) is stored in quotes with \\, \n, \r and \0 escaped. Every other
+// value is stored as it is, so numbers and the grid stay plain.
+bool needsQuotes(const std::string& v) {
+  if (v.empty()) return false;
+  if (isBlank(v.front()) || isBlank(v.back())) return true;
+  if (v.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return true;
+  return v.size() >= 2 && v.front() == '"' && v.back() == '"';
+}
+
+std::string encodeValue(const std::string& v) {
+  if (!needsQuotes(v)) return v;
+  std::string out = "\"";
+  for (char c : v) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\0': out += "\\0"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string decodeValue(std::string_view raw) {
+  if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return std::string(raw);
+  raw = raw.substr(1, raw.size() - 2);
+  std::string out;
+  out.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\\' || i + 1 == raw.size()) {
+      out += raw[i];
+      continue;
+    }
+    switch (raw[i + 1]) {
+      case '\\': out += '\\'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case '0': out += '\0'; break;
+      default: out += raw[i]; continue;  // not one of ours: keep the backslash
+    }
+    ++i;
+  }
+  return out;
+}
+
+// Whole numbers as integers; others in the shortest form that reads back to
+// the same double. to_chars ignores the C locale, so a "," never sneaks in.
+std::string numberText(double v) {
+  if (std::isfinite(v) && v == std::trunc(v) && v >= -0x1p63 && v < 0x1p63)
+    return std::to_string(static_cast<long long>(v));
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  assert(ec == std::errc());
+  return std::string(buf, end);
+}
+
+// The whole text (blanks around it allowed) as a number, or nothing.
+bool parseNumber(std::string_view text, double& out) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Temporary file in the same folder, flushed, then renamed over the old file:
+// a crash at any moment leaves the old file or the new one, never a mix.
+bool replaceFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::path tmp = path;
+  tmp += ".tmp-" + std::to_string(::getpid());
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, text);
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // Make the rename itself durable. The new file is in place by now, so a
+  // folder that cannot be synced only weakens that and is not a failure.
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+std::string readWholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileSize) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+struct IniFile::Impl {
+  std::filesystem::path path;
+  EventLog* log = nullptr;
+  // Unicode off (bytes kept as they are), one value per key, no multi-line values.
+  CSimpleIniA ini{false, false, false};
+  std::vector<std::string> written;  // keys in write order, duplicates kept
+
+  const char* raw(const std::string& section, const std::string& key) const {
+    return ini.GetValue(section.c_str(), key.c_str(), nullptr);
+  }
+  void write(const std::string& section, const std::string& key, const std::string& value) {
+    assert(validSection(section) && validKey(key));
+    ini.SetValue(section.c_str(), key.c_str(), encodeValue(value).c_str());
+    written.push_back(key);
+  }
+};
+
+IniFile::IniFile(std::filesystem::path path, EventLog* log) : impl_(std::make_unique<Impl>()) {
+  impl_->path = std::move(path);
+  impl_->log = log;
+  impl_->ini.SetSpaces(false);  // "key=value", as the game's files have it
+  std::string content = readWholeFile(impl_->path);
+  // A crash of the whole machine can leave blocks of NUL bytes in a file;
+  // the parser would stop at the first one, so they read as line breaks.
+  std::replace(content.begin(), content.end(), '\0', '\n');
+  std::string_view text = content;
+  // Editors on some systems put a UTF-8 mark in front; unstripped, it would
+  // hide the first section's name.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (!text.empty() && impl_->ini.LoadData(text.data(), text.size()) < 0) impl_->ini.Reset();
+}
+
+IniFile::~IniFile() { close(); }
+
+double IniFile::readReal(const std::string& section, const std::string& key, double def) const {
+  const char* raw = impl_->raw(section, key);
+  if (!raw) return def;
+  double value = 0;
+  return parseNumber(decodeValue(raw), value) ? value : def;
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key, const std::string& def) const {
+  const char* raw = impl_->raw(section, key);
+  return raw ? decodeValue(raw) : def;
+}
+
+bool IniFile::keyExists(const std::string& section, const std::string& key) const {
+  return impl_->raw(section, key) != nullptr;
+}
+
+void IniFile::writeReal(const std::string& section, const std::string& key, double value) {
+  impl_->write(section, key, numberText(value));
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+  impl_->write(section, key, value);
+}
+
+bool IniFile::close() {
+  Impl& d = *impl_;
+  if (d.written.empty()) return true;
+  std::string text;
+  bool ok = d.ini.Save(text) >= 0;
+  ok = ok && replaceFile(d.path, text);
+  if (d.log) {
+    nlohmann::json fields = {{"file", d.path.filename().string()}, {"keys", d.written}};
+    if (!ok) fields["failed"] = true;
+    d.log->add("save", std::move(fields));
+  }
+  d.written.clear();
+  return ok;
+}
+
+}  // namespace ts

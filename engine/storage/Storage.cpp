@@ -1,0 +1,40 @@
+#include "engine/storage/Storage.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/EventLog.h"
+
+namespace ts {
+
+Storage::Storage(std::filesystem::path dir, EventLog* log) : dir_(std::move(dir)), log_(log) {
+  // A folder that cannot be made is not fatal: every later write then fails
+  // quietly and the game goes on with what it holds in memory.
+  std::error_code ec;
+  std::filesystem::create_directories(dir_, ec);
+}
+
+bool Storage::remove(const std::string& name) {
+  assert(!name.empty() && name.find('/') == std::string::npos);
+  std::error_code ec;
+  const bool removed = std::filesystem::remove(file(name), ec);
+  if (log_) log_->add("save", {{"file", name}, {"deleted", removed}});
+  return removed;
+}
+
+std::filesystem::path Storage::defaultDir() {
+  if (char* pref = SDL_GetPrefPath("Twinsight", "Twinsight")) {
+    std::string text = pref;
+    SDL_free(pref);
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+  }
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "Twinsight";
+  return std::filesystem::path("Twinsight");
+}
+
+}  // namespace ts

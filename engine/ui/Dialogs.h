@@ -1,0 +1,50 @@
+// Blocking message box and yes/no question box. "#" in a text breaks the line.
+// While a box is open the frame does not advance: the call returns only when
+// the box has been answered.
+//
+// Every box is recorded as a "box" event: "type" ("message" or "question"),
+// "text", and for questions "answer" ("yes" or "no").
+#pragma once
+#include <deque>
+#include <string>
+
+namespace ts {
+
+class EventLog;
+
+class Dialogs {
+ public:
+  explicit Dialogs(EventLog* log) : log_(log) {}
+  virtual ~Dialogs() = default;
+
+  void message(const std::string& text);
+  bool question(const std::string& text);
+
+ protected:
+  virtual void showMessage(const std::string& text) = 0;
+  virtual bool askQuestion(const std::string& text) = 0;
+
+ private:
+  EventLog* log_;
+};
+
+// Headless boxes: a message closes at once; a question takes the next queued
+// answer. A question with no queued answer is a script failure: it answers no
+// and raises failed(), which the automation reports.
+class ScriptedDialogs : public Dialogs {
+ public:
+  using Dialogs::Dialogs;
+  void queueAnswer(bool yes) { answers_.push_back(yes); }
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+
+ protected:
+  void showMessage(const std::string&) override {}
+  bool askQuestion(const std::string& text) override;
+
+ private:
+  std::deque<bool> answers_;
+  std::string failure_;
+};
+
+}  // namespace ts

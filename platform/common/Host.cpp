@@ -1,0 +1,89 @@
+#include "platform/common/Host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ts {
+
+std::filesystem::path defaultDataDir() {
+  std::filesystem::path dir = "data";
+  if (char* base = SDL_GetBasePath()) {
+    dir = std::filesystem::path(base) / "data";
+    SDL_free(base);
+  }
+  return dir;
+}
+
+Host::Host(const Options& o, Audio::Output audioOutput)
+    : log(o.headless ? 0 : 200000), random(o.seed) {
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  settings.headless = o.headless;
+  settings.seed = o.seed;
+  settings.promoBase = o.promoBase;
+
+  std::filesystem::path dir = o.storage;
+  if (dir.empty() && o.headless) {
+    // Automation never touches a player's save unless it is pointed at it.
+    char tmpl[] = "/tmp/twinsight-run-XXXXXX";
+    if (char* made = mkdtemp(tmpl)) tempStorage_ = dir = made;
+  }
+  if (dir.empty()) dir = Storage::defaultDir();
+  storage = std::make_unique<Storage>(dir, &log);
+
+  DeviceConfig dc;
+  dc.platform = o.platform;
+  dc.network = o.network;
+  dc.language = o.lang;
+  if (o.headless) {
+    if (!dc.network) dc.network = false;      // headless runs are deterministic
+    if (!dc.language) dc.language = "en";
+    dc.launchLinks = false;
+  }
+  device = std::make_unique<Device>(dc, &log);
+  analytics = std::make_unique<Analytics>(*storage, &log);
+  http = std::make_unique<Http>(&log);
+  audio = std::make_unique<Audio>(assets, &log, audioOutput);
+  vibration_ = std::make_unique<Vibration>(&log);
+
+  std::vector<std::string> problems;
+  const std::filesystem::path data = o.data.empty() ? defaultDataDir() : std::filesystem::path(o.data);
+  packLoaded_ = assets.loadPack(data, &problems);
+  for (auto& p : problems) std::fprintf(stderr, "content pack: %s\n", p.c_str());
+  if (!packLoaded_) std::fprintf(stderr, "content pack: no manifest under %s\n", data.c_str());
+}
+
+Host::~Host() {
+  audio.reset();
+  http.reset();
+  if (!tempStorage_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempStorage_, ec);
+  }
+  TTF_Quit();
+  IMG_Quit();
+}
+
+Services Host::services() {
+  Services s;
+  s.log = &log;
+  s.assets = &assets;
+  s.audio = audio.get();
+  s.http = http.get();
+  s.dialogs = dialogs_.get();
+  s.device = device.get();
+  s.storage = storage.get();
+  s.analytics = analytics.get();
+  s.vibration = vibration_.get();
+  s.ads = &ads;
+  s.video = &video;
+  s.random = &random;
+  s.settings = &settings;
+  return s;
+}
+
+}  // namespace ts

@@ -1,0 +1,62 @@
+// Everything a run of the game needs besides the window: the services of
+// engine/Services.h, made from the command line. Each backend adds its own
+// audio output, boxes and vibration, then runs the frames.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/EventLog.h"
+#include "engine/Services.h"
+#include "engine/Settings.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/gfx/Assets.h"
+#include "engine/net/Http.h"
+#include "engine/services/Ads.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Vibration.h"
+#include "engine/storage/Random.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Dialogs.h"
+#include "platform/common/Options.h"
+
+namespace ts {
+
+class Host {
+ public:
+  // Initialises SDL's image and font libraries; loads the pack's manifests.
+  Host(const Options& options, Audio::Output audioOutput);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  void setDialogs(std::unique_ptr<Dialogs> d) { dialogs_ = std::move(d); }
+  void setVibration(std::unique_ptr<Vibration> v) { vibration_ = std::move(v); }
+  Services services();
+
+  EventLog log;
+  Settings settings;
+  Assets assets;
+  std::unique_ptr<Storage> storage;
+  std::unique_ptr<Device> device;
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<Http> http;
+  std::unique_ptr<Audio> audio;
+  ScriptedAds ads{&log};
+  ScriptedVideo video{&log};
+  Random random;
+  Dialogs* dialogs() const { return dialogs_.get(); }
+  bool packLoaded() const { return packLoaded_; }
+
+ private:
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<Vibration> vibration_;
+  std::filesystem::path tempStorage_;
+  bool packLoaded_ = false;
+};
+
+// The pack beside the binary (build/data for build/twinsight).
+std::filesystem::path defaultDataDir();
+
+}  // namespace ts

@@ -1,0 +1,73 @@
+#include "platform/common/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace ts {
+
+const char* usageText() {
+  return "usage: twinsight [--headless] [--storage DIR] [--data DIR] [--lang CODE]\n"
+         "                 [--platform android|ios] [--network on|off] [--seed N]\n"
+         "                 [--promo-base URL] [--script FILE|-] [--frames N] [--state FILE]\n";
+}
+
+namespace {
+bool parseWhole(const char* s, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(s, &end, 10);
+  return errno == 0 && end != s && *end == '\0';
+}
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    const char* v = nullptr;
+    if (a == "--storage" || a == "--data" || a == "--lang" || a == "--platform" || a == "--network" ||
+        a == "--seed" || a == "--promo-base" || a == "--script" || a == "--frames" || a == "--state") {
+      if (!(v = value())) return std::nullopt;
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+    long long n = 0;
+    if (a == "--storage") o.storage = v;
+    else if (a == "--data") o.data = v;
+    else if (a == "--lang") o.lang = v;
+    else if (a == "--promo-base") o.promoBase = v;
+    else if (a == "--script") o.script = v;
+    else if (a == "--state") o.stateFile = v;
+    else if (a == "--platform") {
+      if (!std::strcmp(v, "android")) o.platform = PlatformType::Android;
+      else if (!std::strcmp(v, "ios")) o.platform = PlatformType::IOS;
+      else return error = "--platform takes android or ios", std::nullopt;
+    } else if (a == "--network") {
+      if (!std::strcmp(v, "on")) o.network = true;
+      else if (!std::strcmp(v, "off")) o.network = false;
+      else return error = "--network takes on or off", std::nullopt;
+    } else if (a == "--seed") {
+      if (!parseWhole(v, n) || n < 0) return error = "--seed takes a whole number", std::nullopt;
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--frames") {
+      if (!parseWhole(v, n) || n < 0) return error = "--frames takes a whole number", std::nullopt;
+      o.frames = static_cast<long>(n);
+    }
+  }
+  return o;
+}
+
+}  // namespace ts

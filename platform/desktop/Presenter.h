@@ -1,0 +1,32 @@
+// The desktop window: shows the 480 x 800 screen texture scaled to fit the
+// window with letterboxing (high-DPI aware), and maps window positions back to
+// the logical screen.
+#pragma once
+#include "engine/Types.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ts {
+
+class Presenter {
+ public:
+  Presenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+  // Clears the window, draws `screen` into the letterbox and presents it.
+  void present(SDL_Texture* screen);
+  // A window position (SDL's window coordinates) on the logical screen.
+  Vec2 toLogical(double wx, double wy) const;
+  // A window position in the display's own pixels.
+  Vec2 toDevice(double wx, double wy) const;
+  // The drawable size in device pixels.
+  void drawableSize(int& w, int& h) const;
+
+ private:
+  RectD letterbox() const;  // in drawable pixels
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace ts

@@ -1,0 +1,403 @@
+#include "engine/net/Http.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "engine/EventLog.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/TestPictures.h"
+
+namespace ts {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LoopbackServer;
+using test::makePicture;
+using test::PictureFormat;
+using test::Rgb;
+using Reply = LoopbackServer::Reply;
+
+constexpr int kWaitMs = 10000;  // generous: the suite also runs under the sanitizers
+constexpr const char* kFeed = "<moreGames><game>Twinsight</game></moreGames>";
+constexpr int kSideLimit = 64;
+
+struct SinkCall {
+  int id = 0;
+  int width = 0, height = 0;
+  uint32_t format = 0;
+  Rgb topLeft{}, bottomRight{};
+  bool notifiedBefore = false;  // the notification was already out when the sink ran
+};
+
+Rgb pixelAt(const SDL_Surface* s, int x, int y) {
+  const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  return {p[0], p[1], p[2]};  // RGBA32 keeps the bytes in that order
+}
+
+bool near(Rgb a, Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("no_proxy", "*", 1);  // loopback only, whatever the machine's proxy
+    dir_ = new fs::path(fs::temp_directory_path() / ("ts-http-test-" + std::to_string(getpid())));
+    fs::create_directories(*dir_);
+    writeFile("secret.txt", "kept on this device");
+    writeFile("exact.bin", std::string(kCap, 'f'));
+    writeFile("over.bin", std::string(kCap + 1, 'f'));
+
+    pictures_ = new std::map<std::string, std::string>{
+        {"small.png", makePicture(32, 16, PictureFormat::Png)},
+        {"small.bmp", makePicture(32, 16, PictureFormat::Bmp)},
+        {"small.jpg", makePicture(32, 16, PictureFormat::Jpeg)},
+        {"edge.png", makePicture(kSideLimit, kSideLimit, PictureFormat::Png)},
+        {"wide.png", makePicture(kSideLimit + 1, 4, PictureFormat::Png)},
+        {"tall.png", makePicture(4, kSideLimit + 1, PictureFormat::Png)},
+        {"wide.bmp", makePicture(kSideLimit + 1, 4, PictureFormat::Bmp)},
+        {"tall.jpg", makePicture(4, kSideLimit + 1, PictureFormat::Jpeg)},
+    };
+    std::string png = pictures_->at("small.png");
+    (*pictures_)["cut.png"] = png.substr(0, png.size() / 2);
+  }
+
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    fs::remove_all(*dir_, ignored);
+    delete dir_;
+    delete pictures_;
+  }
+
+  static void writeFile(const std::string& name, const std::string& content) {
+    std::ofstream(*dir_ / name, std::ios::binary) << content;
+  }
+  static std::string fileUrl(const std::string& name) { return "file://" + (*dir_ / name).string(); }
+
+  static Reply reply(int status, std::string body = {}) {
+    Reply r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+  }
+  static Reply redirect(std::string location) {
+    Reply r = reply(302);
+    r.location = std::move(location);
+    return r;
+  }
+
+  // The canned answers, by path.
+  static Reply answer(const std::string& path) {
+    auto number = [&](size_t prefix) { return std::atoi(path.c_str() + prefix); };
+    if (path == "/feed") return reply(200, kFeed);
+    if (path == "/slow") {
+      Reply r = reply(200, "too late");
+      r.stallMs = 3000;
+      return r;
+    }
+    if (path == "/to-file") return redirect(fileUrl("secret.txt"));
+    if (path.rfind("/status/", 0) == 0) {
+      int code = number(8);
+      return reply(code, code == 204 ? "" : "status body");
+    }
+    if (path.rfind("/bytes/", 0) == 0) return reply(200, std::string(number(7), 'b'));
+    if (path.rfind("/stream/", 0) == 0) {
+      Reply r = reply(200, std::string(number(8), 's'));
+      r.sendLength = false;
+      return r;
+    }
+    if (path.rfind("/hop/", 0) == 0) {
+      int left = number(5);
+      if (left == 0) return reply(200, "landed");
+      return redirect("/hop/" + std::to_string(left - 1));
+    }
+    if (path.rfind("/pic/", 0) == 0) {
+      auto it = pictures_->find(path.substr(5));
+      if (it != pictures_->end()) return reply(200, it->second);
+    }
+    return reply(404, "not here");
+  }
+
+  // Lets every transfer finish, then collects the notifications.
+  std::vector<AsyncEvent> settle(Http& http) {
+    http.waitIdle(kWaitMs);
+    return pollNow(http);
+  }
+
+  std::vector<AsyncEvent> pollNow(Http& http) {
+    std::vector<AsyncEvent> out;
+    http.poll(out, [&](int id, SDL_Surface* s) {
+      SinkCall call{id, s->w, s->h, s->format->format, pixelAt(s, 0, 0), pixelAt(s, s->w - 1, s->h - 1)};
+      for (const AsyncEvent& e : out) call.notifiedBefore |= e.number("id") == id;
+      sunk_.push_back(call);
+      SDL_FreeSurface(s);
+    });
+    return out;
+  }
+
+  // The one notification a lone request produced.
+  AsyncEvent only(Http& http, int id) {
+    std::vector<AsyncEvent> out = settle(http);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(http.pending(), 0);
+    if (out.empty()) return {};
+    EXPECT_EQ(out[0].number("id"), id);
+    return out[0];
+  }
+
+  static Http::Limits bodyLimits() {
+    Http::Limits l;
+    l.maxBodyBytes = kCap;
+    return l;
+  }
+  static Http::Limits pictureLimits() {
+    Http::Limits l;
+    l.maxImageSide = kSideLimit;
+    return l;
+  }
+
+  static constexpr size_t kCap = 1000;
+  static inline fs::path* dir_ = nullptr;
+  static inline std::map<std::string, std::string>* pictures_ = nullptr;
+
+  LoopbackServer server_{&HttpTest::answer};
+  std::vector<SinkCall> sunk_;
+};
+
+TEST_F(HttpTest, GetDeliversTheAnswer) {
+  Http http(nullptr);
+  std::string url = server_.url("/feed");
+  int id = http.get(url);
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(http.pending(), 1);
+
+  AsyncEvent e = only(http, id);
+  EXPECT_EQ(e.kind, AsyncEvent::Kind::Http);
+  EXPECT_EQ(e.number("status"), 0);
+  EXPECT_EQ(e.number("http_status"), 200);
+  EXPECT_EQ(e.text("url"), url);
+  EXPECT_EQ(e.text("result"), kFeed);
+  EXPECT_TRUE(pollNow(http).empty());
+}
+
+TEST_F(HttpTest, OnlyTwoHundredsSucceedAndTheCodeIsKept) {
+  struct Case {
+    int code;
+    bool ok;
+  };
+  for (Case c : {Case{200, true}, Case{204, true}, Case{301, false}, Case{404, false}, Case{500, false}}) {
+    SCOPED_TRACE(c.code);
+    Http http(nullptr);
+    AsyncEvent e = only(http, http.get(server_.url("/status/" + std::to_string(c.code))));
+    EXPECT_EQ(e.number("status") == 0, c.ok);
+    EXPECT_LE(e.number("status"), 0);
+    EXPECT_EQ(e.number("http_status"), c.code);
+    EXPECT_EQ(e.text("result"), c.ok && c.code != 204 ? "status body" : "");
+  }
+}
+
+TEST_F(HttpTest, FollowsAtMostThreeRedirectsAndNeverIntoFiles) {
+  struct Case {
+    const char* path;
+    bool ok;
+  };
+  for (Case c : {Case{"/hop/0", true}, Case{"/hop/3", true}, Case{"/hop/4", false}, Case{"/to-file", false}}) {
+    SCOPED_TRACE(c.path);
+    Http http(nullptr);
+    AsyncEvent e = only(http, http.get(server_.url(c.path)));
+    EXPECT_EQ(e.number("status") == 0, c.ok);
+    EXPECT_EQ(e.text("result"), c.ok ? "landed" : "");
+  }
+}
+
+TEST_F(HttpTest, ReadsLocalFiles) {
+  Http http(nullptr);
+  std::string url = fileUrl("secret.txt");
+  AsyncEvent e = only(http, http.get(url));
+  EXPECT_EQ(e.number("status"), 0);
+  EXPECT_EQ(e.number("http_status"), 0);
+  EXPECT_EQ(e.text("url"), url);
+  EXPECT_EQ(e.text("result"), "kept on this device");
+
+  AsyncEvent missing = only(http, http.get(fileUrl("no-such-file.txt")));
+  EXPECT_LT(missing.number("status"), 0);
+  EXPECT_EQ(missing.text("result"), "");
+}
+
+TEST_F(HttpTest, RefusesOtherAddressesWithoutTheNetwork) {
+  std::string hostPath = "127.0.0.1:" + std::to_string(server_.port()) + "/feed";
+  std::vector<std::string> refused = {
+      "ftp://" + hostPath,           "gopher://" + hostPath,          "dict://" + hostPath,
+      "telnet://" + hostPath,        hostPath,                        "//" + hostPath,
+      "javascript:alert(1)",         "",                              server_.url("/fe ed"),
+      server_.url("/feed\r\nX: 1"),  "\t" + server_.url("/feed"),     server_.url("/feed\n"),
+  };
+  for (const std::string& url : refused) {
+    for (bool image : {false, true}) {
+      SCOPED_TRACE(url + (image ? " (picture)" : " (text)"));
+      Http http(nullptr);
+      int id = image ? http.loadImage(url) : http.get(url);
+      EXPECT_GT(id, 0);
+      EXPECT_EQ(http.pending(), 1);
+      std::vector<AsyncEvent> out = pollNow(http);  // no waiting: the refusal is immediate
+      ASSERT_EQ(out.size(), 1u);
+      EXPECT_EQ(out[0].number("id"), id);
+      EXPECT_EQ(out[0].kind, image ? AsyncEvent::Kind::ImageLoaded : AsyncEvent::Kind::Http);
+      EXPECT_LT(out[0].number("status"), 0);
+      EXPECT_EQ(out[0].text("url"), url);
+      EXPECT_EQ(out[0].text("result"), "");
+      EXPECT_EQ(http.pending(), 0);
+    }
+  }
+  EXPECT_EQ(server_.connections(), 0);
+  EXPECT_TRUE(sunk_.empty());
+}
+
+TEST_F(HttpTest, ASlowAnswerTimesOut) {
+  Http::Limits l;
+  l.timeoutMs = 300;  // the server stalls ten times as long before it answers
+  Http http(nullptr, l);
+  AsyncEvent e = only(http, http.get(server_.url("/slow")));
+  EXPECT_LT(e.number("status"), 0);
+  EXPECT_EQ(e.text("result"), "");
+}
+
+TEST_F(HttpTest, BodiesOverTheCapFail) {
+  struct Case {
+    std::string url;
+    bool ok;
+  };
+  std::string cap = std::to_string(kCap), over = std::to_string(kCap + 1);
+  std::vector<Case> cases = {
+      {server_.url("/bytes/" + cap), true},   {server_.url("/bytes/" + over), false},
+      {server_.url("/stream/" + cap), true},  {server_.url("/stream/" + over), false},
+      {fileUrl("exact.bin"), true},           {fileUrl("over.bin"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Http http(nullptr, bodyLimits());
+    AsyncEvent e = only(http, http.get(c.url));
+    EXPECT_EQ(e.number("status") == 0, c.ok);
+    EXPECT_EQ(e.text("result").size(), c.ok ? kCap : 0u);
+  }
+}
+
+TEST_F(HttpTest, LoadsPicturesIntoOneFormatBeforeNotifying) {
+  struct Case {
+    const char* name;
+    int width, height;
+    int tolerance;  // JPEG is lossy
+  };
+  for (Case c : {Case{"small.png", 32, 16, 0}, Case{"small.bmp", 32, 16, 0}, Case{"small.jpg", 32, 16, 12},
+                 Case{"edge.png", kSideLimit, kSideLimit, 0}}) {
+    SCOPED_TRACE(c.name);
+    sunk_.clear();
+    Http http(nullptr, pictureLimits());
+    std::string url = server_.url(std::string("/pic/") + c.name);
+    int id = http.loadImage(url);
+    AsyncEvent e = only(http, id);
+    EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
+    EXPECT_EQ(e.number("status"), 0);
+    EXPECT_EQ(e.text("url"), url);
+    EXPECT_EQ(e.number("width"), c.width);
+    EXPECT_EQ(e.number("height"), c.height);
+
+    ASSERT_EQ(sunk_.size(), 1u);
+    const SinkCall& s = sunk_[0];
+    EXPECT_EQ(s.id, id);
+    EXPECT_FALSE(s.notifiedBefore);
+    EXPECT_EQ(s.width, c.width);
+    EXPECT_EQ(s.height, c.height);
+    EXPECT_EQ(s.format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32));
+    EXPECT_TRUE(near(s.topLeft, test::kLeftColour, c.tolerance));
+    EXPECT_TRUE(near(s.bottomRight, test::kRightColour, c.tolerance));
+  }
+}
+
+TEST_F(HttpTest, RefusesPicturesOverTheSideLimit) {
+  for (const char* name : {"wide.png", "tall.png", "wide.bmp", "tall.jpg"}) {
+    SCOPED_TRACE(name);
+    Http http(nullptr, pictureLimits());
+    AsyncEvent e = only(http, http.loadImage(server_.url(std::string("/pic/") + name)));
+    EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
+    EXPECT_LT(e.number("status"), 0);
+    EXPECT_EQ(e.number("width"), 0);
+  }
+  EXPECT_TRUE(sunk_.empty());
+}
+
+TEST_F(HttpTest, OtherBodiesAreNotPictures) {
+  for (const char* path : {"/feed", "/status/204", "/pic/cut.png", "/status/404"}) {
+    SCOPED_TRACE(path);
+    Http http(nullptr, pictureLimits());
+    AsyncEvent e = only(http, http.loadImage(server_.url(path)));
+    EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
+    EXPECT_LT(e.number("status"), 0);
+  }
+  EXPECT_TRUE(sunk_.empty());
+}
+
+TEST_F(HttpTest, EveryRequestGetsItsOwnIdAndOneNotification) {
+  Http http(nullptr, pictureLimits());
+  std::vector<int> ids = {
+      http.get(server_.url("/feed")),   http.loadImage(server_.url("/pic/small.png")),
+      http.get("ftp://127.0.0.1/"),     http.loadImage(""),
+      http.get(fileUrl("secret.txt")),  http.get(server_.url("/status/404")),
+      http.loadImage(fileUrl("none")),  http.get(server_.url("/hop/2")),
+  };
+  std::set<int> distinct(ids.begin(), ids.end());
+  EXPECT_EQ(distinct.size(), ids.size());
+  EXPECT_GT(*distinct.begin(), 0);
+  EXPECT_EQ(http.pending(), static_cast<int>(ids.size()));
+
+  std::vector<AsyncEvent> out = pollNow(http);  // the refusals at least
+  for (AsyncEvent& e : settle(http)) out.push_back(std::move(e));
+  std::multiset<int> delivered;
+  for (const AsyncEvent& e : out) delivered.insert(static_cast<int>(e.number("id")));
+  EXPECT_EQ(delivered, std::multiset<int>(ids.begin(), ids.end()));
+  EXPECT_EQ(http.pending(), 0);
+  EXPECT_TRUE(pollNow(http).empty());
+}
+
+TEST_F(HttpTest, LogsEveryRequestAsDumpableText) {
+  EventLog log;
+  Http http(&log);
+  std::string feed = server_.url("/feed"), picture = server_.url("/pic/small.png");
+  http.get(feed);
+  http.loadImage(picture);
+  http.get("ftp://127.0.0.1/");
+  http.get("http://127.0.0.1/caf\xff\x01");
+  settle(http);
+
+  const auto& events = log.events();
+  ASSERT_EQ(events.size(), 4u);
+  for (const auto& e : events) EXPECT_EQ(e["kind"], "http");
+  EXPECT_EQ(events[0]["url"], feed);
+  EXPECT_EQ(events[1]["url"], picture);
+  EXPECT_EQ(events[2]["url"], "ftp://127.0.0.1/");
+  EXPECT_NO_THROW((void)events[3].dump());
+}
+
+TEST_F(HttpTest, DestroyingWithTransfersUnderwayHangsUp) {
+  auto http = std::make_unique<Http>(nullptr);
+  http->get(server_.url("/slow"));
+  for (int i = 0; i < 200 && server_.connections() == 0; ++i) http->waitIdle(20);
+  ASSERT_EQ(server_.connections(), 1);
+  http.reset();
+  for (int i = 0; i < 200 && server_.hangups() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(server_.hangups(), 1);
+}
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,39 @@
+// artgen: draws the game's UI art, synthesizes its sounds and points its
+// fonts at the system's font files, writing them into a content pack.
+//
+//   artgen PACK_DIR          write ui/, sounds/ and their manifests
+//   artgen --sheet FILE.png  write the contact sheet of the UI art
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/artgen/FontFiles.h"
+#include "tools/artgen/Pack.h"
+#include "tools/artgen/Text.h"
+
+int main(int argc, char** argv) {
+  const bool sheet = argc == 3 && std::strcmp(argv[1], "--sheet") == 0;
+  if (argc != 2 && !sheet) {
+    std::fprintf(stderr, "usage: artgen PACK_DIR | artgen --sheet FILE.png\n");
+    return 2;
+  }
+  std::string error;
+  const auto fonts = artgen::FontFiles::find(&error);
+  if (!fonts) {
+    std::fprintf(stderr, "artgen: %s\n", error.c_str());
+    return 1;
+  }
+  artgen::text::useFonts(*fonts);
+  bool ok;
+  if (sheet) {
+    ok = artgen::writeSheet(argv[2], &error);
+  } else {
+    ok = artgen::writeFonts(argv[1], *fonts, &error) && artgen::writeSprites(argv[1], &error) &&
+         artgen::writeSounds(argv[1], &error);
+  }
+  if (!ok) {
+    std::fprintf(stderr, "artgen: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,7 @@
+#include "tools/artgen/sprites/Catalogue.h"
+
+namespace artgen {
+
+void addLevelSelectSprites(std::vector<SpriteDef>&) {}
+
+}  // namespace artgen

@@ -1,0 +1,13 @@
+// Pieces of the results art that the splash and statistics screens reuse.
+#pragma once
+#include <cairo.h>
+
+namespace artgen {
+
+// The medal: a rosette of radius r centred on (cx, cy), with ribbon tails
+// hanging below it when `tails`.
+void drawMedal(cairo_t* cr, double cx, double cy, double r, bool won, bool tails);
+// Three stars in a row, the middle one larger, lit when `won`.
+void drawResultStars(cairo_t* cr, double cx, double cy, bool won);
+
+}  // namespace artgen

@@ -1,0 +1,66 @@
+// One object of a picture: what it is, where, how big, in which colours and
+// which of its shapes. A level's two copies are two lists of these.
+#pragma once
+#include <cstdint>
+
+#include "tools/levelgen/Color.h"
+
+namespace ts::levelgen {
+
+enum class Kind : uint8_t {
+  // plants
+  Tree, Pine, Bush, Flower, Tulip, Sunflower, Mushroom, Fern, Seaweed, Grass, PottedPlant, PalmTree,
+  // animals
+  Cow, Sheep, Chicken, Bird, Owl, Fox, Rabbit, Hedgehog, Cat, Duck, Butterfly, Bee, Ladybug, Snail,
+  Fish, Jellyfish, Crab, Turtle, Gull,
+  // buildings
+  House, Barn, Windmill, Lighthouse, Birdhouse, Tent, Silo,
+  // sky
+  Cloud, Sun, Moon, Star, Planet, Balloon, Kite, Rocket, Snowflake, Bubbles, Firefly,
+  // sea and shore
+  Sailboat, Buoy, Lifebuoy, Shell, Starfish, Coral, Rock, Chest, Anchor, Barrel, Crate, Umbrella,
+  BeachBall, Bucket, Sandcastle, HayBale, Pumpkin, Fence,
+  // street
+  Car, Bus, Bicycle, StreetLamp, Bench, Hydrant, Mailbox, TrashCan, Sign, Window,
+  // home
+  Jar, Bottle, Pot, Pan, Kettle, Cup, Plate, FruitBowl, Fruit, Clock, Lamp, Frame, Books, Vase,
+  Cushion, Candle, Cake,
+  // toys and winter
+  Block, Ball, Teddy, ToyCar, Top, Robot, Drum, Train, Rings, Dice, Snowman, Present, Sled, Lantern,
+  Count
+};
+
+// Layers of a picture, drawn in this order; the backdrop draws its part of each
+// layer before the layer's objects.
+enum Layer : int { kSkyLayer = 0, kFarLayer = 1, kGroundLayer = 2, kAirLayer = 3, kLayerCount = 4 };
+
+enum ItemFlag : uint8_t {
+  kSnowy = 1,      // snow on roofs and branches
+  kLit = 2,        // windows and lamps glow (evening)
+  kOnSurface = 4,  // stands on a shelf or table: resized about its base
+};
+
+struct Item {
+  Kind kind = Kind::Rock;
+  double x = 0, y = 0;  // visual centre, copy pixels
+  double size = 20;     // half-extent: the drawing fits in +-size around the centre
+  Rgb c1, c2, c3;       // main, second and accent colour
+  int variant = 0;      // which of the kind's shapes
+  bool mirrored = false;
+  uint8_t flags = 0;
+  uint32_t seed = 0;    // the object's own small irregularities
+  int layer = kGroundLayer;
+  double depth = 0;     // draw order within the layer (far first)
+  int order = 0;        // tie-break, so that both copies draw in the same order
+};
+
+// The light of the scene, shared by every object.
+struct Light {
+  double shadow = 0.28;             // opacity of ground shadows
+  Rgb shadowColor = {0.12, 0.1, 0.22};
+  double sheen = 0.35;              // opacity of highlights
+  Rgb glow = {1.0, 0.83, 0.42};     // lit windows and lamps
+  bool evening = false;
+};
+
+}  // namespace ts::levelgen

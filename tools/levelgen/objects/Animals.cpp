@@ -1,0 +1,363 @@
+// Farm, forest and pet animals, drawn side-on facing right.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+namespace {
+const Rgb kInk = {0.13, 0.11, 0.14};
+
+void eye(cairo_t* cr, double x, double y, double r) {
+  circle(cr, x, y, r);
+  fill(cr, kInk);
+  circle(cr, x - r * 0.35, y - r * 0.35, r * 0.38);
+  fill(cr, {1, 1, 1}, 0.9);
+}
+
+void legs(cairo_t* cr, std::initializer_list<double> xs, double top, double bottom, double w, Rgb c) {
+  for (double x : xs) roundRect(cr, x - w / 2, top, w, bottom - top, w / 2);
+  fillLinear(cr, lighten(c, 0.1), darken(c, 0.25), 0, top, 0, bottom);
+}
+}  // namespace
+
+TS_ART(cow) {
+  groundShadow(cr, 0, 18.5, 16, 3, light);
+  legs(cr, {-11, -6.5, 4.5, 9}, 5, 18.5, 3.4, it.c1);
+  for (double x : {-11.0, -6.5, 4.5, 9.0}) roundRect(cr, x - 1.8, 16.5, 3.6, 2.2, 0.8);
+  fill(cr, kInk);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -15, -1);
+  cairo_curve_to(cr, -18, 3, -17, 8, -17, 10);
+  stroke(cr, darken(it.c1, 0.2), 1.1);
+  circle(cr, -17, 10.5, 1.5);
+  fill(cr, it.c2);
+  ellipse(cr, -2, 1, 14, 8.5);
+  fillLit(cr, it.c1, -8, -8, 4, 10, 0.1);
+  cairo_save(cr);
+  ellipse(cr, -2, 1, 14, 8.5);
+  cairo_clip(cr);
+  if (it.variant == 0) {
+    ellipse(cr, -7, -2, 4.5, 3.5);
+    ellipse(cr, 3, 3, 3.5, 4);
+    ellipse(cr, -12, 5, 3, 2.5);
+  } else {
+    ellipse(cr, -3, -5, 9, 5.5);
+    ellipse(cr, 7, 6, 3, 3);
+  }
+  fill(cr, it.c2);
+  cairo_restore(cr);
+  ellipse(cr, 1, 8.5, 3.2, 2);
+  fill(cr, it.c3);
+  polygon(cr, {9.5, -8, 8, -11, 11, -9});
+  polygon(cr, {15.5, -8, 17, -11, 14, -9});
+  fill(cr, lighten(it.c3, 0.4));
+  ellipse(cr, 12.5, -3, 5, 6.5);
+  fillLit(cr, it.c1, 9, -9, 16, 3, 0.1);
+  ellipse(cr, 8, -7, 3, 1.4);
+  fill(cr, it.c2);
+  ellipse(cr, 13.5, 1.8, 4.4, 3.2);
+  fill(cr, it.c3);
+  circle(cr, 12, 2, 0.7);
+  circle(cr, 15, 2, 0.7);
+  fill(cr, darken(it.c3, 0.5));
+  eye(cr, 14, -4.5, 1.2);
+}
+
+TS_ART(sheep) {
+  Rng r(it.seed);
+  groundShadow(cr, 0, 18.5, 15, 3, light);
+  legs(cr, {-9, -4.5, 4, 8}, 6, 18.5, 2.6, it.c2);
+  const double px[] = {-11, -6, 0, 6, -9, -3, 3, 8, -4, 2};
+  const double py[] = {0, -5, -6, -4, 5, 6, 6, 3, -1, 0};
+  for (int i = 0; i < 10; ++i) circle(cr, px[i] + 0.8, py[i] + 1.2, 5.2);
+  fill(cr, darken(it.c1, 0.18));
+  for (int i = 0; i < 10; ++i) circle(cr, px[i] + r.uniform(-0.4, 0.4), py[i], 5.2);
+  fillLinear(cr, lighten(it.c1, 0.3), darken(it.c1, 0.05), 0, -10, 0, 10);
+  ellipse(cr, 9.5, -8.2, 3.2, 1.6);
+  fill(cr, darken(it.c2, 0.1));
+  ellipse(cr, 13, -4, 4.2, 5.5);
+  fillLit(cr, it.c2, 10, -9, 16, 2, 0.15);
+  circle(cr, 11.5, -9, 3.5);
+  fill(cr, lighten(it.c1, 0.2));
+  eye(cr, 14.5, -5, 1);
+}
+
+TS_ART(chicken) {
+  groundShadow(cr, 0, 18.5, 10, 2.4, light);
+  line(cr, -2, 10, -3, 18, 1.3, {0.95, 0.6, 0.15});
+  line(cr, 2, 10, 3, 18, 1.3, {0.95, 0.6, 0.15});
+  cairo_new_path(cr);
+  cairo_move_to(cr, -8, 2);
+  cairo_curve_to(cr, -14, -4, -13, -12, -10, -13);
+  cairo_curve_to(cr, -8, -8, -6, -6, -4, -4);
+  cairo_close_path(cr);
+  fill(cr, darken(it.c1, 0.2));
+  ellipse(cr, -1, 3, 10, 8.5);
+  fillLit(cr, it.c1, -6, -4, 6, 11, 0.14);
+  ellipse(cr, -2, 3, 5.5, 3.5);
+  fill(cr, it.c2);
+  circle(cr, 6.5, -6.5, 5);
+  fillLit(cr, it.c1, 3, -11, 10, -2, 0.12);
+  cairo_new_path(cr);
+  circle(cr, 4.5, -11.5, 1.8);
+  circle(cr, 6.8, -12.3, 2);
+  circle(cr, 9, -11, 1.7);
+  ellipse(cr, 10, -2.5, 1.4, 2.2);
+  fill(cr, it.c3);
+  polygon(cr, {10.5, -8, 15, -6, 10.5, -4.5});
+  fill(cr, {0.98, 0.7, 0.2});
+  eye(cr, 7.5, -7, 1);
+}
+
+TS_ART(bird) {
+  polygon(cr, {-8, -1, -17, -6, -16, 3});
+  fill(cr, darken(it.c1, 0.2));
+  ellipse(cr, 0, 0, 10.5, 6);
+  fillLit(cr, it.c1, -4, -6, 4, 6, 0.15);
+  ellipse(cr, 1, 3, 6, 2.8);
+  fill(cr, lighten(it.c1, 0.45));
+  circle(cr, 8.5, -3, 5);
+  fillLit(cr, it.c1, 6, -8, 11, 2, 0.12);
+  polygon(cr, {12.5, -4.5, 17.5, -2.5, 12.5, -1});
+  fill(cr, it.c3);
+  eye(cr, 10, -4, 1.1);
+  cairo_new_path(cr);
+  if (it.variant == 0) {
+    cairo_move_to(cr, 3, -3);
+    cairo_curve_to(cr, 0, -10, -6, -17, -12, -18);
+    cairo_curve_to(cr, -9, -11, -6, -5, -4, -2);
+  } else {
+    cairo_move_to(cr, 3, 0);
+    cairo_curve_to(cr, 0, 7, -6, 13, -12, 15);
+    cairo_curve_to(cr, -9, 8, -7, 3, -4, 1);
+  }
+  cairo_close_path(cr);
+  fillLit(cr, it.c2, -10, -15, 3, 5, 0.14);
+}
+
+TS_ART(gull) {
+  const Rgb grey = it.c2;
+  cairo_new_path(cr);
+  const double tipY = it.variant == 0 ? -13 : 1;
+  cairo_move_to(cr, -2, 0);
+  cairo_curve_to(cr, -7, -8, -13, tipY + 4, -19, tipY);
+  cairo_curve_to(cr, -13, tipY + 7, -8, 2, -2, 3);
+  cairo_move_to(cr, 2, 0);
+  cairo_curve_to(cr, 7, -8, 13, tipY + 4, 19, tipY);
+  cairo_curve_to(cr, 13, tipY + 7, 8, 2, 2, 3);
+  fillLinear(cr, lighten(grey, 0.2), darken(grey, 0.15), 0, -12, 0, 4);
+  polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});
+  polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
+  fill(cr, kInk);
+  ellipse(cr, 0, 1.5, 7.5, 3.6);
+  fillLit(cr, it.c1, -4, -2, 4, 5, 0.1);
+  circle(cr, 6.5, 0, 3);
+  fill(cr, it.c1);
+  polygon(cr, {8.8, -0.8, 12.5, 0.5, 8.8, 1.4});
+  fill(cr, it.c3);
+  circle(cr, 7.3, -0.8, 0.7);
+  fill(cr, kInk);
+}
+
+TS_ART(owl) {
+  groundShadow(cr, 0, 18.5, 12, 2.4, light);
+  polygon(cr, {-11, -10, -8, -18, -4, -12});
+  polygon(cr, {11, -10, 8, -18, 4, -12});
+  fill(cr, darken(it.c1, 0.15));
+  ellipse(cr, 0, 2, 12, 15.5);
+  fillLit(cr, it.c1, -8, -12, 8, 16, 0.15);
+  ellipse(cr, 0, 7, 7.5, 9);
+  fill(cr, it.c2);
+  for (int row = 0; row < 3; ++row)
+    for (int k = -1; k <= 1; ++k) {
+      cairo_new_path(cr);
+      cairo_arc(cr, k * 3.5 + (row % 2) * 1.7, 3 + row * 3.5, 1.4, 0.2, M_PI - 0.2);
+      stroke(cr, darken(it.c2, 0.3), 0.8);
+    }
+  ellipse(cr, -10.5, 4, 3.5, 9);
+  ellipse(cr, 10.5, 4, 3.5, 9);
+  fill(cr, darken(it.c1, 0.22));
+  circle(cr, -5, -6, 5.5);
+  circle(cr, 5, -6, 5.5);
+  fill(cr, lighten(it.c2, 0.3));
+  const Rgb iris = it.c3;
+  circle(cr, -5, -6, 3.8);
+  fill(cr, iris);
+  eye(cr, -5, -6, 2);
+  if (it.variant == 1) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 5, -7, 3.2, 0.3, M_PI - 0.3);
+    stroke(cr, kInk, 1.3);
+  } else {
+    circle(cr, 5, -6, 3.8);
+    fill(cr, iris);
+    eye(cr, 5, -6, 2);
+  }
+  polygon(cr, {-1.8, -3, 1.8, -3, 0, 1});
+  fill(cr, {0.95, 0.62, 0.2});
+  ellipse(cr, -3.5, 17.5, 2.5, 1.3);
+  ellipse(cr, 3.5, 17.5, 2.5, 1.3);
+  fill(cr, {0.95, 0.62, 0.2});
+}
+
+TS_ART(fox) {
+  groundShadow(cr, 0, 18.5, 14, 2.6, light);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -6, 15);
+  cairo_curve_to(cr, -20, 16, -20, 2, -14, 0);
+  cairo_curve_to(cr, -14, 6, -10, 10, -3, 10);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, -18, 0, -6, 16, 0.15);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -14, 0);
+  cairo_curve_to(cr, -17, 1, -18.5, 4, -18, 6);
+  cairo_curve_to(cr, -16, 4, -15, 3, -14, 0);
+  fill(cr, it.c2);
+  ellipse(cr, -1, 6, 8.5, 11);
+  fillLit(cr, it.c1, -6, -4, 6, 16, 0.14);
+  ellipse(cr, 3, 6, 4, 8);
+  fill(cr, it.c2);
+  legs(cr, {1.5, 5}, 10, 18.5, 2.6, darken(it.c1, 0.45));
+  polygon(cr, {0, -12, 1.5, -20, 5.5, -13});
+  polygon(cr, {5, -13, 8, -20.5, 10, -12});
+  fill(cr, darken(it.c1, 0.1));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -1, -9);
+  cairo_curve_to(cr, -1, -15, 8, -16, 10, -12);
+  cairo_line_to(cr, 17, -7);
+  cairo_curve_to(cr, 14, -4, 8, -3, 3, -3);
+  cairo_curve_to(cr, 0, -3, -1, -6, -1, -9);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, 0, -15, 12, -3, 0.12);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 6, -5.5);
+  cairo_line_to(cr, 17, -7);
+  cairo_curve_to(cr, 14, -4, 9, -3, 5, -3.2);
+  cairo_close_path(cr);
+  fill(cr, it.c2);
+  circle(cr, 16.8, -7, 1.3);
+  fill(cr, kInk);
+  eye(cr, 8, -10, 1.1);
+}
+
+TS_ART(rabbit) {
+  groundShadow(cr, 0, 18.5, 12, 2.4, light);
+  circle(cr, -11, 8, 3.6);
+  fill(cr, lighten(it.c1, 0.6));
+  ellipse(cr, -2, 8, 10, 9.5);
+  fillLit(cr, it.c1, -8, 0, 6, 18, 0.14);
+  ellipse(cr, 2, 16.5, 5, 2);
+  fill(cr, darken(it.c1, 0.15));
+  auto ear = [&](double x, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, -7);
+    cairo_rotate(cr, angle);
+    ellipse(cr, 0, -7, 2.6, 7.5);
+    fillLit(cr, it.c1, -2, -14, 2, 0, 0.12);
+    ellipse(cr, 0, -7, 1.2, 5.5);
+    fill(cr, it.c3);
+    cairo_restore(cr);
+  };
+  ear(4, -0.15);
+  ear(7.5, it.variant == 1 ? 1.9 : 0.2);
+  circle(cr, 7, -3, 6.5);
+  fillLit(cr, it.c1, 3, -9, 11, 3, 0.12);
+  ellipse(cr, 9.5, 0, 3.5, 2.4);
+  fill(cr, lighten(it.c1, 0.4));
+  circle(cr, 12.8, -1.2, 1.1);
+  fill(cr, it.c3);
+  eye(cr, 9.5, -4.5, 1.2);
+}
+
+TS_ART(hedgehog) {
+  groundShadow(cr, 0, 17.5, 15, 2.6, light);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -15, 14);
+  const int n = 13;
+  for (int i = 0; i <= n; ++i) {
+    const double a = M_PI + M_PI * i / n;
+    const double r = i % 2 ? 16 : 12.5;
+    cairo_line_to(cr, -2 + std::cos(a) * r * 0.95, 14 + std::sin(a) * r * 0.85);
+  }
+  cairo_line_to(cr, 11, 14);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, -10, -2, 8, 14, 0.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 5, 2);
+  cairo_curve_to(cr, 10, 3, 14, 8, 17, 11);
+  cairo_curve_to(cr, 14, 15, 8, 16, 4, 15);
+  cairo_close_path(cr);
+  fillLit(cr, it.c2, 5, 2, 15, 15, 0.12);
+  circle(cr, 17, 11, 1.5);
+  fill(cr, kInk);
+  eye(cr, 10, 7, 1.1);
+  legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
+}
+
+TS_ART(cat) {
+  groundShadow(cr, 0, 18.5, 12, 2.6, light);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 6, 16);
+  cairo_curve_to(cr, 16, 16, 18, 6, 14, 0);
+  stroke(cr, it.c1, 3.2);
+  ellipse(cr, 0, 7, 9, 11);
+  fillLit(cr, it.c1, -6, -3, 6, 18, 0.14);
+  ellipse(cr, 0, 9, 4.5, 7.5);
+  fill(cr, it.c2);
+  polygon(cr, {-7.5, -10, -6.5, -19, -1.5, -13});
+  polygon(cr, {7.5, -10, 6.5, -19, 1.5, -13});
+  fill(cr, darken(it.c1, 0.1));
+  polygon(cr, {-6.3, -11.5, -5.8, -16.5, -3, -13});
+  polygon(cr, {6.3, -11.5, 5.8, -16.5, 3, -13});
+  fill(cr, it.c3);
+  ellipse(cr, 0, -8, 8, 7);
+  fillLit(cr, it.c1, -5, -14, 5, -1, 0.12);
+  if (it.variant == 1) {
+    for (int i = 0; i < 3; ++i) line(cr, -7, 2 + i * 4, -3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
+    for (int i = 0; i < 3; ++i) line(cr, 7, 2 + i * 4, 3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
+    line(cr, 0, -14.5, 0, -12, 1.4, darken(it.c1, 0.35));
+  }
+  ellipse(cr, -3, -9, 1.6, 2);
+  ellipse(cr, 3, -9, 1.6, 2);
+  fill(cr, {0.55, 0.75, 0.3});
+  ellipse(cr, -3, -9, 0.6, 1.6);
+  ellipse(cr, 3, -9, 0.6, 1.6);
+  fill(cr, kInk);
+  polygon(cr, {-1.2, -6, 1.2, -6, 0, -4.6});
+  fill(cr, it.c3);
+  for (int s = -1; s <= 1; s += 2) {
+    line(cr, s * 2.5, -5, s * 9, -6, 0.5, {1, 1, 1}, 0.8);
+    line(cr, s * 2.5, -4.5, s * 9, -3.5, 0.5, {1, 1, 1}, 0.8);
+  }
+}
+
+TS_ART(duck) {
+  groundShadow(cr, 0, 17, 14, 2.4, light);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -14, -2);
+  cairo_curve_to(cr, -12, 8, -6, 14, 2, 14);
+  cairo_curve_to(cr, 11, 14, 14, 7, 12, 1);
+  cairo_curve_to(cr, 6, 3, -4, 3, -14, -2);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, -8, -2, 6, 14, 0.15);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -7, 4);
+  cairo_curve_to(cr, -3, 10, 4, 10, 7, 6);
+  cairo_curve_to(cr, 3, 4, -3, 3, -7, 4);
+  fill(cr, it.c2);
+  circle(cr, 7, -6, 6.5);
+  fillLit(cr, it.c3, 3, -12, 11, 0, 0.14);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 12, -6.5);
+  cairo_curve_to(cr, 16, -7.5, 19, -6, 19, -4.5);
+  cairo_curve_to(cr, 17, -3, 14, -3, 12, -3.5);
+  cairo_close_path(cr);
+  fill(cr, {0.98, 0.58, 0.15});
+  eye(cr, 9, -8, 1.2);
+}
+
+}  // namespace ts::levelgen::art

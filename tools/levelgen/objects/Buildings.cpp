@@ -1,0 +1,272 @@
+// Houses, barns, towers and the windows of a street facade.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+namespace {
+// A window pane: sky reflection by day, warm glow when lit.
+void pane(cairo_t* cr, double x, double y, double w, double h, bool lit, const Light& light) {
+  roundRect(cr, x, y, w, h, 0.6);
+  if (lit) {
+    fillLinear(cr, lighten(light.glow, 0.35), light.glow, x, y, x, y + h);
+  } else {
+    fillLinear(cr, {0.72, 0.86, 0.96}, {0.38, 0.56, 0.74}, x, y, x + w, y + h);
+    polygon(cr, {x + w * 0.15, y + h, x + w * 0.7, y, x + w * 0.95, y, x + w * 0.4, y + h});
+    fill(cr, {1, 1, 1}, 0.25);
+  }
+}
+
+void framedWindow(cairo_t* cr, double x, double y, double w, double h, Rgb frame, bool lit, const Light& light) {
+  roundRect(cr, x - 1, y - 1, w + 2, h + 2, 1);
+  fill(cr, frame);
+  pane(cr, x, y, w, h, lit, light);
+  line(cr, x + w / 2, y, x + w / 2, y + h, 0.8, frame);
+  line(cr, x, y + h / 2, x + w, y + h / 2, 0.8, frame);
+}
+
+void snowCap(cairo_t* cr, std::initializer_list<double> xy) {
+  cairo_new_path(cr);
+  const double* p = xy.begin();
+  cairo_move_to(cr, p[0], p[1]);
+  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, p[i], p[i + 1]);
+  cairo_close_path(cr);
+  fillLinear(cr, {1, 1, 1}, {0.84, 0.9, 0.97}, 0, -20, 0, 0);
+}
+}  // namespace
+
+TS_ART(house) {
+  const bool lit = it.flags & kLit;
+  groundShadow(cr, 2, 18.5, 18, 3, light);
+  roundRect(cr, 7, -17, 4, 9, 0.5);
+  fill(cr, darken(it.c2, 0.2));
+  roundRect(cr, -14, -4, 28, 22.5, 0.8);
+  fillLinear(cr, lighten(it.c1, 0.08), darken(it.c1, 0.16), -14, 0, 14, 0);
+  polygon(cr, {-17.5, -2, 0, -19, 17.5, -2});
+  fillLinear(cr, lighten(it.c2, 0.12), darken(it.c2, 0.2), -10, -19, 10, -2);
+  polygon(cr, {-17.5, -2, 17.5, -2, 16, -0.5, -16, -0.5});
+  fill(cr, darken(it.c2, 0.35));
+  if (it.flags & kSnowy) snowCap(cr, {-17.5, -2, 0, -19.5, 17.5, -2, 14, -3, 10, -4.5, 6, -3.8, 2, -5.2, -3, -4, -8, -5.2, -13, -3.5});
+  roundRect(cr, 4, 6, 7, 12.5, 1);
+  fillLinear(cr, lighten(it.c3, 0.1), darken(it.c3, 0.2), 4, 6, 11, 18);
+  circle(cr, 9.5, 12.5, 0.6);
+  fill(cr, {0.95, 0.85, 0.5});
+  framedWindow(cr, -10.5, 3, 8, 7.5, lighten(it.c1, 0.6), lit, light);
+  if (it.variant >= 1) {
+    circle(cr, 0, -8, 3.3);
+    fill(cr, lighten(it.c1, 0.6));
+    circle(cr, 0, -8, 2.5);
+    if (lit)
+      fill(cr, light.glow);
+    else
+      fillLinear(cr, {0.72, 0.86, 0.96}, {0.38, 0.56, 0.74}, -2, -10, 2, -6);
+  }
+  if (it.variant == 2) framedWindow(cr, -10.5, 12, 8, 5, lighten(it.c1, 0.6), lit, light);
+}
+
+TS_ART(barn) {
+  const bool lit = it.flags & kLit;
+  groundShadow(cr, 2, 18.5, 19, 3, light);
+  roundRect(cr, -15, -5, 30, 23.5, 0.6);
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -15, 0, 15, 0);
+  for (int i = -3; i <= 3; ++i) line(cr, i * 4.2, -4, i * 4.2, 18, 0.5, darken(it.c1, 0.3), 0.5);
+  polygon(cr, {-17.5, -4, -13, -14, 0, -19.5, 13, -14, 17.5, -4});
+  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.25), 0, -19, 0, -4);
+  if (it.flags & kSnowy) snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
+  const Rgb trim = it.c3;
+  roundRect(cr, -6, 5, 12, 13.5, 0.5);
+  fill(cr, darken(it.c1, 0.35));
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -6, 5, 12, 13.5);
+  cairo_move_to(cr, -6, 5);
+  cairo_line_to(cr, 6, 18.5);
+  cairo_move_to(cr, 6, 5);
+  cairo_line_to(cr, -6, 18.5);
+  stroke(cr, trim, 1.3);
+  if (it.variant == 1) {
+    roundRect(cr, -3.5, -12, 7, 6, 0.5);
+    if (lit)
+      fill(cr, light.glow);
+    else
+      fill(cr, darken(it.c1, 0.4));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -3.5, -12, 7, 6);
+    stroke(cr, trim, 1);
+  }
+}
+
+TS_ART(windmill) {
+  Rng r(it.seed);
+  groundShadow(cr, 2, 18.5, 12, 2.6, light);
+  polygon(cr, {-8, 18.5, 8, 18.5, 4.5, -6, -4.5, -6});
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0);
+  roundRect(cr, -2.2, 10, 4.4, 8.5, 2);
+  fill(cr, darken(it.c2, 0.3));
+  circle(cr, 0, 2, 1.8);
+  fill(cr, darken(it.c1, 0.35));
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -6, 5.5, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  fillLit(cr, it.c2, -5, -11, 5, -6, 0.15);
+  const int n = it.variant == 0 ? 4 : 6;
+  const double a0 = r.uniform(0, M_PI);
+  for (int i = 0; i < n; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, -7);
+    cairo_rotate(cr, a0 + 2 * M_PI * i / n);
+    line(cr, 0, 0, 13.5, 0, 0.9, darken(it.c3, 0.3));
+    polygon(cr, {3.5, 0.4, 13.5, 0.4, 13.5, 3.6, 3.5, 2.6});
+    fill(cr, it.c3, 0.95);
+    for (int k = 1; k < 4; ++k) line(cr, 3.5 + k * 2.5, 0.4, 3.5 + k * 2.5, 3.2, 0.4, darken(it.c3, 0.3));
+    cairo_restore(cr);
+  }
+  circle(cr, 0, -7, 1.6);
+  fill(cr, darken(it.c2, 0.3));
+}
+
+TS_ART(lighthouse) {
+  groundShadow(cr, 2, 18.5, 11, 2.6, light);
+  const double yb = 18.5, yt = -7;
+  auto xAt = [&](double y) { return 7 - (yb - y) / (yb - yt) * 3; };
+  polygon(cr, {-7, yb, 7, yb, 4, yt, -4, yt});
+  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), -7, 0, 7, 0);
+  const int bands = it.variant == 0 ? 2 : 3;
+  const double step = (yb - yt) / (bands * 2);
+  for (int b = 0; b < bands; ++b) {
+    const double y0 = yt + step * (2 * b + 1), y1 = y0 + step;
+    polygon(cr, {-xAt(y0), y0, xAt(y0), y0, xAt(y1), y1, -xAt(y1), y1});
+  }
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.25), -7, 0, 7, 0);
+  roundRect(cr, -6.5, -9, 13, 2.4, 0.6);
+  fill(cr, darken(it.c1, 0.3));
+  roundRect(cr, -3.5, -15, 7, 6, 0.5);
+  fill(cr, it.c3);
+  glow(cr, 0, -12, 9, it.c3, (it.flags & kLit) ? 0.55 : 0.25);
+  line(cr, 0, -15, 0, -9, 0.6, darken(it.c1, 0.3));
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -15, 4.5, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  fill(cr, darken(it.c1, 0.2));
+  line(cr, 0, -19.5, 0, -18.5, 1, darken(it.c1, 0.3));
+  roundRect(cr, -1.8, 12, 3.6, 6.5, 1.8);
+  fill(cr, darken(it.c1, 0.4));
+}
+
+TS_ART(birdhouse) {
+  groundShadow(cr, 1, 18.5, 6, 1.6, light);
+  roundRect(cr, -1.4, 6, 2.8, 13, 0.6);
+  fill(cr, darken(it.c2, 0.3));
+  roundRect(cr, -8, -6, 16, 14, 1);
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0);
+  polygon(cr, {-11, -5, 0, -16, 11, -5, 9, -4, 0, -13, -9, -4});
+  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), 0, -16, 0, -4);
+  if (it.variant == 0) {
+    circle(cr, 0, -0.5, 2.8);
+  } else {
+    circle(cr, 0, -2.5, 1.8);
+    circle(cr, 0, 3, 1.5);
+  }
+  fill(cr, {0.12, 0.09, 0.08});
+  line(cr, 0, 5.5, 0, 7.5, 1.2, darken(it.c2, 0.2));
+}
+
+TS_ART(tent) {
+  groundShadow(cr, 1, 17.5, 19, 3, light);
+  polygon(cr, {-18, 17, 0, -15, 18, 17});
+  fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.18), -18, 0, 18, 0);
+  polygon(cr, {0, -15, 18, 17, 9, 17});
+  fill(cr, darken(it.c1, 0.2), 0.6);
+  if (it.variant == 0) {
+    polygon(cr, {0, -4, 6, 17, -6, 17});
+    fill(cr, darken(it.c2, 0.55));
+    polygon(cr, {0, -4, -6, 17, -10, 17});
+    fill(cr, it.c2);
+  } else {
+    line(cr, 0, -4, 0, 17, 0.9, darken(it.c1, 0.35));
+    polygon(cr, {-4, 8, 4, 8, 4, 10, -4, 10});
+    fill(cr, it.c2);
+  }
+  line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
+  line(cr, -18, 17, -20, 19, 0.5, darken(it.c1, 0.4));
+}
+
+TS_ART(silo) {
+  groundShadow(cr, 2, 18.5, 11, 2.6, light);
+  roundRect(cr, -8, -9, 16, 27.5, 0.5);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -8, 0, 8, 0);
+  for (int i = 0; i < 4; ++i) line(cr, -8, -3 + i * 5.5, 8, -3 + i * 5.5, 0.7, darken(it.c1, 0.3), 0.7);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -9, 8, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -8, 0, 8, 0);
+  roundRect(cr, -2, -2, 4, 5, 0.5);
+  fill(cr, darken(it.c1, 0.4));
+}
+
+TS_ART(window) {
+  const bool lit = it.flags & kLit;
+  const Rgb frame = it.c1;
+  if (it.variant == 1) {
+    for (int s = -1; s <= 1; s += 2) {
+      roundRect(cr, s < 0 ? -18 : 11, -13, 7, 25, 0.6);
+      fill(cr, it.c3);
+      for (int k = 0; k < 5; ++k) line(cr, s < 0 ? -17 : 12, -10 + k * 5, s < 0 ? -12 : 17, -10 + k * 5, 0.6, darken(it.c3, 0.25));
+    }
+  }
+  cairo_new_path(cr);
+  if (it.variant == 2) {
+    cairo_move_to(cr, -10, 14);
+    cairo_line_to(cr, -10, -6);
+    cairo_arc(cr, 0, -6, 10, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 10, 14);
+    cairo_close_path(cr);
+  } else {
+    roundRect(cr, -10, -14, 20, 28, 0.8);
+  }
+  fill(cr, frame);
+  cairo_new_path(cr);
+  if (it.variant == 2) {
+    cairo_move_to(cr, -8, 12);
+    cairo_line_to(cr, -8, -6);
+    cairo_arc(cr, 0, -6, 8, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 8, 12);
+    cairo_close_path(cr);
+  } else {
+    cairo_rectangle(cr, -8, -12, 16, 24);
+  }
+  if (lit)
+    fillLinear(cr, lighten(light.glow, 0.3), light.glow, 0, -12, 0, 12, true);
+  else
+    fillLinear(cr, lighten(it.c2, 0.3), darken(it.c2, 0.2), -8, -12, 8, 12, true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  if (!lit) {
+    polygon(cr, {-6, 12, 4, -14, 8, -14, -2, 12});
+    fill(cr, {1, 1, 1}, 0.22);
+  }
+  if (it.variant == 2) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -8, -14);
+    cairo_curve_to(cr, -3, -6, -7, 4, -8, 12);
+    cairo_line_to(cr, -8, -14);
+    cairo_move_to(cr, 8, -14);
+    cairo_curve_to(cr, 3, -6, 7, 4, 8, 12);
+    cairo_line_to(cr, 8, -14);
+    fill(cr, it.c3);
+  }
+  cairo_restore(cr);
+  if (it.variant == 0) {
+    line(cr, 0, -12, 0, 12, 1.4, frame);
+    line(cr, -8, 0, 8, 0, 1.4, frame);
+  } else if (it.variant == 1) {
+    line(cr, 0, -12, 0, 12, 1.4, frame);
+  }
+  roundRect(cr, -12, 13, 24, 3, 0.8);
+  fillLinear(cr, lighten(frame, 0.1), darken(frame, 0.3), 0, 13, 0, 16);
+}
+
+}  // namespace ts::levelgen::art

@@ -1,0 +1,183 @@
+// Beach and farmyard things: parasols, balls, buckets, castles, hay, pumpkins, fences.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+TS_ART(umbrella) {
+  groundShadow(cr, 4, 18, 16, 2.8, light);
+  line(cr, 0, -12, 1.5, 18.5, 1.4, {0.9, 0.9, 0.88});
+  cairo_new_path(cr);
+  cairo_move_to(cr, -19, -3);
+  cairo_curve_to(cr, -16, -19, 16, -19, 19, -3);
+  const int segs = 5;
+  for (int i = 0; i < segs; ++i) {
+    const double x0 = 19 - i * 38.0 / segs, x1 = 19 - (i + 1) * 38.0 / segs;
+    cairo_curve_to(cr, x0 - 2, -5.5, x1 + 2, -5.5, x1, -3);
+  }
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), 0, -16, 0, -3, true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  if (it.variant == 0) {
+    for (int i = 0; i < segs; i += 2) {
+      const double x0 = -19 + i * 38.0 / segs, x1 = x0 + 38.0 / segs;
+      polygon(cr, {0, -15, x0, -2, x1, -2});
+    }
+    fill(cr, it.c2);
+  } else {
+    cairo_rectangle(cr, -20, -7, 40, 4);
+    fill(cr, it.c2);
+  }
+  cairo_restore(cr);
+  circle(cr, 0, -15.5, 1.4);
+  fill(cr, darken(it.c1, 0.3));
+}
+
+TS_ART(beachBall) {
+  groundShadow(cr, 2, 13, 13, 2.6, light);
+  circle(cr, 0, 0, 12);
+  fill(cr, {0.97, 0.97, 0.95}, 1, true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  const Rgb cs[3] = {it.c1, it.c2, it.c3};
+  for (int i = 0; i < 3; ++i) {
+    if (it.variant == 0) {
+      const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0, 0);
+      cairo_arc(cr, 0, 0, 13, a, a + M_PI / 3);
+      cairo_close_path(cr);
+    } else {
+      cairo_rectangle(cr, -13, -9.5 + i * 7, 26, 3.8);
+    }
+    fill(cr, cs[i]);
+  }
+  cairo_restore(cr);
+  circle(cr, 0, 0, 12);
+  cairo_pattern_t* p = cairo_pattern_create_radial(-4, -5, 1, 0, 0, 13);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.28);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+TS_ART(bucket) {
+  groundShadow(cr, 2, 17.5, 14, 2.6, light);
+  line(cr, 6, -6, 15, -18, 1.8, darken(it.c3, 0.2));
+  polygon(cr, {11, -19, 16, -16, 19, -20, 15, -22});
+  fill(cr, it.c3);
+  polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
+  ellipse(cr, 0, -6, 11, 2.6);
+  fill(cr, darken(it.c1, 0.35));
+  ellipse(cr, 0, -5.5, 9, 1.8);
+  fill(cr, it.c2);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
+  stroke(cr, darken(it.c1, 0.2), 0.9);
+  roundRect(cr, -9.5, 4, 19, 3, 0.5);
+  fill(cr, lighten(it.c1, 0.4), 0.7);
+}
+
+TS_ART(sandcastle) {
+  groundShadow(cr, 2, 18, 18, 3, light);
+  const int towers = it.variant + 1;
+  const double xs3[] = {-11, 0, 11};
+  auto tower = [&](double x, double w, double top) {
+    roundRect(cr, x - w / 2, top, w, 18.5 - top, 0.8);
+    fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), x - w / 2, 0, x + w / 2, 0);
+    for (int k = 0; k < 3; ++k) {
+      roundRect(cr, x - w / 2 + k * w / 3 + 0.3, top - 2.5, w / 3 - 1, 3, 0.4);
+    }
+    fill(cr, darken(it.c1, 0.05));
+  };
+  roundRect(cr, -17, 6, 34, 12.5, 1);
+  fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.2), -17, 0, 17, 0);
+  for (int t = 0; t < towers; ++t) {
+    const double x = towers == 1 ? 0 : towers == 2 ? (t ? 7 : -7) : xs3[t];
+    const double top = (towers == 3 && t == 1) ? -8 : -2;
+    tower(x, 8, top);
+    if (t == (towers - 1) / 2) {
+      line(cr, x, top - 2.5, x, top - 11, 0.7, {0.4, 0.3, 0.2});
+      polygon(cr, {x, top - 11, x + 6, top - 9, x, top - 7});
+      fill(cr, it.c3);
+    }
+  }
+  roundRect(cr, -2.5, 11, 5, 7.5, 2.5);
+  fill(cr, darken(it.c1, 0.35));
+}
+
+TS_ART(hayBale) {
+  groundShadow(cr, 2, 16, 18, 3, light);
+  if (it.variant == 0) {
+    roundRect(cr, -13, -7, 24, 22, 2);
+    fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), 0, -7, 0, 15);
+    for (int i = 0; i < 5; ++i) line(cr, -12, -4 + i * 4.5, 8, -4 + i * 4.5, 0.5, darken(it.c1, 0.3), 0.6);
+    ellipse(cr, 11, 4, 6, 11);
+    fillLit(cr, lighten(it.c1, 0.08), 7, -6, 15, 14, 0.18);
+    cairo_new_path(cr);
+    for (int i = 0; i <= 30; ++i) {
+      const double t = i / 30.0, a = t * 5 * M_PI, r = 1 - t;
+      cairo_line_to(cr, 11 + std::cos(a) * 5 * r, 4 + std::sin(a) * 9.5 * r);
+    }
+    stroke(cr, darken(it.c1, 0.3), 0.7);
+  } else {
+    roundRect(cr, -16, -6, 32, 21, 1.5);
+    fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.22), -16, -6, 16, 15);
+    for (int i = 0; i < 8; ++i) line(cr, -15 + i * 4.2, -5, -14 + i * 4.2, 14, 0.5, darken(it.c1, 0.3), 0.5);
+    line(cr, -16, 0, 16, 0, 1.1, it.c2);
+    line(cr, -16, 9, 16, 9, 1.1, it.c2);
+  }
+}
+
+TS_ART(pumpkin) {
+  groundShadow(cr, 2, 15, 16, 3, light);
+  const double h = it.variant == 1 ? 13 : 10, w = it.variant == 1 ? 11 : 15;
+  const double cy = 14 - h;
+  for (int i = -2; i <= 2; ++i) {
+    const double x = i * w * 0.38, rw = w * 0.42;
+    ellipse(cr, x, cy, rw, h);
+  }
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -w, cy - h, w * 0.6, cy + h);
+  for (int i = -1; i <= 1; i += 2) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, i * w * 0.2, cy - h + 1);
+    cairo_curve_to(cr, i * w * 0.45, cy - 2, i * w * 0.45, cy + 3, i * w * 0.2, cy + h - 1);
+    stroke(cr, darken(it.c1, 0.3), 0.8);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, -1, cy - h + 1);
+  cairo_curve_to(cr, -1, cy - h - 3, 1, cy - h - 5, 3.5, cy - h - 6);
+  stroke(cr, it.c2, 2.4);
+  sheen(cr, -w * 0.45, cy - h * 0.4, 3, 2.5, 0.35);
+}
+
+TS_ART(fence) {
+  groundShadow(cr, 0, 17.5, 20, 2.2, light);
+  const Rgb wood = it.c1;
+  if (it.variant == 0) {
+    for (int i = 0; i < 6; ++i) {
+      const double x = -18 + i * 7.2;
+      polygon(cr, {x - 2.4, 17, x - 2.4, -7, x, -10, x + 2.4, -7, x + 2.4, 17});
+    }
+    fillLinear(cr, lighten(wood, 0.1), darken(wood, 0.2), 0, -10, 0, 17);
+    roundRect(cr, -20, -3, 40, 3, 0.5);
+    roundRect(cr, -20, 8, 40, 3, 0.5);
+    fill(cr, darken(wood, 0.18));
+  } else {
+    for (double x : {-16.0, 0.0, 16.0}) roundRect(cr, x - 2, -9, 4, 26, 0.8);
+    fillLinear(cr, lighten(wood, 0.1), darken(wood, 0.25), 0, -9, 0, 17);
+    roundRect(cr, -20, -5, 40, 3.4, 0.8);
+    roundRect(cr, -20, 4, 40, 3.4, 0.8);
+    fillLinear(cr, lighten(wood, 0.05), darken(wood, 0.15), 0, -5, 0, 8);
+  }
+}
+
+}  // namespace ts::levelgen::art

@@ -1,0 +1,353 @@
+// Trees, flowers and other plants.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+namespace {
+struct Puff {
+  double x, y, r;
+};
+
+// A leafy mass: a darker copy offset down-right for depth, then the lit mass.
+void foliage(cairo_t* cr, const Puff* p, int n, Rgb c, double top, double bottom) {
+  for (int i = 0; i < n; ++i) circle(cr, p[i].x + 1.2, p[i].y + 1.6, p[i].r);
+  fill(cr, darken(c, 0.28));
+  for (int i = 0; i < n; ++i) circle(cr, p[i].x, p[i].y, p[i].r);
+  fillLinear(cr, lighten(c, 0.16), darken(c, 0.1), -8, top, 6, bottom);
+}
+
+void dots(cairo_t* cr, Rng& r, int n, double cx, double cy, double rx, double ry, double size, Rgb c) {
+  for (int i = 0; i < n; ++i) {
+    const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
+    const double x = cx + std::cos(a) * rx * d, y = cy + std::sin(a) * ry * d;
+    circle(cr, x, y, size);
+    fillLit(cr, c, x - size, y - size, x + size, y + size, 0.2);
+    sheen(cr, x - size * 0.3, y - size * 0.35, size * 0.45, size * 0.35, 0.7);
+  }
+}
+
+void leaf(cairo_t* cr, double x, double y, double len, double width, double angle, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, -width, len * 0.75, -width, len, 0);
+  cairo_curve_to(cr, len * 0.75, width, len * 0.3, width, 0, 0);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(c, 0.12), darken(c, 0.15), 0, -width, 0, width);
+  cairo_restore(cr);
+}
+
+void stem(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x0 + 1.5, (y0 * 2 + y1) / 3, x1 - 1.5, (y0 + y1 * 2) / 3, x1, y1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  stroke(cr, c, w);
+}
+}  // namespace
+
+TS_ART(tree) {
+  Rng r(it.seed);
+  groundShadow(cr, 2, 17.5, 13, 3.2, light);
+  polygon(cr, {-2.8, 18.5, 2.8, 18.5, 1.6, 2, -1.6, 2});
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -3, 0, 3, 0);
+  Puff p[5] = {{-8, -2, 8.5}, {8, -2.5, 8.5}, {0, -10, 9.5}, {-3, -5, 9}, {4, -6, 9}};
+  for (auto& q : p) q.x += r.uniform(-1.2, 1.2), q.y += r.uniform(-1, 1);
+  foliage(cr, p, 5, it.c1, -20, 6);
+  sheen(cr, -4, -12, 6, 4, light.sheen * 0.5);
+  if (it.variant == 1) dots(cr, r, 7, 0, -5, 11, 8, 1.9, it.c3);
+  if (it.variant == 2) {
+    for (int i = 0; i < 14; ++i) {
+      const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
+      circle(cr, std::cos(a) * 12 * d, -5 + std::sin(a) * 9 * d, 1.3);
+    }
+    fill(cr, lighten(it.c3, 0.3));
+  }
+}
+
+TS_ART(pine) {
+  groundShadow(cr, 2, 18, 11, 3, light);
+  roundRect(cr, -1.8, 11, 3.6, 8, 0.8);
+  fill(cr, it.c2);
+  const int n = it.variant == 0 ? 3 : 4;
+  const double h = 31.0 / (1 + 0.55 * (n - 1));
+  for (int i = n - 1; i >= 0; --i) {
+    const double yTop = -19.5 + i * h * 0.55, yBot = yTop + h;
+    const double w = 6 + (n > 1 ? i * 6.5 / (n - 1) : 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, yTop);
+    cairo_curve_to(cr, w * 0.3, yTop + h * 0.45, w * 0.75, yBot - h * 0.2, w, yBot);
+    cairo_curve_to(cr, w * 0.4, yBot + 1.6, -w * 0.4, yBot + 1.6, -w, yBot);
+    cairo_curve_to(cr, -w * 0.75, yBot - h * 0.2, -w * 0.3, yTop + h * 0.45, 0, yTop);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c1, 0.14), darken(it.c1, 0.22), -w, 0, w, 0);
+    if (it.flags & kSnowy) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0, yTop);
+      cairo_curve_to(cr, w * 0.2, yTop + h * 0.3, w * 0.5, yTop + h * 0.45, w * 0.6, yTop + h * 0.55);
+      cairo_curve_to(cr, w * 0.3, yTop + h * 0.45, 0, yTop + h * 0.62, -w * 0.3, yTop + h * 0.5);
+      cairo_curve_to(cr, -w * 0.45, yTop + h * 0.6, -w * 0.6, yTop + h * 0.55, -w * 0.6, yTop + h * 0.55);
+      cairo_curve_to(cr, -w * 0.45, yTop + h * 0.4, -w * 0.2, yTop + h * 0.3, 0, yTop);
+      cairo_close_path(cr);
+      fillLinear(cr, {1, 1, 1}, {0.82, 0.88, 0.96}, 0, yTop, 0, yTop + h * 0.6);
+    }
+  }
+}
+
+TS_ART(bush) {
+  Rng r(it.seed);
+  groundShadow(cr, 1, 14, 18, 3.5, light);
+  Puff p[5] = {{0, -3, 11}, {-9, 4, 8.5}, {9, 4, 8.5}, {-4, 6, 8.5}, {5, 7, 8}};
+  for (auto& q : p) q.x += r.uniform(-1, 1), q.y += r.uniform(-1, 1);
+  foliage(cr, p, 5, it.c1, -14, 14);
+  sheen(cr, -4, -8, 6, 3.5, light.sheen * 0.45);
+  if (it.variant == 1) dots(cr, r, 8, 0, 2, 13, 8, 1.8, it.c3);
+  if (it.variant == 2) {
+    for (int i = 0; i < 7; ++i) {
+      const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
+      const double x = std::cos(a) * 12 * d, y = 2 + std::sin(a) * 8 * d;
+      star(cr, x, y, 2.8, 1.3, 5, r.uniform(0, 1));
+      fill(cr, it.c3);
+      circle(cr, x, y, 0.9);
+      fill(cr, {1, 0.95, 0.6});
+    }
+  }
+}
+
+TS_ART(flower) {
+  groundShadow(cr, 1, 18.5, 7, 1.8, light);
+  stem(cr, 0, -5, 0.5, 19, 2, it.c2);
+  leaf(cr, 0.4, 12, 9, 3, -0.5, it.c2);
+  leaf(cr, 0.2, 9, 8, 2.8, M_PI + 0.45, it.c2);
+  const double cy = -6;
+  const int n = it.variant == 1 ? 11 : it.variant == 2 ? 4 : 5;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * i / n + (it.variant == 2 ? M_PI / 4 : 0);
+    cairo_save(cr);
+    cairo_translate(cr, std::cos(a) * (it.variant == 2 ? 5.5 : 6.5), cy + std::sin(a) * (it.variant == 2 ? 5.5 : 6.5));
+    cairo_rotate(cr, a);
+    if (it.variant == 1)
+      ellipse(cr, 0, 0, 6, 1.9);
+    else if (it.variant == 2)
+      ellipse(cr, 0, 0, 6, 5.5);
+    else
+      ellipse(cr, 0, 0, 6, 4.6);
+    fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.05), -6, 0, 6, 0);
+    cairo_restore(cr);
+  }
+  circle(cr, 0, cy, it.variant == 2 ? 3 : 4);
+  fillRadial(cr, lighten(it.c3, 0.3), darken(it.c3, 0.15), -1, cy - 1, 4.5);
+}
+
+TS_ART(tulip) {
+  groundShadow(cr, 1, 18.5, 6, 1.6, light);
+  stem(cr, 0, -2, 0, 19, 2, it.c2);
+  leaf(cr, 0, 17, 13, 3, -1.15, it.c2);
+  leaf(cr, 0, 17, 12, 3, M_PI + 1.05, it.c2);
+  cairo_new_path(cr);
+  if (it.variant == 0) {
+    cairo_move_to(cr, -7, -13);
+    cairo_line_to(cr, -3.5, -9);
+    cairo_line_to(cr, 0, -15);
+    cairo_line_to(cr, 3.5, -9);
+    cairo_line_to(cr, 7, -13);
+    cairo_curve_to(cr, 8, -4, 5, 1, 0, 1);
+    cairo_curve_to(cr, -5, 1, -8, -4, -7, -13);
+  } else {
+    cairo_move_to(cr, 0, -16);
+    cairo_curve_to(cr, 8, -15, 8, 1, 0, 1);
+    cairo_curve_to(cr, -8, 1, -8, -15, 0, -16);
+  }
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -7, 0, 7, 0);
+  sheen(cr, -2.5, -8, 2, 4, 0.35);
+}
+
+TS_ART(sunflower) {
+  groundShadow(cr, 1, 18.5, 7, 1.8, light);
+  stem(cr, 0, -6, 0.5, 19, 2.4, it.c2);
+  leaf(cr, 0.5, 10, 10, 3.5, -0.4, it.c2);
+  leaf(cr, 0.3, 6, 9, 3.2, M_PI + 0.4, it.c2);
+  const double cy = -8;
+  for (int i = 0; i < 14; ++i) {
+    const double a = 2 * M_PI * i / 14;
+    cairo_save(cr);
+    cairo_translate(cr, std::cos(a) * 8, cy + std::sin(a) * 8);
+    cairo_rotate(cr, a);
+    ellipse(cr, 0, 0, 4.5, 1.9);
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.1), -4, 0, 4, 0);
+    cairo_restore(cr);
+  }
+  circle(cr, 0, cy, 5.5);
+  fillRadial(cr, lighten(it.c3, 0.15), darken(it.c3, 0.3), -1, cy - 1, 6);
+}
+
+TS_ART(mushroom) {
+  auto one = [&](double x, double y, double s, bool spots) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s, s);
+    groundShadow(cr, 1, 16, 12, 2.6, light);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -4, 0);
+    cairo_curve_to(cr, -4.5, 8, -5, 14, -5.5, 16);
+    cairo_line_to(cr, 5.5, 16);
+    cairo_curve_to(cr, 5, 14, 4.5, 8, 4, 0);
+    cairo_close_path(cr);
+    fillLinear(cr, it.c2, darken(it.c2, 0.2), -5, 0, 5, 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -15, 1);
+    cairo_curve_to(cr, -15, -16, 15, -16, 15, 1);
+    cairo_curve_to(cr, 8, 3.5, -8, 3.5, -15, 1);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -6, -12, 6, 3);
+    if (spots) {
+      circle(cr, -6, -5, 2.6);
+      circle(cr, 2, -8.5, 2.2);
+      circle(cr, 8, -3, 2);
+      circle(cr, -1, -2, 1.6);
+      fill(cr, lighten(it.c3, 0.5));
+    }
+    sheen(cr, -5, -9, 5, 2.5, 0.4);
+    cairo_restore(cr);
+  };
+  if (it.variant == 2) {
+    one(6, 4, 0.65, true);
+    one(-4, 0, 0.95, false);
+  } else {
+    one(0, 2, 1.1, it.variant == 0);
+  }
+}
+
+TS_ART(fern) {
+  groundShadow(cr, 0, 17.5, 13, 2.6, light);
+  const double angles[] = {-2.5, -2.1, -1.57, -1.05, -0.65};
+  for (int f = 0; f < 5; ++f) {
+    const double a = angles[f], len = f == 2 ? 34 : 27;
+    const double ex = std::cos(a) * len * 0.75, ey = 17 + std::sin(a) * len;
+    const double mx = ex * 0.35, my = 17 + (ey - 17) * 0.6;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 17);
+    cairo_curve_to(cr, mx, my, ex * 0.8, ey + 2, ex, ey);
+    stroke(cr, darken(it.c1, 0.2), 1.1);
+    for (int k = 1; k < 9; ++k) {
+      const double t = k / 9.0;
+      const double px = 3 * (1 - t) * (1 - t) * t * mx + 3 * (1 - t) * t * t * ex * 0.8 + t * t * t * ex;
+      const double py = (1 - t) * (1 - t) * (1 - t) * 17 + 3 * (1 - t) * (1 - t) * t * my +
+                        3 * (1 - t) * t * t * (ey + 2) + t * t * t * ey;
+      const double l = 5.5 * (1 - t * 0.7);
+      leaf(cr, px, py, l, 1.3, a - 1.2, f % 2 ? it.c1 : lighten(it.c1, 0.08));
+      leaf(cr, px, py, l, 1.3, a + 1.2, it.c1);
+    }
+  }
+}
+
+TS_ART(seaweed) {
+  const int n = it.variant == 0 ? 3 : 5;
+  for (int i = 0; i < n; ++i) {
+    const double x0 = -8 + 16.0 * i / (n - 1), h = 30 + (i % 2) * 6;
+    const double ph = i * 1.3 + it.seed % 7;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, 20);
+    for (int k = 1; k <= 12; ++k) {
+      const double t = k / 12.0;
+      cairo_line_to(cr, x0 + std::sin(ph + t * 6) * 3.2 * t, 20 - h * t);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const Rgb c = i % 2 ? it.c1 : it.c2;
+    stroke(cr, darken(c, 0.15), 4.2, 1, true);
+    cairo_translate(cr, -0.8, 0);
+    stroke(cr, lighten(c, 0.2), 1.4, 0.8);
+    cairo_translate(cr, 0.8, 0);
+  }
+}
+
+TS_ART(grass) {
+  Rng r(it.seed);
+  for (int i = 0; i < 7; ++i) {
+    const double x = -10 + i * 3.4 + r.uniform(-1, 1);
+    const double tipX = x + r.uniform(-5, 5), tipY = r.uniform(-6, 6);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - 1.6, 20);
+    cairo_curve_to(cr, x - 1, 12, tipX, tipY + 6, tipX, tipY);
+    cairo_curve_to(cr, tipX + 0.4, tipY + 6, x + 1.6, 12, x + 1.6, 20);
+    cairo_close_path(cr);
+    fill(cr, i % 2 ? it.c1 : lighten(it.c1, 0.15));
+  }
+}
+
+TS_ART(pottedPlant) {
+  Rng r(it.seed);
+  groundShadow(cr, 1, 18.5, 10, 2, light);
+  if (it.variant == 1) {
+    roundRect(cr, -4.5, -16, 9, 24, 4.5);
+    roundRect(cr, -11, -6, 5, 10, 2.5);
+    roundRect(cr, 6, -10, 5, 9, 2.5);
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -8, 0, 8, 0);
+    roundRect(cr, -7, 1, 4, 3, 1.5);
+    roundRect(cr, 4, -2, 3, 3, 1.5);
+    fill(cr, it.c1);
+    for (int i = 0; i < 6; ++i) line(cr, -2 + (i % 3) * 2, -13 + i * 3.5, -1.5 + (i % 3) * 2, -12 + i * 3.5, 0.7, lighten(it.c1, 0.5));
+  } else {
+    for (int i = 0; i < 7; ++i) {
+      const double a = -M_PI / 2 + (i - 3) * 0.42 + r.uniform(-0.1, 0.1);
+      leaf(cr, 0, 5, 13 + (i % 2) * 3, 3.6, a, i % 2 ? it.c1 : lighten(it.c1, 0.1));
+    }
+    if (it.variant == 2) {
+      for (int i = 0; i < 3; ++i) {
+        const double x = -6 + i * 6, y = -10 + (i % 2) * -4;
+        star(cr, x, y, 3.6, 1.8, 5, 0.3 * i);
+        fill(cr, it.c3);
+        circle(cr, x, y, 1.1);
+        fill(cr, {1, 0.92, 0.55});
+      }
+    }
+  }
+  polygon(cr, {-8, 5, 8, 5, 6, 19, -6, 19});
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -8, 0, 8, 0);
+  roundRect(cr, -9, 3.5, 18, 4, 1);
+  fillLinear(cr, lighten(it.c2, 0.25), darken(it.c2, 0.1), -9, 0, 9, 0);
+}
+
+TS_ART(palmTree) {
+  groundShadow(cr, 4, 19, 12, 2.4, light);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -3, 19);
+  cairo_curve_to(cr, -3, 8, 0, -4, 4, -10);
+  cairo_line_to(cr, 6, -9);
+  cairo_curve_to(cr, 3, -3, 1, 8, 2, 19);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -3, 0, 3, 0);
+  for (int i = 0; i < 7; ++i) {
+    const double t = i / 7.0, y = 17 - t * 26;
+    const double x = -0.5 + t * t * 5;
+    line(cr, x - 2.5, y, x + 2.2, y - 0.8, 0.7, darken(it.c2, 0.35), 0.7);
+  }
+  const double fx = 5, fy = -11;
+  const double angles[] = {-2.9, -2.3, -1.6, -0.9, -0.35, 0.2};
+  for (int i = 0; i < 6; ++i) {
+    const double a = angles[i], len = 15 + (i % 2) * 3;
+    cairo_save(cr);
+    cairo_translate(cr, fx, fy);
+    cairo_rotate(cr, a);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.4, -4.5, len * 0.8, -2, len, 4);
+    cairo_curve_to(cr, len * 0.7, 1.5, len * 0.35, 2.5, 0, 0);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.2), 0, -4, 0, 4);
+    cairo_restore(cr);
+  }
+  circle(cr, 3.5, -9, 2);
+  circle(cr, 6.5, -8.5, 2);
+  fillLit(cr, it.c3, 2, -11, 8, -6, 0.2);
+}
+
+}  // namespace ts::levelgen::art

@@ -1,0 +1,242 @@
+// Insects and sea creatures.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+namespace {
+const Rgb kInk = {0.13, 0.11, 0.14};
+
+void eye(cairo_t* cr, double x, double y, double r) {
+  circle(cr, x, y, r);
+  fill(cr, kInk);
+  circle(cr, x - r * 0.35, y - r * 0.35, r * 0.38);
+  fill(cr, {1, 1, 1}, 0.9);
+}
+}  // namespace
+
+TS_ART(butterfly) {
+  auto wing = [&](double sx) {
+    cairo_save(cr);
+    cairo_scale(cr, sx, 1);
+    cairo_new_path(cr);
+    if (it.variant == 0) {
+      ellipse(cr, 8, -6, 9, 8);
+      ellipse(cr, 6.5, 7, 6, 6);
+    } else {
+      cairo_move_to(cr, 1, -1);
+      cairo_curve_to(cr, 6, -16, 18, -18, 17, -9);
+      cairo_curve_to(cr, 16, -3, 8, -1, 1, -1);
+      cairo_move_to(cr, 1, 1);
+      cairo_curve_to(cr, 12, 2, 14, 12, 6, 15);
+      cairo_curve_to(cr, 2, 14, 1, 6, 1, 1);
+    }
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.15), 0, -14, 0, 14);
+    circle(cr, 9.5, -7, 2.6);
+    circle(cr, 6.5, 8, 1.8);
+    fill(cr, it.c2);
+    circle(cr, 13, -10, 1.3);
+    fill(cr, {1, 1, 1}, 0.85);
+    cairo_restore(cr);
+  };
+  wing(1);
+  wing(-1);
+  ellipse(cr, 0, 1, 1.8, 9);
+  fill(cr, kInk);
+  line(cr, -0.5, -7, -4, -14, 0.7, kInk);
+  line(cr, 0.5, -7, 4, -14, 0.7, kInk);
+}
+
+TS_ART(bee) {
+  ellipse(cr, -2, -8, 6, 4.5);
+  ellipse(cr, 3, -9, 5.5, 4.2);
+  fill(cr, {0.92, 0.96, 1}, 0.8);
+  cairo_new_path(cr);
+  ellipse(cr, -1, 2, 11, 8);
+  fillLit(cr, it.c1, -6, -5, 6, 9, 0.15);
+  cairo_save(cr);
+  ellipse(cr, -1, 2, 11, 8);
+  cairo_clip(cr);
+  for (double x : {-6.0, 0.0}) roundRect(cr, x - 1.6, -7, 3.4, 18, 0.5);
+  fill(cr, it.c2);
+  cairo_restore(cr);
+  polygon(cr, {-12, 2, -15.5, 3, -12, 4});
+  fill(cr, kInk);
+  circle(cr, 10, 0, 5);
+  fill(cr, it.c2);
+  eye(cr, 12, -1, 1.2);
+  line(cr, 11, -4, 13, -9, 0.7, kInk);
+  sheen(cr, -3, -2, 4, 2, 0.4);
+}
+
+TS_ART(ladybug) {
+  groundShadow(cr, 0, 13, 12, 2.5, light);
+  circle(cr, 0, -10, 6);
+  fill(cr, kInk);
+  eye(cr, -2.5, -12, 1.2);
+  eye(cr, 2.5, -12, 1.2);
+  ellipse(cr, 0, 2, 13, 12);
+  fillLit(cr, it.c1, -8, -8, 8, 12, 0.18);
+  line(cr, 0, -9.5, 0, 13.5, 1.2, kInk);
+  const int spots = it.variant == 0 ? 2 : it.variant == 1 ? 3 : 0;
+  for (int i = 0; i < spots; ++i) {
+    const double y = -3 + i * (spots == 2 ? 8 : 5.5);
+    circle(cr, -5.5 - (i % 2), y, 2.3);
+    circle(cr, 5.5 + (i % 2), y, 2.3);
+  }
+  fill(cr, it.c2);
+  sheen(cr, -5, -3, 4, 2.5, 0.45);
+}
+
+TS_ART(snail) {
+  groundShadow(cr, 0, 16, 16, 2.4, light);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -16, 15);
+  cairo_curve_to(cr, -10, 11, 6, 11, 10, 8);
+  cairo_curve_to(cr, 12, 2, 11, -6, 14, -7);
+  cairo_curve_to(cr, 18, -7, 18, 3, 16, 9);
+  cairo_curve_to(cr, 14, 15, 4, 15.5, -16, 15);
+  cairo_close_path(cr);
+  fillLit(cr, it.c2, -10, 8, 10, 16, 0.12);
+  line(cr, 14, -6, 13, -13, 0.9, darken(it.c2, 0.3));
+  line(cr, 16, -5, 18, -12, 0.9, darken(it.c2, 0.3));
+  circle(cr, 13, -13, 1.2);
+  circle(cr, 18, -12, 1.2);
+  fill(cr, kInk);
+  circle(cr, -2, 0, 11.5);
+  fillLit(cr, it.c1, -9, -9, 6, 9, 0.18);
+  cairo_new_path(cr);
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 40.0, a = t * 4.4 * M_PI, r = 10 * (1 - t);
+    cairo_line_to(cr, -2 + std::cos(a) * r, std::sin(a) * r);
+  }
+  stroke(cr, darken(it.c1, 0.3), 1.2);
+  sheen(cr, -6, -5, 4, 3, 0.4);
+}
+
+TS_ART(fish) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -9, 0);
+  cairo_line_to(cr, -18, -8);
+  cairo_curve_to(cr, -16, -3, -16, 3, -18, 8);
+  cairo_close_path(cr);
+  fill(cr, darken(it.c2, 0.05));
+  polygon(cr, {-3, -7, 3, -13, 6, -7});
+  fill(cr, it.c2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -11, 0);
+  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
+  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, 0, -8, 2, 8, 0.2);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -11, 0);
+  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
+  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
+  cairo_clip(cr);
+  if (it.variant == 1) {
+    for (double x : {-5.0, 2.0}) roundRect(cr, x, -10, 3.5, 20, 1);
+    fill(cr, it.c3);
+  } else if (it.variant == 2) {
+    circle(cr, -4, -2, 1.8);
+    circle(cr, 1, 3, 1.6);
+    circle(cr, 3, -4, 1.4);
+    circle(cr, -6, 4, 1.3);
+    fill(cr, it.c3);
+  }
+  cairo_restore(cr);
+  polygon(cr, {1, 4, -3, 9, 4, 6});
+  fill(cr, darken(it.c2, 0.1));
+  eye(cr, 10, -1.5, 1.8);
+  sheen(cr, 3, -4, 5, 1.8, 0.4);
+}
+
+TS_ART(jellyfish) {
+  const int n = it.variant == 0 ? 4 : 6;
+  for (int i = 0; i < n; ++i) {
+    const double x = -8 + 16.0 * i / (n - 1);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, 0);
+    const double len = it.variant == 0 ? 19 : 13;
+    for (int k = 1; k <= 10; ++k) cairo_line_to(cr, x + std::sin(k * 0.9 + i) * 1.8, k * len / 10);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, lighten(it.c1, 0.3), 1.4, 0.85);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, -13, 1);
+  cairo_curve_to(cr, -14, -19, 14, -19, 13, 1);
+  for (int i = 0; i < 6; ++i) {
+    const double x0 = 13 - i * 26.0 / 6, x1 = 13 - (i + 1) * 26.0 / 6;
+    cairo_curve_to(cr, x0 - 1, 3.5, x1 + 1, 3.5, x1, 1);
+  }
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c1, 0.35), darken(it.c1, 0.1), 0, -14, 0, 2);
+  ellipse(cr, 0, -4, 7, 4);
+  fill(cr, it.c2, 0.55);
+  sheen(cr, -5, -9, 4, 2.5, 0.55);
+}
+
+TS_ART(crab) {
+  groundShadow(cr, 0, 15, 15, 2.5, light);
+  for (int s = -1; s <= 1; s += 2)
+    for (int k = 0; k < 3; ++k) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, s * 7, 5 + k * 2);
+      cairo_line_to(cr, s * (12 + k * 1.5), 7 + k * 2.5);
+      cairo_line_to(cr, s * (14 + k * 1.2), 13 + k);
+      stroke(cr, darken(it.c1, 0.2), 1.6);
+    }
+  const double clawY = it.variant == 0 ? -12 : -3;
+  for (int s = -1; s <= 1; s += 2) {
+    line(cr, s * 7, 0, s * 12, clawY + 4, 2, darken(it.c1, 0.1));
+    cairo_new_path(cr);
+    cairo_move_to(cr, s * 12, clawY + 4);
+    cairo_curve_to(cr, s * 19, clawY + 3, s * 19, clawY - 5, s * 14, clawY - 6);
+    cairo_line_to(cr, s * 14, clawY - 1);
+    cairo_line_to(cr, s * 10.5, clawY - 4);
+    cairo_curve_to(cr, s * 9, clawY, s * 10, clawY + 3, s * 12, clawY + 4);
+    cairo_close_path(cr);
+    fillLit(cr, it.c1, s * 10, clawY - 6, s * 18, clawY + 4, 0.15);
+  }
+  line(cr, -3, -3, -4, -8, 1, darken(it.c1, 0.2));
+  line(cr, 3, -3, 4, -8, 1, darken(it.c1, 0.2));
+  eye(cr, -4, -8.5, 1.5);
+  eye(cr, 4, -8.5, 1.5);
+  ellipse(cr, 0, 3, 10, 6.5);
+  fillLit(cr, it.c1, -6, -3, 6, 9, 0.16);
+  sheen(cr, -3, 0, 4, 2, 0.4);
+}
+
+TS_ART(turtle) {
+  for (double sx : {-1.0, 1.0}) {
+    ellipse(cr, sx * 8 + 3, -7 * 1, 5, 2.4);
+    ellipse(cr, sx * 8 + 3, 8, 5, 2.4);
+  }
+  fill(cr, it.c2);
+  polygon(cr, {-13, 0, -18, -2, -17, 2});
+  fill(cr, it.c2);
+  ellipse(cr, 15, -1, 5, 4);
+  fillLit(cr, it.c2, 11, -5, 19, 3, 0.12);
+  eye(cr, 17, -2, 1);
+  ellipse(cr, 0, 0, 14, 10.5);
+  fillLit(cr, it.c1, -8, -10, 8, 10, 0.2);
+  const double hx[] = {-6, 0, 6, -3, 3, -8, 8};
+  const double hy[] = {-2, -4, -2, 4, 4, 3, 3};
+  for (int i = 0; i < 7; ++i) {
+    cairo_new_path(cr);
+    for (int k = 0; k < 6; ++k) {
+      const double a = k * M_PI / 3;
+      cairo_line_to(cr, hx[i] + std::cos(a) * 2.6, hy[i] + std::sin(a) * 2.3);
+    }
+    cairo_close_path(cr);
+    stroke(cr, it.c3, 0.9);
+  }
+  sheen(cr, -4, -5, 5, 2.5, 0.4);
+}
+
+}  // namespace ts::levelgen::art
