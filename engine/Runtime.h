@@ -108,6 +108,7 @@ class Runtime {
   void restartGame();
   void endGame();
   const std::string& roomName() const { return room_.name; }
+  bool roomDefined(std::string_view name) const { return rooms_.count(std::string(name)) != 0; }
   const RoomDef& room() const { return room_; }
 
   // --- Frame services.

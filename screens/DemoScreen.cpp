@@ -81,8 +81,8 @@ class DemoPanel : public Instance {
     zoom_ = !zoom_;
     View& v = rt().views()[1];
     v.visible = zoom_;
-    v.region = {120, 620, 240, 90};
-    v.port = {0, 610, 480, 180};
+    v.region = {0, 604, 240, 98};
+    v.port = {0, 604, 480, 196};
     if (rt().svc().audio) rt().svc().audio->play("sound_button");
   }
   void backKey() override {
@@ -102,9 +102,8 @@ class DemoPanel : public Instance {
     }
     TextStyle hint;
     hint.halign = HAlign::Center;
-    hint.valign = VAlign::Bottom;
     hint.wrap = 440;
-    drawShadowText("font0", 240, 792, zoom_ ? "Tap to close the 2x view" : "Tap anywhere:#a 2x view of the greetings", hint);
+    drawShadowText("font0", 240, 118, zoom_ ? "Tap to close the 2x view" : "Tap anywhere: a 2x view of the greetings", hint);
   }
 
  private:

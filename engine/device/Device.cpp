@@ -62,10 +62,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 // Only web addresses go to the browser: a "file:" or "javascript:" link from a
 // feed must not open anything else on the player's machine.
 bool isWebAddress(std::string_view url) {
-  size_t scheme = 0;
-  if (startsWithNoCase(url, "http://")) scheme = 7;
-  else if (startsWithNoCase(url, "https://")) scheme = 8;
-  else return false;
+  const size_t scheme = startsWithNoCase(url, "http://") ? 7 : startsWithNoCase(url, "https://") ? 8 : 0;
+  if (scheme == 0) return false;
   if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
     return false;
   std::string_view host = url.substr(scheme);

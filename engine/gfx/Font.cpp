@@ -177,7 +177,8 @@ class Lru {
     order_.splice(order_.begin(), order_, it->second);
     return &it->second->second;
   }
-  // Inserts a key that is not present; returns what `evict` was given first.
+  // Adds a key that is not present, handing the least recent values past the
+  // cap to `evict`; returns the new value.
   template <class Evict>
   V& insert(K key, V value, Evict evict) {
     assert(!index_.count(key));
@@ -350,7 +351,8 @@ struct Font::Impl {
   }
 
   const Laid& layout(const std::string& text, double wrap) {
-    auto key = std::make_pair(text, wrap < 0 ? -1.0 : wrap);
+    if (!(wrap >= 0)) wrap = -1;  // negative or not a number: no wrapping
+    auto key = std::make_pair(text, wrap);
     if (const Laid* hit = layouts.find(key)) return *hit;
     return layouts.insert(std::move(key), computeLayout(text, wrap), [](Laid&) {});
   }
@@ -443,8 +445,8 @@ Vec2 Font::measure(const std::string& text, double wrap, double lineSep) const {
 void Font::draw(SDL_Renderer* renderer, double x, double y, const std::string& text, const TextStyle& style) {
   if (!renderer) return;
   const double xs = std::abs(style.xscale), ys = std::abs(style.yscale);
-  const auto alpha = static_cast<Uint8>(std::clamp(style.alpha, 0.0, 1.0) * 255 + 0.5);
-  if (xs == 0 || ys == 0 || alpha == 0) return;
+  const auto alpha = static_cast<Uint8>((style.alpha > 0 ? std::min(style.alpha, 1.0) : 0.0) * 255 + 0.5);
+  if (!(xs > 0) || !(ys > 0) || alpha == 0) return;
   const Vec2 size = measure(text, style.wrap, style.lineSep);
   const Impl::Laid& laid = impl_->layout(text, style.wrap);  // textures come from another cache
   const double sep = (style.lineSep < 0 ? impl_->lineHeight : style.lineSep) * ys;

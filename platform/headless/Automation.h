@@ -27,9 +27,11 @@ class Automation {
   // Advances frames with the current input; false when the run must stop.
   bool frames(long n);
   bool writeState(const std::filesystem::path& file);
+  // Runs one script line; false when it failed or the run must stop.
+  bool command(const std::string& line);
+  bool failed() const { return failed_; }
 
  private:
-  bool command(const std::string& line);
   bool frame();
   bool fail(const std::string& message);
 

@@ -28,7 +28,7 @@ TEST_F(Automation, WaitAdvancesFramesAndStateIsWrittenMidRun) {
 TEST_F(Automation, PointerCommandsEachAdvanceOneFrame) {
   const fs::path a = scratch / "a.json", b = scratch / "b.json";
   const auto run = runGame(scratch, "down 10 20\nmove 30 40\nstate " + a.string() + "\nup\ntap 5 5\nstate " +
-                                        b.string() + "\nback\n");
+                                        b.string() + "\nanswer no\nback\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const auto sa = nlohmann::json::parse(slurp(a)), sb = nlohmann::json::parse(slurp(b));
   EXPECT_EQ(sa["frame"], 2);

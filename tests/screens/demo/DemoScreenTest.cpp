@@ -17,7 +17,7 @@ TEST_F(DemoScreen, TapSwitchesTheZoomViewWithTheButtonSound) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.state["screen"], "rDemo");
   EXPECT_TRUE(run.state["views"][1]["visible"]);
-  EXPECT_EQ(run.state["views"][1]["port"], (nlohmann::json{0, 610, 480, 180}));
+  EXPECT_EQ(run.state["views"][1]["port"], (nlohmann::json{0, 604, 480, 196}));
   const auto sounds = eventsOf(run.state, "sound");
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0]["op"], "play");
