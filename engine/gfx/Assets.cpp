@@ -194,3 +194,14 @@ Font* Assets::font(std::string_view name) {
 }
 
 }  // namespace ts
+
+namespace ts {
+
+void Assets::closeFonts() {
+  for (auto& [name, e] : fonts_) {
+    e.font.reset();
+    e.tried = false;
+  }
+}
+
+}  // namespace ts

@@ -48,6 +48,8 @@ class Assets {
   const SoundAsset* sound(std::string_view name) const;
   Font* font(std::string_view name);  // opened on first use; null when unknown
   void addFont(std::string name, std::string file, int size, std::vector<std::string> fallbacks);
+  // Closes every open font (before the font library shuts down); they reopen on use.
+  void closeFonts();
 
  private:
   struct FontEntry {

@@ -3,7 +3,8 @@
 //
 // Layout rules, shared by drawing and measuring: "#" breaks the line (so does
 // "\n"); with a wrap width, lines break between words, and between characters
-// in runs of CJK text; a word longer than the width stands on a line of its own.
+// in runs of CJK text; a word that does not fit moves to the next line whole, and is cut between
+// characters only when it alone is wider than the width.
 #pragma once
 #include <memory>
 #include <string>

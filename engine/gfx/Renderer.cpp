@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/gfx/Assets.h"
+#include "engine/gfx/Font.h"
 #include "engine/gfx/Sprite.h"
 
 namespace ts {
@@ -29,6 +30,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Assets& assets) : sdl_(renderer), ass
 }
 
 Renderer::~Renderer() {
+  // A later renderer may get this one's address: no cached text may outlive it.
+  Font::forgetRenderer(sdl_);
   for (auto& [id, t] : stripTex_) SDL_DestroyTexture(t);
   for (auto& [f, t] : patternTex_) SDL_DestroyTexture(t);
   if (canvas_) SDL_DestroyTexture(canvas_);

@@ -60,6 +60,7 @@ Host::Host(const Options& o, Audio::Output audioOutput)
 Host::~Host() {
   audio.reset();
   http.reset();
+  assets.closeFonts();
   if (!tempStorage_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(tempStorage_, ec);
