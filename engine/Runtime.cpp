@@ -48,6 +48,12 @@ void Runtime::defineRoom(RoomDef room) {
   rooms_[name] = std::move(room);
 }
 
+void Runtime::addPlacement(std::string_view room, Placement placement) {
+  auto it = rooms_.find(room);
+  assert(it != rooms_.end() && "room not defined");
+  if (it != rooms_.end()) it->second.layout.push_back(std::move(placement));
+}
+
 void Runtime::setFirstRoom(std::string name) { firstRoom_ = std::move(name); }
 
 void Runtime::addFrameCheck(std::string name, FrameCheck check) { checks_.emplace_back(std::move(name), std::move(check)); }

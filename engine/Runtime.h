@@ -64,6 +64,8 @@ class Runtime {
     defineObject(std::move(name), [=] { return std::unique_ptr<Instance>(new T(args...)); });
   }
   void defineRoom(RoomDef room);
+  // Adds an object to a defined room's layout (after what it already places).
+  void addPlacement(std::string_view room, Placement placement);
   void setFirstRoom(std::string name);
   // Runs before the first screen of a run, and again at every restartGame().
   void setGameStart(std::function<void()> fn) { gameStart_ = std::move(fn); }
