@@ -48,7 +48,6 @@ SDL_Texture* Renderer::ensureTarget(SDL_Texture*& t, int w, int h) {
   t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);  // the magnifier's 2x views
   }
   return t;
 }
@@ -153,6 +152,9 @@ void Renderer::render(const DrawList& list, const Views& views, int roomW, int r
                  static_cast<int>(std::lround(v.region.w)), static_cast<int>(std::lround(v.region.h))};
     SDL_FRect dst{static_cast<float>(v.port.x), static_cast<float>(v.port.y), static_cast<float>(v.port.w),
                   static_cast<float>(v.port.h)};
+    // Smoothing only where the view scales: a 1:1 copy stays a plain blit.
+    const bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
+    SDL_SetTextureScaleMode(canvas_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
   };
   compose(views[0]);
