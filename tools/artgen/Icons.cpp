@@ -194,16 +194,19 @@ void home(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
 }
 
 void retry(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
-  const double r = s * 0.3;
+  const double r = s * 0.3, start = -kPi * 0.3, end = kPi * 1.42;
   cairo_new_path(cr);
   pen(cr, c, s * 0.13);
-  cairo_arc(cr, cx, cy, r, -kPi * 0.35, kPi * 1.45);
+  cairo_arc(cr, cx, cy, r, start, end);
   cairo_stroke(cr);
-  // Arrow head at the open end, pointing along the turn.
-  const double a = -kPi * 0.35, hx = cx + r * std::cos(a), hy = cy + r * std::sin(a);
+  // The head at the arc's end, pointing the way it turns.
+  const double nx = std::cos(end), ny = std::sin(end), tx = -ny, ty = nx;
+  const double px = cx + r * nx, py = cy + r * ny, h = s * 0.24, w = s * 0.19;
   cairo_new_path(cr);
-  shape::polygon(cr, {{hx + s * 0.2, hy - s * 0.02}, {hx - s * 0.06, hy - s * 0.2}, {hx - s * 0.02, hy + s * 0.13}});
-  softFill(cr, c, s * 0.05);
+  shape::polygon(cr, {{px + tx * h * 0.8, py + ty * h * 0.8},
+                      {px + nx * w - tx * h * 0.25, py + ny * w - ty * h * 0.25},
+                      {px - nx * w - tx * h * 0.25, py - ny * w - ty * h * 0.25}});
+  softFill(cr, c, s * 0.04);
 }
 
 void grid(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {

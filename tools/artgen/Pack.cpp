@@ -1,6 +1,10 @@
 #include "tools/artgen/Pack.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "tools/artgen/IniWriter.h"
 #include "tools/artgen/sound/SoundBank.h"
@@ -31,10 +35,24 @@ bool fail(std::string* error, const std::string& what) {
 
 bool writeSprites(const fs::path& packDir, std::string* error) {
   if (!makeDir(packDir / "ui", error) || !makeDir(packDir / "manifest", error)) return false;
+  const std::vector<SpriteDef> sprites = allSprites();
+  // Every sprite is drawn on its own canvas, so they are drawn side by side
+  // on all cores; each one's bytes do not depend on the others.
+  std::vector<char> written(sprites.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < sprites.size(); i = next++)
+      written[i] = renderStrip(sprites[i])->writePng(packDir / sprites[i].file()) ? 1 : 0;
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> pool;
+  for (unsigned k = 1; k < workers; ++k) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
   IniWriter ini("UI sprites, written by artgen (see docs/art.md)");
-  for (const SpriteDef& s : allSprites()) {
-    const auto strip = renderStrip(s);
-    if (!strip->writePng(packDir / s.file())) return fail(error, "cannot write " + (packDir / s.file()).string());
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const SpriteDef& s = sprites[i];
+    if (!written[i]) return fail(error, "cannot write " + (packDir / s.file()).string());
     ini.section("sprite:" + s.name);
     ini.key("file", s.file());
     ini.key("frames", s.frames);

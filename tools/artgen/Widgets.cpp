@@ -75,18 +75,13 @@ Point roundButton(cairo_t* cr, double cx, double cy, double r, const ButtonColou
   shape::circle(cr, cx, fcy, r - 1);
   shape::strokeWith(cr, pal::white.withAlpha(0.35), 1.5);
   cairo_new_path(cr);
-  // Outline around face and lip together.
-  cairo_save(cr);
-  shape::circle(cr, cx, fcy, r);
-  shape::circle(cr, cx, fcy + lip, r);
-  cairo_set_source_rgba(cr, c.lip.darker(0.35).r, c.lip.darker(0.35).g, c.lip.darker(0.35).b, 0.8);
-  cairo_set_line_width(cr, 1.2);
-  cairo_new_path(cr);
+  // One dark outline around face and lip together.
+  const Rgba edge = c.lip.darker(0.35).withAlpha(0.8);
   cairo_arc(cr, cx, fcy, r, shape::kPi, 2 * shape::kPi);
   cairo_arc(cr, cx, fcy + lip, r, 0, shape::kPi);
   cairo_close_path(cr);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  shape::strokeWith(cr, edge, 1.2);
+  cairo_new_path(cr);
   return {cx, fcy};
 }
 
@@ -136,7 +131,8 @@ void lifted(cairo_t* cr, const DrawFn& content) {
 }
 
 void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, const std::string& label,
-                  double labelSize, const std::function<void(cairo_t*, double, double, double)>& drawIcon) {
+                  double labelSize, const std::function<void(cairo_t*, double, double, double)>& drawIcon,
+                  const Rgba& labelOutline) {
   const double gap = label.empty() ? 0 : iconSize * 0.22;
   const double room = faceWidth - iconSize - gap - 28;
   const double size = label.empty() ? 0 : text::fit(cr, label, labelSize, room);
@@ -146,7 +142,7 @@ void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, cons
   lifted(cr, [&](cairo_t* c) {
     drawIcon(c, iconX, at.y, iconSize);
     if (!label.empty())
-      text::draw(c, label, at.x - total / 2 + iconSize + gap, at.y, TextLook{size, Weight::Bold, pal::white, {}, 0, {}},
+      text::draw(c, label, at.x - total / 2 + iconSize + gap, at.y, TextLook{size, Weight::Bold, pal::white, labelOutline, labelOutline.a > 0 ? 1.5 : 0, {}},
                  Align::Left);
   });
 }

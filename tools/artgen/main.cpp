@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "tools/artgen/FontFiles.h"
 #include "tools/artgen/Pack.h"
@@ -28,8 +29,16 @@ int main(int argc, char** argv) {
   if (sheet) {
     ok = artgen::writeSheet(argv[2], &error);
   } else {
-    ok = artgen::writeFonts(argv[1], *fonts, &error) && artgen::writeSprites(argv[1], &error) &&
-         artgen::writeSounds(argv[1], &error);
+    // The music takes as long as all the art, so it is made alongside.
+    std::string soundError;
+    bool soundsOk = false;
+    std::thread sounds([&] { soundsOk = artgen::writeSounds(argv[1], &soundError); });
+    ok = artgen::writeFonts(argv[1], *fonts, &error) && artgen::writeSprites(argv[1], &error);
+    sounds.join();
+    if (ok && !soundsOk) {
+      ok = false;
+      error = soundError;
+    }
   }
   if (!ok) {
     std::fprintf(stderr, "artgen: %s\n", error.c_str());

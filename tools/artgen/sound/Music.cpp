@@ -58,7 +58,7 @@ std::vector<MelodyNote> melody() {
       {16, 0, 2, 84}, {16, 2, 2, 81},
       {17, 0, 4, 79},
       {18, 0, 2, 77}, {18, 2, 1, 76}, {18, 3, 1, 74},
-      {19, 0, 2, 74}, {19, 2, 2, 71},
+      {19, 0, 2, 74}, {19, 2, 1, 71}, {19, 3, 1, 74},
   };
 }
 
@@ -79,7 +79,8 @@ std::vector<float> backgroundMusic() {
   for (int b = 0; b < kBars; ++b) {
     const Chord& c = chords[static_cast<size_t>(b)];
     const double at = b * bar;
-    const int section = b < 8 ? 0 : (b < 16 ? 1 : 2);
+    // The close thins the ripple out, then its last bar runs back into the top.
+    const int section = b < 8 ? 0 : (b < 16 || b == kBars - 1 ? 1 : 2);
     for (int n : c.pad) t.pad(at, bar, midiHz(n), 0.07);
     t.note(at, 1.4, midiHz(c.root), 0.32, bass);
     t.note(at + 2 * kBeat, 1.0, midiHz(c.root + (b % 4 == 3 ? 7 : 0)), 0.22, bass);

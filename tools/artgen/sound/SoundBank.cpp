@@ -45,7 +45,7 @@ std::vector<float> errorBuzz() {
   buzz.glide = -1.5;
   t.note(0.0, 0.12, 155, 0.6, buzz);
   t.note(0.17, 0.16, 138, 0.6, buzz);
-  t.normalize(0.6);
+  t.normalize(0.45);
   t.fadeEdges(0.002, 0.04);
   return t.samples();
 }

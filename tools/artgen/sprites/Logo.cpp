@@ -63,8 +63,8 @@ void drawRibbon(cairo_t* cr, double cx, double cy, double w, double h, const cha
     cairo_fill(c);
   }, Shadow{pal::ink.withAlpha(0.55), 6, 0, 4});
   const std::string word = label;
-  const double iconSize = h * 0.56;
-  widget::iconAndLabel(cr, {cx, cy - 1}, w, iconSize, word, h * 0.5, drawIcon);
+  const double iconSize = h * 0.6;
+  widget::iconAndLabel(cr, {cx, cy - 1}, w, iconSize, word, h * 0.56, drawIcon, pal::orangeDark.darker(0.25));
 }
 
 }  // namespace artgen

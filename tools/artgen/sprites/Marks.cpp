@@ -19,11 +19,8 @@ void foundRing(cairo_t* cr, double cx, double cy, double r) {
   }, Shadow{pal::white.withAlpha(0.7), r * 0.22, 0, 0});
   cairo_new_path(cr);
   shape::circle(cr, cx, cy, r);
-  shape::strokeWith(cr, pal::ink.withAlpha(0.85), r * 0.3);
-  shape::strokeWith(cr, pal::white, r * 0.19);
-  cairo_new_path(cr);
-  shape::circle(cr, cx, cy, r + r * 0.02);
-  shape::strokeWith(cr, hex(0x7CF29A).withAlpha(0.55), r * 0.05);
+  shape::strokeWith(cr, pal::ink.withAlpha(0.9), r * 0.36);
+  shape::strokeWith(cr, pal::white, r * 0.2);
   cairo_new_path(cr);
 }
 
