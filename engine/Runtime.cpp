@@ -63,6 +63,7 @@ void Runtime::start() {
   started_ = true;
   if (gameStart_) gameStart_();
   enterRoom(firstRoom_);
+  sweep();
 }
 
 // --- Instances -------------------------------------------------------------
@@ -193,6 +194,7 @@ void Runtime::applyRoomChange() {
     if (gameStart_) gameStart_();
   }
   enterRoom(req.name);
+  sweep();  // what removed itself while the screen started
 }
 
 void Runtime::sweep() {

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libcurl4-openssl-dev libsimpleini-dev libcairo2-dev libfontconfig-dev
+  libcurl4-openssl-dev libsimpleini-dev libcairo2-dev libfontconfig-dev zlib1g-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth

@@ -33,12 +33,16 @@ int strongPixels(const Image& a, const Image& b, const Circle& c, Vision v, doub
 
 long differingOutside(const Image& a, const Image& b, const std::vector<Circle>& circles, double minDeltaE) {
   assert(a.width() == b.width() && a.height() == b.height());
+  std::vector<char> inside(static_cast<size_t>(a.width()) * a.height(), 0);
+  for (const auto& c : circles)
+    for (int y = std::max(0, c.y - c.r); y <= std::min(a.height() - 1, c.y + c.r); ++y)
+      for (int x = std::max(0, c.x - c.r); x <= std::min(a.width() - 1, c.x + c.r); ++x)
+        if (c.contains(x, y)) inside[static_cast<size_t>(y) * a.width() + x] = 1;
   long n = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const uint32_t p = a.at(x, y), q = b.at(x, y);
-      if (p == q) continue;
-      if (std::any_of(circles.begin(), circles.end(), [&](const Circle& c) { return c.contains(x, y); })) continue;
+      if (p == q || inside[static_cast<size_t>(y) * a.width() + x]) continue;
       if (minDeltaE <= 0 || deltaE(toLab(p, Vision::Normal), toLab(q, Vision::Normal)) >= minDeltaE) ++n;
     }
   return n;

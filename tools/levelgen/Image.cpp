@@ -39,4 +39,29 @@ std::optional<Image> Image::loadPng(const std::string& path) {
   return img;
 }
 
+std::optional<Image> Image::loadPatched(const std::string& base, const std::string& patch) {
+  cairo_surface_t* b = cairo_image_surface_create_from_png(base.c_str());
+  cairo_surface_t* p = cairo_image_surface_create_from_png(patch.c_str());
+  std::optional<Image> out;
+  if (cairo_surface_status(b) == CAIRO_STATUS_SUCCESS && cairo_surface_status(p) == CAIRO_STATUS_SUCCESS &&
+      cairo_image_surface_get_width(b) == cairo_image_surface_get_width(p) &&
+      cairo_image_surface_get_height(b) == cairo_image_surface_get_height(p)) {
+    cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(b),
+                                                      cairo_image_surface_get_height(b));
+    cairo_t* cr = cairo_create(dst);
+    cairo_set_source_surface(cr, b, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, p, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    out = fromSurface(dst);
+    cairo_surface_destroy(dst);
+  }
+  cairo_surface_destroy(b);
+  cairo_surface_destroy(p);
+  return out;
+}
+
 }  // namespace ts::levelgen

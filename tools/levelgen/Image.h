@@ -18,6 +18,9 @@ class Image {
   static Image fromSurface(cairo_surface_t* surface);
   // Nothing when the file is missing or not a PNG.
   static std::optional<Image> loadPng(const std::string& path);
+  // The picture `base` with the PNG `patch` drawn over it (how the game shows a
+  // level's bottom copy); nothing when a file is missing or the sizes differ.
+  static std::optional<Image> loadPatched(const std::string& base, const std::string& patch);
 
   int width() const { return w_; }
   int height() const { return h_; }

@@ -14,14 +14,14 @@ enum class Kind : uint8_t {
   Cow, Sheep, Chicken, Bird, Owl, Fox, Rabbit, Hedgehog, Cat, Duck, Butterfly, Bee, Ladybug, Snail,
   Fish, Jellyfish, Crab, Turtle, Gull,
   // buildings
-  House, Barn, Windmill, Lighthouse, Birdhouse, Tent, Silo,
+  House, Barn, Windmill, Lighthouse, Birdhouse, Tent, Silo, Window,
   // sky
   Cloud, Sun, Moon, Star, Planet, Balloon, Kite, Rocket, Snowflake, Bubbles, Firefly,
   // sea and shore
   Sailboat, Buoy, Lifebuoy, Shell, Starfish, Coral, Rock, Chest, Anchor, Barrel, Crate, Umbrella,
   BeachBall, Bucket, Sandcastle, HayBale, Pumpkin, Fence,
   // street
-  Car, Bus, Bicycle, StreetLamp, Bench, Hydrant, Mailbox, TrashCan, Sign, Window,
+  Car, Bus, Bicycle, StreetLamp, Bench, Hydrant, Mailbox, TrashCan, Sign,
   // home
   Jar, Bottle, Pot, Pan, Kettle, Cup, Plate, FruitBowl, Fruit, Clock, Lamp, Frame, Books, Vase,
   Cushion, Candle, Cake,

@@ -17,6 +17,7 @@ struct KindInfo {
   int variants;       // shapes a shape edit can switch between
   bool asymmetric;    // a mirrored copy looks different
   bool recolourable;  // its main colour c1 covers much of it
+  double scale;       // natural size next to others (a cow is 1, a barn 1.6, a mushroom 0.6)
 };
 
 const KindInfo& kindInfo(Kind k);

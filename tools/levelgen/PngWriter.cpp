@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <array>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -31,56 +30,59 @@ uint8_t paeth(int a, int b, int c) {
   return static_cast<uint8_t>(pb <= pc ? b : c);
 }
 
-// The filtered row for each of the five PNG filters; keeps the one whose bytes,
-// read as signed, sum smallest (the usual heuristic).
-void filterRow(const uint8_t* row, const uint8_t* prev, size_t n, std::vector<uint8_t>& out) {
-  constexpr int bpp = 3;
-  std::array<std::vector<uint8_t>, 5> cand;
-  for (auto& c : cand) c.resize(n);
+uint8_t predict(int filter, int a, int b, int c) {
+  switch (filter) {
+    case 1: return static_cast<uint8_t>(a);
+    case 2: return static_cast<uint8_t>(b);
+    case 3: return static_cast<uint8_t>((a + b) / 2);
+    case 4: return paeth(a, b, c);
+    default: return 0;
+  }
+}
+
+// Appends the row filtered with the PNG filter whose bytes, read as signed,
+// sum smallest (the usual heuristic).
+void filterRow(const uint8_t* row, const uint8_t* prev, size_t n, size_t bpp, std::vector<uint8_t>& out) {
+  long sums[5] = {0, 0, 0, 0, 0};
   for (size_t i = 0; i < n; ++i) {
     const int a = i >= bpp ? row[i - bpp] : 0;
     const int b = prev ? prev[i] : 0;
     const int c = (prev && i >= bpp) ? prev[i - bpp] : 0;
-    const int x = row[i];
-    cand[0][i] = static_cast<uint8_t>(x);
-    cand[1][i] = static_cast<uint8_t>(x - a);
-    cand[2][i] = static_cast<uint8_t>(x - b);
-    cand[3][i] = static_cast<uint8_t>(x - (a + b) / 2);
-    cand[4][i] = static_cast<uint8_t>(x - paeth(a, b, c));
+    for (int f = 0; f < 5; ++f) {
+      const uint8_t v = static_cast<uint8_t>(row[i] - predict(f, a, b, c));
+      sums[f] += v < 128 ? v : 256 - v;
+    }
   }
   int best = 0;
-  long bestSum = -1;
-  for (int f = 0; f < 5; ++f) {
-    long sum = 0;
-    for (uint8_t v : cand[f]) sum += v < 128 ? v : 256 - v;
-    if (bestSum < 0 || sum < bestSum) bestSum = sum, best = f;
-  }
+  for (int f = 1; f < 5; ++f)
+    if (sums[f] < sums[best]) best = f;
   out.push_back(static_cast<uint8_t>(best));
-  out.insert(out.end(), cand[best].begin(), cand[best].end());
+  for (size_t i = 0; i < n; ++i) {
+    const int a = i >= bpp ? row[i - bpp] : 0;
+    const int b = prev ? prev[i] : 0;
+    const int c = (prev && i >= bpp) ? prev[i - bpp] : 0;
+    out.push_back(static_cast<uint8_t>(row[i] - predict(best, a, b, c)));
+  }
 }
 
-}  // namespace
-
-std::vector<uint8_t> encodePng(const Image& img) {
-  const int w = img.width(), h = img.height();
+// Encodes rows of `channels` bytes per pixel (3: RGB, 4: RGBA) made by pixelAt.
+template <class PixelFn>
+std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt) {
   assert(w > 0 && h > 0);
-  const size_t rowBytes = static_cast<size_t>(w) * 3;
+  const size_t bpp = static_cast<size_t>(channels);
+  const size_t rowBytes = static_cast<size_t>(w) * bpp;
   std::vector<uint8_t> raw, prevRow, row(rowBytes);
   raw.reserve((rowBytes + 1) * h);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = img.at(x, y);
-      row[x * 3] = static_cast<uint8_t>(p >> 16);
-      row[x * 3 + 1] = static_cast<uint8_t>(p >> 8);
-      row[x * 3 + 2] = static_cast<uint8_t>(p);
-    }
-    filterRow(row.data(), y ? prevRow.data() : nullptr, rowBytes, raw);
+    for (int x = 0; x < w; ++x) pixelAt(x, y, &row[x * bpp]);
+    filterRow(row.data(), y ? prevRow.data() : nullptr, rowBytes, bpp, raw);
     prevRow = row;
   }
 
   std::vector<uint8_t> packed(compressBound(static_cast<uLong>(raw.size())));
   z_stream zs{};
-  deflateInit2(&zs, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY);
+  // Level 8 packs within about one percent of 9 in half the time.
+  deflateInit2(&zs, 8, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY);
   zs.next_in = raw.data();
   zs.avail_in = static_cast<uInt>(raw.size());
   zs.next_out = packed.data();
@@ -95,11 +97,34 @@ std::vector<uint8_t> encodePng(const Image& img) {
   std::vector<uint8_t> ihdr;
   put32(ihdr, static_cast<uint32_t>(w));
   put32(ihdr, static_cast<uint32_t>(h));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
+  // 8 bits, RGB or RGBA, deflate, adaptive filters, no interlace
+  ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
   chunk(out, "IHDR", ihdr);
   chunk(out, "IDAT", packed);
   chunk(out, "IEND", {});
   return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const Image& img) {
+  return encode(img.width(), img.height(), 3, [&](int x, int y, uint8_t* px) {
+    const uint32_t p = img.at(x, y);
+    px[0] = static_cast<uint8_t>(p >> 16), px[1] = static_cast<uint8_t>(p >> 8), px[2] = static_cast<uint8_t>(p);
+  });
+}
+
+std::vector<uint8_t> encodePatchPng(const Image& base, const Image& changed) {
+  assert(base.width() == changed.width() && base.height() == changed.height());
+  return encode(changed.width(), changed.height(), 4, [&](int x, int y, uint8_t* px) {
+    const uint32_t p = changed.at(x, y);
+    if (p == base.at(x, y)) {
+      px[0] = px[1] = px[2] = px[3] = 0;
+    } else {
+      px[0] = static_cast<uint8_t>(p >> 16), px[1] = static_cast<uint8_t>(p >> 8), px[2] = static_cast<uint8_t>(p);
+      px[3] = 255;
+    }
+  });
 }
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {

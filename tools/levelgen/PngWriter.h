@@ -1,5 +1,5 @@
-// Writes opaque pictures as 8-bit RGB PNG at zlib's strongest setting, with a
-// filter chosen per row: flat colours and clean gradients then pack small.
+// Writes pictures as 8-bit PNG at a strong zlib setting, with a filter chosen
+// per row: flat colours and clean gradients then pack small.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,6 +10,9 @@
 namespace ts::levelgen {
 
 std::vector<uint8_t> encodePng(const Image& img);
+// An 8-bit RGBA PNG of `changed` that is opaque only where it differs from
+// `base` and fully transparent elsewhere: drawn over base it gives changed.
+std::vector<uint8_t> encodePatchPng(const Image& base, const Image& changed);
 // False when the file cannot be written.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 

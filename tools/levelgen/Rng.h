@@ -2,6 +2,7 @@
 // so that one seed draws the same pictures with every standard library.
 #pragma once
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -6,7 +6,8 @@
 
 namespace ts::levelgen::art {
 
-#define TS_ART(name) void name(cairo_t* cr, const Item& it, const Light& light)
+// Every drawing has the same signature (see DrawFn).
+#define TS_ART(name) void name(cairo_t* cr, const Item& it, [[maybe_unused]] const Light& light)
 // Plants.cpp
 TS_ART(tree); TS_ART(pine); TS_ART(bush); TS_ART(flower); TS_ART(tulip); TS_ART(sunflower);
 TS_ART(mushroom); TS_ART(fern); TS_ART(seaweed); TS_ART(grass); TS_ART(pottedPlant); TS_ART(palmTree);
@@ -41,6 +42,5 @@ TS_ART(block); TS_ART(ball); TS_ART(teddy); TS_ART(toyCar); TS_ART(top); TS_ART(
 TS_ART(train); TS_ART(rings); TS_ART(dice);
 // Winter.cpp
 TS_ART(snowman); TS_ART(present); TS_ART(sled); TS_ART(lantern);
-#undef TS_ART
 
 }  // namespace ts::levelgen::art

@@ -112,7 +112,7 @@ TS_ART(bush) {
     for (int i = 0; i < 7; ++i) {
       const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
       const double x = std::cos(a) * 12 * d, y = 2 + std::sin(a) * 8 * d;
-      star(cr, x, y, 2.8, 1.3, 5, r.uniform(0, 1));
+      paint::star(cr, x, y, 2.8, 1.3, 5, r.uniform(0, 1));
       fill(cr, it.c3);
       circle(cr, x, y, 0.9);
       fill(cr, {1, 0.95, 0.6});
@@ -303,7 +303,7 @@ TS_ART(pottedPlant) {
     if (it.variant == 2) {
       for (int i = 0; i < 3; ++i) {
         const double x = -6 + i * 6, y = -10 + (i % 2) * -4;
-        star(cr, x, y, 3.6, 1.8, 5, 0.3 * i);
+        paint::star(cr, x, y, 3.6, 1.8, 5, 0.3 * i);
         fill(cr, it.c3);
         circle(cr, x, y, 1.1);
         fill(cr, {1, 0.92, 0.55});

@@ -58,7 +58,7 @@ TS_ART(moon) {
 TS_ART(star) {
   glow(cr, 0, 0, 17, it.c1, 0.3);
   if (it.variant == 0) {
-    star(cr, 0, 0, 11, 4.8, 5, 0);
+    paint::star(cr, 0, 0, 11, 4.8, 5, 0);
   } else {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -12);

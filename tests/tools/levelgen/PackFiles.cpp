@@ -1,0 +1,40 @@
+#include "PackFiles.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace ts::levelgen::pack {
+
+std::string dataDir() { return TS_DATA_DIR; }
+
+std::string levelFile(int level, const char* which) {
+  char name[64];
+  std::snprintf(name, sizeof name, "/levels/%03d_%s.png", level, which);
+  return dataDir() + name;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::optional<std::vector<Row>> readTable() {
+  std::vector<Row> rows;
+  for (const auto& line : readLines(dataDir() + "/levels/table.txt")) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    Row r;
+    in >> r.level;
+    for (auto& s : r.spots)
+      for (int& v : s) in >> v;
+    std::string rest;
+    if (in.fail() || (in >> rest)) return std::nullopt;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+}  // namespace ts::levelgen::pack

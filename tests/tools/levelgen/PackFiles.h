@@ -1,0 +1,22 @@
+// Reading the levels of the built pack for the pack tests.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ts::levelgen::pack {
+
+std::string dataDir();
+std::string levelFile(int level, const char* which);  // "top", "bottom", "thumb"
+std::vector<std::string> readLines(const std::string& path);
+
+// One level-table row: the level, then per difference top x, top y, bottom x, bottom y.
+struct Row {
+  int level = 0;
+  std::array<std::array<int, 4>, 5> spots{};
+};
+// The rows of table.txt; nothing when a row is malformed.
+std::optional<std::vector<Row>> readTable();
+
+}  // namespace ts::levelgen::pack

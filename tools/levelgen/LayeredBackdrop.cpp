@@ -1,0 +1,220 @@
+#include "tools/levelgen/LayeredBackdrop.h"
+
+#include <cmath>
+
+#include "tools/levelgen/PackGeometry.h"
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/Rng.h"
+
+namespace ts::levelgen {
+
+void LayeredBackdrop::draw(cairo_t* cr, int layer, const Light& light) const {
+  for (const auto& e : painters_)
+    if (e.layer == layer) {
+      cairo_save(cr);
+      cairo_new_path(cr);
+      e.paint(cr, light);
+      cairo_restore(cr);
+    }
+}
+
+namespace band {
+
+using namespace paint;
+constexpr double W = kCopyWidth, H = kCopyHeight;
+
+Painter gradient(double y0, double y1, Rgb top, Rgb bottom) {
+  return [=](cairo_t* cr, const Light&) {
+    cairo_rectangle(cr, 0, y0, W, y1 - y0);
+    fillLinear(cr, top, bottom, 0, y0, 0, y1);
+  };
+}
+
+Painter sunDisc(double x, double y, double r, Rgb c, bool moon) {
+  return [=](cairo_t* cr, const Light&) {
+    glow(cr, x, y, r * 5, c, moon ? 0.22 : 0.5);
+    circle(cr, x, y, r);
+    fillRadial(cr, lighten(c, 0.5), c, x - r * 0.3, y - r * 0.3, r * 1.2);
+    if (moon) {
+      circle(cr, x - r * 0.3, y - r * 0.2, r * 0.22);
+      circle(cr, x + r * 0.35, y + r * 0.3, r * 0.16);
+      fill(cr, darken(c, 0.12));
+    }
+  };
+}
+
+Painter stars(uint64_t seed, int count, double y1, Rgb c) {
+  return [=](cairo_t* cr, const Light&) {
+    Rng r(seed);
+    for (int i = 0; i < count; ++i) {
+      const double x = r.uniform(0, W), y = r.uniform(0, y1);
+      const double s = r.uniform(0.5, 1.3);
+      circle(cr, x, y, s);
+      fill(cr, c, r.uniform(0.45, 0.95) * (1 - 0.6 * y / y1));
+    }
+  };
+}
+
+namespace {
+// A smooth edge y(x) from a few sines with seeded phases.
+struct Wave {
+  double base, amp;
+  double f[3], ph[3];
+  double at(double x) const {
+    return base + amp * (0.6 * std::sin(x * f[0] + ph[0]) + 0.3 * std::sin(x * f[1] + ph[1]) +
+                         0.1 * std::sin(x * f[2] + ph[2]));
+  }
+};
+
+Wave makeWave(uint64_t seed, double base, double amp, int waves) {
+  Rng r(seed);
+  Wave w{base, amp, {}, {}};
+  for (int i = 0; i < 3; ++i) {
+    w.f[i] = (waves * (1 << i) + r.uniform(-0.3, 0.3)) * 2 * M_PI / W;
+    w.ph[i] = r.uniform(0, 2 * M_PI);
+  }
+  return w;
+}
+}  // namespace
+
+Painter hills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom) {
+  const Wave w = makeWave(seed, baseY, amplitude, waves);
+  return [=](cairo_t* cr, const Light&) {
+    cairo_move_to(cr, 0, H);
+    for (double x = 0; x <= W; x += 4) cairo_line_to(cr, x, w.at(x));
+    cairo_line_to(cr, W, H);
+    cairo_close_path(cr);
+    fillLinear(cr, top, bottom, 0, baseY - amplitude, 0, std::min(H, baseY + 90));
+  };
+}
+
+Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb rim, double rimWidth) {
+  const Wave w = makeWave(seed, baseY, amplitude, waves);
+  return [=](cairo_t* cr, const Light&) {
+    cairo_move_to(cr, 0, w.at(0) - rimWidth);
+    for (double x = 0; x <= W; x += 4) cairo_line_to(cr, x, w.at(x) - rimWidth * 0.5);
+    cairo_set_line_width(cr, rimWidth);
+    color(cr, rim, 0.85);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, H);
+    for (double x = 0; x <= W; x += 4) cairo_line_to(cr, x, w.at(x));
+    cairo_line_to(cr, W, H);
+    cairo_close_path(cr);
+    fillLinear(cr, top, bottom, 0, baseY - amplitude, 0, H);
+  };
+}
+
+Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom) {
+  return [=](cairo_t* cr, const Light&) {
+    Rng r(seed);
+    cairo_move_to(cr, 0, H);
+    cairo_line_to(cr, 0, baseY);
+    double x = -10;
+    while (x < W + 10) {
+      const double w = r.uniform(0.5, 0.9) * height * (pointed ? 0.55 : 0.8);
+      const double h = height * r.uniform(0.6, 1.1);
+      if (pointed) {
+        cairo_line_to(cr, x, baseY);
+        cairo_line_to(cr, x + w / 2, baseY - h);
+        cairo_line_to(cr, x + w, baseY);
+      } else {
+        cairo_curve_to(cr, x, baseY - h, x + w, baseY - h, x + w, baseY);
+      }
+      x += w * r.uniform(0.55, 0.85);
+    }
+    cairo_line_to(cr, W, baseY);
+    cairo_line_to(cr, W, H);
+    cairo_close_path(cr);
+    fillLinear(cr, top, bottom, 0, baseY - height, 0, std::min(H, baseY + 60));
+  };
+}
+
+Painter water(uint64_t seed, double y0, double y1, Rgb top, Rgb bottom, Rgb glint, int waves) {
+  return [=](cairo_t* cr, const Light&) {
+    cairo_rectangle(cr, 0, y0, W, y1 - y0);
+    fillLinear(cr, top, bottom, 0, y0, 0, y1);
+    Rng r(seed);
+    for (int i = 0; i < waves; ++i) {
+      const double t = r.uniform(), y = y0 + 3 + t * t * (y1 - y0 - 4);
+      const double len = 6 + 22 * t, x = r.uniform(-10, W);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + len * 0.3, y - 1.2 - t, x + len * 0.7, y - 1.2 - t, x + len, y);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      stroke(cr, glint, 0.8 + t * 0.9, 0.25 + 0.35 * r.uniform());
+    }
+  };
+}
+
+Painter flecks(uint64_t seed, double y0, double y1, int count, Rgb c, double alpha, double length) {
+  return [=](cairo_t* cr, const Light&) {
+    Rng r(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+      const double x = r.uniform(0, W), y = r.uniform(y0, y1);
+      const double k = 0.5 + (y - y0) / std::max(1.0, y1 - y0);
+      line(cr, x, y, x + r.uniform(-1, 1) * length * 0.4, y - length * k, 0.9 * k, c, alpha);
+    }
+  };
+}
+
+Painter rays(uint64_t seed, int count, Rgb c, double alpha) {
+  return [=](cairo_t* cr, const Light&) {
+    Rng r(seed);
+    for (int i = 0; i < count; ++i) {
+      const double x = r.uniform(-40, W), w = r.uniform(14, 40), slant = r.uniform(60, 110);
+      cairo_new_path(cr);
+      cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
+      cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+      cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+      polygon(cr, {x, 0, x + w, 0, x + w + slant, H, x + slant - w * 0.4, H});
+      cairo_set_source(cr, p);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+    }
+  };
+}
+
+Painter trail(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom, Rgb c, Rgb rim) {
+  Rng r(seed);
+  const double ph = r.uniform(0, 2 * M_PI), amp = r.uniform(20, 45), k = r.uniform(1.2, 2.2);
+  return [=](cairo_t* cr, const Light&) {
+    auto edge = [&](double t, double side) {
+      const double cx = xTop + (xBottom - xTop) * t + std::sin(t * M_PI * k + ph) * amp * t;
+      const double w = wTop + (wBottom - wTop) * std::pow(t, 1.4);
+      return cx + side * w / 2;
+    };
+    const int n = 40;
+    auto outline = [&](double grow) {
+      cairo_new_path(cr);
+      for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        cairo_line_to(cr, edge(t, -1) - grow * t, yTop + (H + 4 - yTop) * t);
+      }
+      for (int i = n; i >= 0; --i) {
+        const double t = double(i) / n;
+        cairo_line_to(cr, edge(t, 1) + grow * t, yTop + (H + 4 - yTop) * t);
+      }
+      cairo_close_path(cr);
+    };
+    outline(4);
+    fill(cr, rim);
+    outline(0);
+    fillLinear(cr, lighten(c, 0.06), darken(c, 0.06), 0, yTop, 0, H);
+  };
+}
+
+Painter vignette(double alpha) {
+  return [=](cairo_t* cr, const Light&) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H / 2, H * 0.45, W / 2, H / 2, W * 0.62);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0.05, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.05, alpha);
+    cairo_rectangle(cr, 0, 0, W, H);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  };
+}
+
+}  // namespace band
+}  // namespace ts::levelgen

@@ -1,0 +1,54 @@
+// A backdrop made of painters, each drawing one band of the picture (a sky, a
+// row of hills, a wall) in one layer, plus ready-made painters for the bands
+// that many themes share.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "tools/levelgen/Color.h"
+#include "tools/levelgen/Scene.h"
+
+namespace ts::levelgen {
+
+using Painter = std::function<void(cairo_t*, const Light&)>;
+
+class LayeredBackdrop : public Backdrop {
+ public:
+  void add(int layer, Painter p) { painters_.push_back({layer, std::move(p)}); }
+  void draw(cairo_t* cr, int layer, const Light& light) const override;
+
+ private:
+  struct Entry {
+    int layer;
+    Painter paint;
+  };
+  std::vector<Entry> painters_;
+};
+
+namespace band {
+
+// A vertical gradient over the rows y0..y1, full width.
+Painter gradient(double y0, double y1, Rgb top, Rgb bottom);
+// A soft halo and disc: the sun or the moon, low in the sky.
+Painter sunDisc(double x, double y, double r, Rgb c, bool moon);
+Painter stars(uint64_t seed, int count, double y1, Rgb c);
+// Rolling hills: a smooth top edge around baseY, filled down to the bottom.
+Painter hills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom);
+// Like hills, with a soft line along the edge: sea foam on a beach, snow on a bank.
+Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb rim, double rimWidth);
+// A far row of trees seen as one silhouette (round or pointed crowns).
+Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom);
+// Open water from y0 down to y1, with glinting wave strokes.
+Painter water(uint64_t seed, double y0, double y1, Rgb top, Rgb bottom, Rgb glint, int waves);
+// Small strokes scattered over a band: grass blades, pebbles, speckles.
+Painter flecks(uint64_t seed, double y0, double y1, int count, Rgb c, double alpha, double length);
+// Slanted beams of light from the top (under the sea, through windows).
+Painter rays(uint64_t seed, int count, Rgb c, double alpha);
+// A winding path or stream from the horizon (narrow, at xTop) down to the
+// bottom edge (wide, at xBottom), with a darker rim.
+Painter trail(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom, Rgb c, Rgb rim);
+// A darkening of the picture's corners that holds the eye in the middle.
+Painter vignette(double alpha);
+
+}  // namespace band
+}  // namespace ts::levelgen

@@ -1,0 +1,330 @@
+#include "tools/levelgen/LevelBuilder.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <optional>
+
+#include "tools/levelgen/ColorVision.h"
+#include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Theme.h"
+
+namespace ts::levelgen {
+
+namespace {
+
+// Edits are judged a little inside the tap area and a little above the bar, so
+// that the masked copy passes with room to spare.
+constexpr int kEditRadius = kTapRadius - 1;
+constexpr int kWantedStrong = kMinStrongPixels + 30;
+constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
+constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
+constexpr int kMaxTries = 40;
+
+uint32_t packRgb(Rgb c) {
+  auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+  return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+}
+
+// The colour distance as the least of the three kinds of vision.
+double worstDeltaE(Rgb a, Rgb b) {
+  double worst = 1e9;
+  for (Vision v : kVisions) worst = std::min(worst, deltaE(toLab(packRgb(a), v), toLab(packRgb(b), v)));
+  return worst;
+}
+
+struct Slot {
+  EditKind edit = EditKind::Missing;
+  std::optional<Item> top, bottom;
+  int tries = 0;
+  double shrink = 1;
+};
+
+// The before and after of one edit; false when the object cannot show it.
+bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& composer, Rng& rng) {
+  Item other = item;
+  switch (slot.edit) {
+    case EditKind::Missing:
+      slot.top = item, slot.bottom.reset();
+      return true;
+    case EditKind::Added:
+      slot.top.reset(), slot.bottom = item;
+      return true;
+    case EditKind::Recolour: {
+      std::vector<Rgb> far;
+      for (const Rgb& c : composer.recolours(item, rng))
+        if (worstDeltaE(c, item.c1) >= 32) far.push_back(c);
+      if (far.empty()) return false;
+      other.c1 = far.front();
+      break;
+    }
+    case EditKind::Resize: {
+      const double k = rng.chance(0.5) ? 1.38 : 0.62;
+      other.size = std::min(item.size * k, 22.0);
+      if (item.flags & kOnSurface) other.y = item.y + item.size * 0.93 - other.size * 0.93;
+      break;
+    }
+    case EditKind::Shape: {
+      const int n = kindInfo(item.kind).variants;
+      if (n < 2) return false;
+      other.variant = (item.variant + rng.range(1, n - 1)) % n;
+      break;
+    }
+    case EditKind::Mirror:
+      if (!kindInfo(item.kind).asymmetric) return false;
+      other.mirrored = !item.mirrored;
+      break;
+    case EditKind::Move:
+      other.x = spot.bottomX;
+      other.y = spot.bottomCopyY();
+      other.depth = other.y + other.size;
+      slot.top = item, slot.bottom = other;
+      return true;
+  }
+  if (rng.chance(0.5)) std::swap(item, other);
+  slot.top = item, slot.bottom = other;
+  return true;
+}
+
+class Builder {
+ public:
+  Builder(int level, uint64_t seed) : level_(level), root_(mixSeed(seed, static_cast<uint64_t>(level))) {
+    Rng spotRng = root_.fork(1);
+    spots_ = planSpots(level, spotRng);
+    theme_ = &themeFor(level, seed);
+    std::vector<Place> places;
+    for (const auto& s : spots_) {
+      places.push_back({double(s.topX), double(s.topCopyY())});
+      if (s.moved()) places.push_back({double(s.bottomX), double(s.bottomCopyY())});
+    }
+    Rng themeRng = root_.fork(2);
+    composer_ = theme_->compose(places, themeRng);
+  }
+
+  BuiltLevel build() {
+    planEdits();
+    for (int d = 0; d < kDifferences; ++d) makeEdit(d);
+    std::vector<Item> anchors;
+    for (const auto& s : slots_) {
+      if (s.top) anchors.push_back(*s.top);
+      if (s.bottom) anchors.push_back(*s.bottom);
+    }
+    Rng fillRng = root_.fork(4);
+    composer_->fill(fillers_, anchors, fillRng);
+    for (size_t i = 0; i < fillers_.size(); ++i) fillers_[i].order = static_cast<int>(i);
+
+    const auto areas = differenceAreas(spots_, kEditRadius);
+    BuiltLevel out = draw();
+    for (int round = 0;; ++round) {
+      std::array<int, kDifferences> strong{}, spill{};
+      measure(out, areas, strong, spill);
+      std::vector<int> redo;
+      for (int d = 0; d < kDifferences; ++d) {
+        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill) continue;
+        Slot& s = slots_[d];
+        assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
+        if (spill[d] > kMaxSpill) s.shrink *= 0.88;
+        makeEdit(d);
+        redo.push_back(d);
+      }
+      if (redo.empty()) return finish(std::move(out));
+      redraw(out, redo, areas);
+    }
+  }
+
+ private:
+  void planEdits() {
+    Rng r = root_.fork(3);
+    std::vector<EditKind> kinds;
+    for (int i = 0; i < kPlainEditKinds; ++i) kinds.push_back(static_cast<EditKind>(i));
+    r.shuffle(kinds);
+    for (int d = 0; d < kDifferences; ++d) slots_[d].edit = spots_[d].moved() ? EditKind::Move : kinds[d];
+  }
+
+  void makeEdit(int d) {
+    Slot& s = slots_[d];
+    const EditKind planned = s.edit;
+    for (;;) {
+      Rng r = root_.fork(1000 + 97 * d + s.tries);
+      ++s.tries;
+      // After a few weak tries the difference may change its kind of edit,
+      // preferably to one that no other difference of the level shows.
+      if (planned != EditKind::Move && s.tries > 3) {
+        std::vector<EditKind> unused;
+        for (int k = 0; k < kPlainEditKinds; ++k) {
+          const auto e = static_cast<EditKind>(k);
+          bool taken = false;
+          for (int o = 0; o < kDifferences; ++o) taken = taken || (o != d && slots_[o].edit == e);
+          if (!taken) unused.push_back(e);
+        }
+        s.edit = !unused.empty() && r.chance(0.75) ? r.pick(unused) : static_cast<EditKind>(r.range(0, kPlainEditKinds - 1));
+      }
+      const SpotPair& spot = spots_[d];
+      auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
+      if (!item) continue;
+      item->size = std::max(9.0, item->size * s.shrink);
+      item->depth = item->y + item->size;
+      item->order = 100000 + d;
+      if (applyEdit(s, *item, spot, *composer_, r)) return;
+    }
+  }
+
+  Scene copy(bool top) const {
+    Scene s = composer_->base();
+    s.items = fillers_;
+    for (const auto& slot : slots_) {
+      const auto& it = top ? slot.top : slot.bottom;
+      if (it) s.items.push_back(*it);
+    }
+    return s;
+  }
+
+  BuiltLevel draw() const {
+    BuiltLevel out;
+    out.level = level_;
+    out.theme = theme_->name();
+    out.spots = spots_;
+    out.top = copy(true);
+    out.bottom = copy(false);
+    out.topImage = renderImage(out.top, kCopyWidth, kCopyHeight);
+    out.bottomImage = renderImage(out.bottom, kCopyWidth, kCopyHeight);
+    return out;
+  }
+
+  // Draws both copies again, but only around the differences that changed:
+  // nothing else of the picture depends on them.
+  void redraw(BuiltLevel& out, const std::vector<int>& changed, const std::vector<std::vector<Circle>>& areas) const {
+    out.top = copy(true);
+    out.bottom = copy(false);
+    std::vector<std::array<int, 4>> boxes;
+    for (int d : changed)
+      for (const auto& c : areas[d]) {
+        const int m = c.r + 30;  // the edit's area and the ring where spill is looked for
+        boxes.push_back({c.x - m, c.y - m, 2 * m, 2 * m});
+      }
+    redrawBoxes(out.topImage, out.top, boxes);
+    redrawBoxes(out.bottomImage, out.bottom, boxes);
+  }
+
+  void measure(const BuiltLevel& out, const std::vector<std::vector<Circle>>& areas,
+               std::array<int, kDifferences>& strong, std::array<int, kDifferences>& spill) const {
+    for (int d = 0; d < kDifferences; ++d) {
+      strong[d] = 1 << 30;
+      for (const auto& c : areas[d])
+        for (Vision v : kVisions)
+          strong[d] = std::min(strong[d], strongPixels(out.topImage, out.bottomImage, c, v, kMinDeltaE));
+    }
+    // A visible change outside every area belongs to the nearest difference.
+    const Image& a = out.topImage;
+    const Image& b = out.bottomImage;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const uint32_t p = a.at(x, y), q = b.at(x, y);
+        if (p == q) continue;
+        int nearest = 0;
+        double best = 1e18;
+        bool inside = false;
+        for (int d = 0; d < kDifferences; ++d)
+          for (const auto& c : areas[d]) {
+            inside = inside || c.contains(x, y);
+            const double dist = std::hypot(x - c.x, y - c.y);
+            if (dist < best) best = dist, nearest = d;
+          }
+        if (inside) continue;
+        if (deltaE(toLab(p, Vision::Normal), toLab(q, Vision::Normal)) >= kSpillDeltaE) ++spill[nearest];
+      }
+  }
+
+  BuiltLevel finish(BuiltLevel out) const {
+    // Outside the edits' areas the bottom copy is the top copy, pixel for pixel.
+    std::vector<Circle> all;
+    for (const auto& circles : differenceAreas(spots_, kEditRadius)) all.insert(all.end(), circles.begin(), circles.end());
+    Image masked = out.topImage;
+    for (int y = 0; y < masked.height(); ++y)
+      for (int x = 0; x < masked.width(); ++x)
+        if (std::any_of(all.begin(), all.end(), [&](const Circle& c) { return c.contains(x, y); }))
+          masked.set(x, y, out.bottomImage.at(x, y));
+    out.bottomImage = std::move(masked);
+    out.score = scorePair(out.topImage, out.bottomImage, differenceAreas(spots_, kTapRadius), kMinDeltaE);
+    for (int d = 0; d < kDifferences; ++d) {
+      const Slot& s = slots_[d];
+      out.differences[d].edit = s.edit;
+      out.differences[d].kind = (s.top ? *s.top : *s.bottom).kind;
+      out.differences[d].tries = s.tries;
+    }
+    out.objects = static_cast<int>(std::count_if(out.top.items.begin(), out.top.items.end(),
+                                                 [](const Item& it) { return it.kind != Kind::Grass; }));
+    return out;
+  }
+
+  int level_;
+  Rng root_;
+  LevelSpots spots_;
+  const Theme* theme_ = nullptr;
+  std::unique_ptr<Composer> composer_;
+  std::array<Slot, kDifferences> slots_;
+  std::vector<Item> fillers_;
+};
+
+}  // namespace
+
+std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius) {
+  std::vector<std::vector<Circle>> areas;
+  for (const auto& s : spots) {
+    std::vector<Circle> circles = {{s.topX, s.topCopyY(), radius}};
+    if (s.moved()) circles.push_back({s.bottomX, s.bottomCopyY(), radius});
+    areas.push_back(circles);
+  }
+  return areas;
+}
+
+const Theme& themeFor(int level, uint64_t seed) {
+  // Every run of as many levels as there are themes shows each theme once, in
+  // a shuffled order; a run never starts with the theme the run before ended on
+  // (only its first two swap, so its own last theme stays put).
+  const auto& themes = allThemes();
+  const int n = static_cast<int>(themes.size());
+  auto shuffled = [&](int block) {
+    std::vector<const Theme*> o = themes;
+    Rng r(mixSeed(seed, 7000 + static_cast<uint64_t>(block)));
+    r.shuffle(o);
+    return o;
+  };
+  const int block = (level - 1) / n;
+  std::vector<const Theme*> order = shuffled(block);
+  if (block > 0 && order.front() == shuffled(block - 1).back()) std::swap(order[0], order[1]);
+  return *order[static_cast<size_t>((level - 1) % n)];
+}
+
+BuiltLevel buildLevel(int level, uint64_t seed) { return Builder(level, seed).build(); }
+
+void redrawBoxes(Image& img, const Scene& scene, const std::vector<std::array<int, 4>>& boxes) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width(), img.height());
+  cairo_t* cr = cairo_create(surface);
+  for (const auto& b : boxes) cairo_rectangle(cr, b[0], b[1], b[2], b[3]);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  renderScene(cr, scene);
+  cairo_destroy(cr);
+  const Image part = Image::fromSurface(surface);
+  cairo_surface_destroy(surface);
+  for (const auto& b : boxes)
+    for (int y = std::max(0, b[1]); y < std::min(img.height(), b[1] + b[3]); ++y)
+      for (int x = std::max(0, b[0]); x < std::min(img.width(), b[0] + b[2]); ++x) img.set(x, y, part.at(x, y));
+}
+
+Image renderImage(const Scene& scene, int width, int height) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, double(width) / kCopyWidth, double(height) / kCopyHeight);
+  renderScene(cr, scene);
+  cairo_destroy(cr);
+  Image img = Image::fromSurface(surface);
+  cairo_surface_destroy(surface);
+  return img;
+}
+
+}  // namespace ts::levelgen

@@ -1,0 +1,48 @@
+// Builds one level: its spots, its theme's picture with an object at every
+// spot, the five edits, and both copies drawn and checked for fairness. A weak
+// or spilling edit is drawn again until every difference passes.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/DifferenceMeter.h"
+#include "tools/levelgen/Edit.h"
+#include "tools/levelgen/Image.h"
+#include "tools/levelgen/Scene.h"
+#include "tools/levelgen/SpotPlanner.h"
+
+namespace ts::levelgen {
+
+class Theme;
+
+struct BuiltDifference {
+  EditKind edit = EditKind::Missing;
+  Kind kind = Kind::Rock;
+  int tries = 0;  // how many edits were drawn before this one passed
+};
+
+struct BuiltLevel {
+  int level = 0;
+  std::string theme;
+  LevelSpots spots;
+  std::array<BuiltDifference, kDifferences> differences;
+  Scene top, bottom;  // the copies as objects (before the bottom copy is masked)
+  Image topImage, bottomImage;
+  PairScore score;    // as the pack test measures it
+  int objects = 0;    // objects in the top copy, small grass tufts aside
+};
+
+// The areas of a level's differences in copy pixels (one, or two for a moved object).
+std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius);
+
+const Theme& themeFor(int level, uint64_t seed);
+BuiltLevel buildLevel(int level, uint64_t seed);
+
+// Draws a scene at the given size (the copy scaled to fit).
+Image renderImage(const Scene& scene, int width, int height);
+// Draws the scene again inside the boxes (x, y, w, h in copy pixels) of a full-size copy.
+void redrawBoxes(Image& img, const Scene& scene, const std::vector<std::array<int, 4>>& boxes);
+
+}  // namespace ts::levelgen

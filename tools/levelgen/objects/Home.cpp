@@ -1,0 +1,200 @@
+// Things of a living room: clocks, lamps, pictures, books, vases, cushions.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+TS_ART(clock) {
+  circle(cr, 1.2, 1.6, 16.5);
+  fill(cr, light.shadowColor, light.shadow * 0.8);
+  circle(cr, 0, 0, 16.5);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -12, -12, 12, 12);
+  circle(cr, 0, 0, 13);
+  fillRadial(cr, {1, 0.99, 0.96}, {0.9, 0.88, 0.84}, -3, -3, 15);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6;
+    const double r0 = i % 3 == 0 ? 9 : 10.5;
+    line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 12, std::sin(a) * 12, i % 3 == 0 ? 1.4 : 0.7, {0.25, 0.22, 0.25});
+  }
+  const double hours[] = {2, 4, 8, 10};
+  const double h = hours[it.variant % 4];
+  const double ha = h * M_PI / 6 - M_PI / 2, ma = (it.variant % 2 ? 6 : 0) * M_PI / 6 - M_PI / 2;
+  line(cr, 0, 0, std::cos(ha) * 6.5, std::sin(ha) * 6.5, 2, {0.15, 0.13, 0.15});
+  line(cr, 0, 0, std::cos(ma) * 10, std::sin(ma) * 10, 1.2, {0.15, 0.13, 0.15});
+  circle(cr, 0, 0, 1.4);
+  fill(cr, it.c2);
+}
+
+TS_ART(lamp) {
+  const bool lit = it.flags & kLit;
+  groundShadow(cr, 1, 18.5, 10, 1.8, light);
+  if (lit) glow(cr, 0, -6, 20, light.glow, 0.45);
+  ellipse(cr, 0, 17, 7, 2);
+  fill(cr, darken(it.c2, 0.2));
+  roundRect(cr, -1, -2, 2, 19, 0.8);
+  fill(cr, it.c2);
+  ellipse(cr, 0, 6, 5, 6);
+  fillLit(cr, it.c2, -4, 0, 4, 12, 0.2);
+  cairo_new_path(cr);
+  if (it.variant == 0)
+    polygon(cr, {-5, -17, 5, -17, 12, -2, -12, -2});
+  else
+    roundRect(cr, -10, -17, 20, 15, 1.5);
+  if (lit)
+    fillLinear(cr, lighten(it.c1, 0.5), lighten(it.c1, 0.2), 0, -17, 0, -2);
+  else
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -10, 0, 10, 0);
+  line(cr, it.variant == 0 ? -12 : -10, -2, it.variant == 0 ? 12 : 10, -2, 1, darken(it.c1, 0.3));
+}
+
+TS_ART(frame) {
+  roundRect(cr, -16 + 1.2, -13 + 1.8, 32, 26, 1);
+  fill(cr, light.shadowColor, light.shadow * 0.8);
+  roundRect(cr, -16, -13, 32, 26, 1);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -16, -13, 16, 13);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -12.5, -9.5, 25, 19);
+  cairo_save(cr);
+  cairo_clip(cr);
+  const Rgb sky = lighten(it.c2, 0.55);
+  switch (it.variant % 4) {
+    case 0:  // mountains
+      cairo_rectangle(cr, -13, -10, 26, 20);
+      fillLinear(cr, sky, lighten(it.c2, 0.8), 0, -10, 0, 10);
+      polygon(cr, {-13, 10, -5, -5, 1, 3, 6, -2, 13, 10});
+      fillLinear(cr, it.c3, darken(it.c3, 0.3), 0, -5, 0, 10);
+      polygon(cr, {-5, -5, -7, -2, -3, -2});
+      fill(cr, {1, 1, 1});
+      break;
+    case 1:  // sun over the sea
+      cairo_rectangle(cr, -13, -10, 26, 20);
+      fillLinear(cr, {1, 0.85, 0.6}, {1, 0.62, 0.55}, 0, -10, 0, 3);
+      circle(cr, 3, 1, 5);
+      fill(cr, {1, 0.95, 0.7});
+      cairo_rectangle(cr, -13, 3, 26, 7);
+      fill(cr, it.c2);
+      break;
+    case 2:  // a flower
+      cairo_rectangle(cr, -13, -10, 26, 20);
+      fill(cr, lighten(it.c3, 0.75));
+      line(cr, 0, 0, 0, 10, 1.2, {0.3, 0.55, 0.3});
+      for (int i = 0; i < 6; ++i) circle(cr, std::cos(i * M_PI / 3) * 3.5, -2 + std::sin(i * M_PI / 3) * 3.5, 2.6);
+      fill(cr, it.c2);
+      circle(cr, 0, -2, 2);
+      fill(cr, {1, 0.85, 0.3});
+      break;
+    default:  // shapes
+      cairo_rectangle(cr, -13, -10, 26, 20);
+      fill(cr, {0.96, 0.94, 0.9});
+      circle(cr, -4, -2, 6);
+      fill(cr, it.c2);
+      cairo_rectangle(cr, 1, -1, 10, 10);
+      fill(cr, it.c3, 0.85);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+TS_ART(books) {
+  Rng r(it.seed);
+  const int n = 3 + it.variant;
+  const Rgb cs[3] = {it.c1, it.c2, it.c3};
+  double x = -16;
+  const double w = 32.0 / n;
+  groundShadow(cr, 0, 18.5, 16, 1.6, light);
+  for (int i = 0; i < n; ++i) {
+    const double h = 28 + r.uniform(-4, 5);
+    const double bw = w - 1;
+    const Rgb c = cs[i % 3];
+    roundRect(cr, x, 18.5 - h, bw, h, 0.8);
+    fillLinear(cr, lighten(c, 0.15), darken(c, 0.25), x, 0, x + bw, 0);
+    roundRect(cr, x + 1, 18.5 - h + 3, bw - 2, 1.4, 0.3);
+    roundRect(cr, x + 1, 18.5 - 5, bw - 2, 1.4, 0.3);
+    fill(cr, lighten(c, 0.55), 0.8);
+    x += w;
+  }
+}
+
+TS_ART(vase) {
+  groundShadow(cr, 1, 18.5, 9, 1.8, light);
+  if (it.variant == 0) {
+    for (int i = 0; i < 3; ++i) {
+      const double x = -6 + i * 6, y = -13 + (i % 2) * -4;
+      line(cr, 0, 2, x, y, 1, {0.3, 0.55, 0.28});
+      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 2.8, y + std::sin(k * 1.2566) * 2.8, 2.2);
+      fill(cr, it.c3);
+      circle(cr, x, y, 1.5);
+      fill(cr, {1, 0.9, 0.4});
+    }
+  } else if (it.variant == 1) {
+    for (int i = 0; i < 5; ++i) {
+      const double a = -M_PI / 2 + (i - 2) * 0.35;
+      cairo_save(cr);
+      cairo_translate(cr, 0, 2);
+      cairo_rotate(cr, a);
+      ellipse(cr, 10, 0, 10, 2.4);
+      fillLinear(cr, {0.45, 0.72, 0.35}, {0.22, 0.45, 0.2}, 0, -2, 0, 2);
+      cairo_restore(cr);
+    }
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, -3.5, 0);
+  cairo_curve_to(cr, -4, 4, -10, 7, -9, 13);
+  cairo_curve_to(cr, -8, 18, -4, 18.5, 0, 18.5);
+  cairo_curve_to(cr, 4, 18.5, 8, 18, 9, 13);
+  cairo_curve_to(cr, 10, 7, 4, 4, 3.5, 0);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), -9, 0, 9, 0);
+  roundRect(cr, -4.5, -1.5, 9, 2.5, 1);
+  fill(cr, darken(it.c1, 0.15));
+  line(cr, -8.5, 12, 8.5, 12, 1.2, it.c2, 0.9);
+  sheen(cr, -4.5, 10, 1.6, 4, 0.35);
+}
+
+TS_ART(cushion) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -16, -12);
+  cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
+  cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
+  cairo_curve_to(cr, 6, 9, -6, 9, -16, 12);
+  cairo_curve_to(cr, -13, 4, -13, -4, -16, -12);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -12, -12, 12, 12, true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  if (it.variant == 1) {
+    for (int i = 0; i < 4; ++i) roundRect(cr, -16, -9 + i * 5.5, 32, 2.2, 0);
+    fill(cr, it.c2, 0.9);
+  } else if (it.variant == 2) {
+    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.6 + (i / 4 % 2) * 3, -6 + (i / 4) * 6, 1.4);
+    fill(cr, it.c2, 0.9);
+  }
+  cairo_restore(cr);
+  circle(cr, 0, 0, 1.6);
+  fill(cr, darken(it.c1, 0.3));
+}
+
+TS_ART(candle) {
+  const int n = it.variant == 0 ? 1 : 2;
+  groundShadow(cr, 1, 18.5, 10, 1.6, light);
+  for (int i = 0; i < n; ++i) {
+    const double x = n == 1 ? 0 : (i ? 5 : -5), top = n == 1 ? -6 : (i ? -2 : -8);
+    glow(cr, x, top - 6, 9, light.glow, 0.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, top - 11);
+    cairo_curve_to(cr, x + 3, top - 6, x + 2.5, top - 2.5, x, top - 2);
+    cairo_curve_to(cr, x - 2.5, top - 2.5, x - 3, top - 6, x, top - 11);
+    fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 11, 0, top - 2);
+    roundRect(cr, x - 3.5, top, 7, 16 - top, 1);
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.15), x - 3.5, 0, x + 3.5, 0);
+    line(cr, x, top, x, top - 2, 0.6, {0.2, 0.15, 0.1});
+  }
+  ellipse(cr, 0, 17, 12, 2.4);
+  fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, 15, 0, 19);
+}
+
+}  // namespace ts::levelgen::art

@@ -1,0 +1,280 @@
+// The toy shelf: blocks, balls, a teddy, cars, tops, robots, drums, trains.
+#include <cmath>
+
+#include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/ObjectArt.h"
+
+namespace ts::levelgen::art {
+
+using namespace paint;
+
+namespace {
+const Rgb kInk = {0.13, 0.11, 0.14};
+
+void wheel(cairo_t* cr, double x, double y, double r, Rgb hub) {
+  circle(cr, x, y, r);
+  fill(cr, kInk);
+  circle(cr, x, y, r * 0.55);
+  fillLit(cr, hub, x - r, y - r, x + r, y + r, 0.2);
+}
+
+// A box in three-quarter view: front face, top and right side.
+void box(cairo_t* cr, double x, double y, double w, double h, double d, Rgb c) {
+  polygon(cr, {x, y, x + d, y - d, x + w + d, y - d, x + w, y});
+  fill(cr, lighten(c, 0.25));
+  polygon(cr, {x + w, y, x + w + d, y - d, x + w + d, y + h - d, x + w, y + h});
+  fill(cr, darken(c, 0.25));
+  roundRect(cr, x, y, w, h, 0.5);
+  fillLinear(cr, lighten(c, 0.08), darken(c, 0.08), x, y, x + w, y + h);
+}
+}  // namespace
+
+TS_ART(block) {
+  groundShadow(cr, 2, 18.5, 16, 1.8, light);
+  box(cr, -15, -9, 26, 27.5, 5, it.c1);
+  const double cx = -2, cy = 4.5;
+  cairo_new_path(cr);
+  if (it.variant == 0)
+    paint::star(cr, cx, cy, 9, 4, 5, 0);
+  else if (it.variant == 1)
+    circle(cr, cx, cy, 7.5);
+  else
+    polygon(cr, {cx, cy - 9, cx + 9, cy + 7, cx - 9, cy + 7});
+  fill(cr, it.c2);
+}
+
+TS_ART(ball) {
+  groundShadow(cr, 2, 15.5, 14, 2.4, light);
+  circle(cr, 0, 0, 15);
+  fill(cr, it.c1, 1, true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  if (it.variant == 0) {
+    cairo_rectangle(cr, -16, -3.5, 32, 7);
+    fill(cr, it.c2);
+  } else if (it.variant == 1) {
+    paint::star(cr, 0, 0, 8, 3.6, 5, 0);
+    fill(cr, it.c2);
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      cairo_new_path(cr);
+      cairo_arc(cr, 0, 0, 15, i * 2 * M_PI / 3, i * 2 * M_PI / 3 + M_PI / 3);
+      cairo_line_to(cr, 0, 0);
+      cairo_close_path(cr);
+      fill(cr, it.c2);
+    }
+  }
+  cairo_restore(cr);
+  circle(cr, 0, 0, 15);
+  cairo_pattern_t* p = cairo_pattern_create_radial(-5, -6, 1, 0, 0, 16);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.3);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+TS_ART(teddy) {
+  groundShadow(cr, 0, 18.5, 15, 2, light);
+  const Rgb fur = it.c1, light2 = lighten(it.c1, 0.35);
+  for (int s = -1; s <= 1; s += 2) {
+    ellipse(cr, s * 9, 15, 5.5, 4);
+    ellipse(cr, s * 11, 3, 3.8, 6);
+  }
+  fillLit(cr, fur, -10, 0, 10, 18, 0.15);
+  ellipse(cr, 0, 8, 10, 10.5);
+  fillLit(cr, fur, -8, -2, 8, 18, 0.15);
+  ellipse(cr, 0, 10, 6, 6.5);
+  fill(cr, light2);
+  circle(cr, -8, -15, 4.2);
+  circle(cr, 8, -15, 4.2);
+  fill(cr, fur);
+  circle(cr, -8, -15, 2.2);
+  circle(cr, 8, -15, 2.2);
+  fill(cr, light2);
+  circle(cr, 0, -8, 9.5);
+  fillLit(cr, fur, -7, -16, 7, 0, 0.15);
+  ellipse(cr, 0, -4.5, 4.5, 3.5);
+  fill(cr, light2);
+  ellipse(cr, 0, -6, 1.8, 1.3);
+  fill(cr, kInk);
+  circle(cr, -3.5, -10, 1.3);
+  circle(cr, 3.5, -10, 1.3);
+  fill(cr, kInk);
+  if (it.variant == 1) {
+    polygon(cr, {0, 0.5, -6, -2.5, -6, 3.5});
+    polygon(cr, {0, 0.5, 6, -2.5, 6, 3.5});
+    fill(cr, it.c2);
+    circle(cr, 0, 0.5, 1.6);
+    fill(cr, darken(it.c2, 0.2));
+  }
+}
+
+TS_ART(toyCar) {
+  groundShadow(cr, 0, 15, 18, 2.2, light);
+  roundRect(cr, -17, -2, 34, 12, 4);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), 0, -2, 0, 10);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, -2);
+  cairo_curve_to(cr, -9, -12, 7, -12, 9, -2);
+  cairo_close_path(cr);
+  fill(cr, it.c1);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -7, -3);
+  cairo_curve_to(cr, -6, -9, 5, -9, 6, -3);
+  cairo_close_path(cr);
+  fillLinear(cr, {0.8, 0.92, 1}, {0.45, 0.62, 0.8}, 0, -9, 0, -3);
+  roundRect(cr, 14, 0, 3, 3, 1);
+  fill(cr, {1, 0.92, 0.5});
+  wheel(cr, -10, 10, 5, it.c2);
+  wheel(cr, 10, 10, 5, it.c2);
+}
+
+TS_ART(top) {
+  groundShadow(cr, 0, 18.5, 9, 1.6, light);
+  line(cr, 0, -19, 0, -12, 2.2, darken(it.c2, 0.2));
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 18.5);
+  cairo_curve_to(cr, -6, 12, -16, 4, -15, -3);
+  cairo_curve_to(cr, -14, -10, 14, -10, 15, -3);
+  cairo_curve_to(cr, 16, 4, 6, 12, 0, 18.5);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -15, 0, 15, 0, true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  if (it.variant == 0) {
+    roundRect(cr, -16, -3, 32, 4, 0);
+    roundRect(cr, -16, 5, 32, 2.5, 0);
+  } else {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16, 0);
+    for (int i = 0; i <= 8; ++i) cairo_line_to(cr, -16 + i * 4, i % 2 ? -4 : 2);
+    cairo_line_to(cr, 16, 5);
+    for (int i = 8; i >= 0; --i) cairo_line_to(cr, -16 + i * 4, (i % 2 ? -4 : 2) + 4);
+    cairo_close_path(cr);
+  }
+  fill(cr, it.c2);
+  cairo_restore(cr);
+  ellipse(cr, 0, -7.5, 10, 2.5);
+  fill(cr, lighten(it.c1, 0.3), 0.6);
+}
+
+TS_ART(robot) {
+  groundShadow(cr, 0, 18.5, 12, 1.8, light);
+  roundRect(cr, -9, 14, 6, 4.5, 1);
+  roundRect(cr, 3, 14, 6, 4.5, 1);
+  fill(cr, darken(it.c1, 0.3));
+  roundRect(cr, -14, 0, 4, 10, 2);
+  roundRect(cr, 10, 0, 4, 10, 2);
+  fill(cr, darken(it.c1, 0.15));
+  roundRect(cr, -10, -1, 20, 16, 2.5);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -10, 0, 10, 0);
+  roundRect(cr, -5, 3, 10, 7, 1);
+  fill(cr, darken(it.c1, 0.35));
+  circle(cr, -2, 6.5, 1.3);
+  fill(cr, it.c3);
+  circle(cr, 2, 6.5, 1.3);
+  fill(cr, it.c2);
+  roundRect(cr, -9, -16, 18, 14, 3);
+  fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.15), -9, 0, 9, 0);
+  if (it.variant == 2) {
+    roundRect(cr, -6.5, -12, 5, 4.5, 0.8);
+    roundRect(cr, 1.5, -12, 5, 4.5, 0.8);
+  } else {
+    circle(cr, -3.8, -10, 2.6);
+    circle(cr, 3.8, -10, 2.6);
+  }
+  fill(cr, it.c2);
+  roundRect(cr, -4, -5.5, 8, 1.6, 0.8);
+  fill(cr, darken(it.c1, 0.4));
+  if (it.variant == 1) {
+    line(cr, -4, -16, -6, -19.5, 1, darken(it.c1, 0.3));
+    line(cr, 4, -16, 6, -19.5, 1, darken(it.c1, 0.3));
+    circle(cr, -6, -19.5, 1.3);
+    circle(cr, 6, -19.5, 1.3);
+  } else {
+    line(cr, 0, -16, 0, -19, 1, darken(it.c1, 0.3));
+    circle(cr, 0, -19.5, 1.6);
+  }
+  fill(cr, it.c3);
+}
+
+TS_ART(drum) {
+  groundShadow(cr, 1, 17.5, 16, 2.2, light);
+  line(cr, -4, -13, 8, -19, 1.4, {0.85, 0.72, 0.5});
+  line(cr, 4, -13, 16, -16, 1.4, {0.85, 0.72, 0.5});
+  roundRect(cr, -14, -8, 28, 23, 2);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -14, 0, 14, 0);
+  cairo_new_path(cr);
+  if (it.variant == 0) {
+    for (int i = 0; i <= 6; ++i) cairo_line_to(cr, -14 + i * 28.0 / 6, i % 2 ? 12 : -5);
+  } else {
+    for (int i = 0; i < 5; ++i) {
+      cairo_move_to(cr, -11 + i * 5.5, -5);
+      cairo_line_to(cr, -11 + i * 5.5, 12);
+    }
+  }
+  stroke(cr, it.c3, 1.1);
+  roundRect(cr, -15, -9, 30, 3.5, 1.5);
+  roundRect(cr, -15, 12.5, 30, 3.5, 1.5);
+  fill(cr, it.c2);
+  ellipse(cr, 0, -9, 14.5, 3.5);
+  fill(cr, {0.97, 0.94, 0.88});
+}
+
+TS_ART(train) {
+  groundShadow(cr, 0, 16, 19, 2, light);
+  roundRect(cr, -18, -12, 13, 20, 1.5);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), 0, -12, 0, 8);
+  roundRect(cr, -16, -9, 9, 7, 1);
+  fillLinear(cr, {0.8, 0.92, 1}, {0.45, 0.62, 0.8}, 0, -9, 0, -2);
+  roundRect(cr, -20, -15, 17, 3.5, 1);
+  fill(cr, it.c2);
+  roundRect(cr, -5, -4, 22, 12, 5);
+  fillLinear(cr, lighten(it.c3, 0.2), darken(it.c3, 0.2), 0, -4, 0, 8);
+  roundRect(cr, 8, -12, 5, 8, 1);
+  fill(cr, it.c2);
+  polygon(cr, {7, -12, 14, -12, 13, -14, 8, -14});
+  fill(cr, darken(it.c2, 0.2));
+  polygon(cr, {17, 3, 20, 9, 15, 9});
+  fill(cr, it.c2);
+  wheel(cr, -13, 10, 4.5, it.c2);
+  wheel(cr, -2, 10, 3.5, it.c2);
+  wheel(cr, 8, 10, 3.5, it.c2);
+}
+
+TS_ART(rings) {
+  groundShadow(cr, 0, 18.5, 12, 1.8, light);
+  const int n = 3 + it.variant;
+  roundRect(cr, -11, 15, 22, 3.5, 1.5);
+  fill(cr, darken(it.c3, 0.15));
+  roundRect(cr, -1.4, -18, 2.8, 33, 1.2);
+  fill(cr, it.c3);
+  const Rgb cs[3] = {it.c1, it.c2, lighten(it.c3, 0.3)};
+  const double h = 31.0 / 5.6;
+  for (int i = 0; i < n; ++i) {
+    const double w = 11 - i * 1.6, y = 15 - (i + 1) * h;
+    roundRect(cr, -w, y, 2 * w, h - 0.6, h / 2);
+    fillLinear(cr, lighten(cs[i % 3], 0.2), darken(cs[i % 3], 0.2), -w, 0, w, 0);
+  }
+  circle(cr, 0, 15 - n * h - 2.2, 2.8);
+  fillLit(cr, it.c2, -3, -18, 3, -12, 0.2);
+}
+
+TS_ART(dice) {
+  groundShadow(cr, 2, 17.5, 15, 1.8, light);
+  box(cr, -14, -8, 24, 25, 5, it.c1);
+  const int n = it.variant % 6 + 1;
+  const double cx = -2, cy = 4.5, d = 6.5;
+  static const int layout[6][6][2] = {{{0, 0}},
+                                      {{-1, -1}, {1, 1}},
+                                      {{-1, -1}, {0, 0}, {1, 1}},
+                                      {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+                                      {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+                                      {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}};
+  for (int i = 0; i < n; ++i) circle(cr, cx + layout[n - 1][i][0] * d, cy + layout[n - 1][i][1] * d, 2.2);
+  fill(cr, it.c2);
+}
+
+}  // namespace ts::levelgen::art

@@ -1,0 +1,58 @@
+// A meadow farm: rolling hills under an open sky, a barn, animals and hay.
+#include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/LayeredBackdrop.h"
+#include "tools/levelgen/themes/Themes.h"
+
+namespace ts::levelgen::themes {
+
+std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
+  const Mood mood = pickMood(rng, {5, 2, 2.5, 1.5, 0.6, 0});
+  const double h = rng.uniform(92, 126);  // horizon
+  const Rgb grass = mood.apply(rng.pick(std::vector<Rgb>{hex(0x8CC152), hex(0x7DB84A), hex(0x9CCB5B), hex(0xA7C957)}));
+  const Rgb field = mood.apply(rng.pick(std::vector<Rgb>{hex(0xE3C567), hex(0xC9D86A), hex(0xD8B45A), hex(0xB5CF6B)}));
+  const Rgb dirt = mood.apply(rng.pick(std::vector<Rgb>{hex(0xD9B98A), hex(0xCFAE7E), hex(0xE0C59A)}));
+
+  auto bd = std::make_shared<LayeredBackdrop>();
+  bd->add(kSkyLayer, band::gradient(0, h + 30, mood.skyTop, mood.skyBottom));
+  if (mood.stars) bd->add(kSkyLayer, band::stars(rng.next(), 60, h, {1, 1, 0.95}));
+  const double sunX = rng.uniform(40, 440);
+  const double sunY = rng.uniform(h * 0.25, h * 0.6);
+  bd->add(kSkyLayer, band::sunDisc(sunX, sunY, mood.moon ? 11 : 14, mood.sunColor, mood.moon));
+  bd->add(kFarLayer, band::hills(rng.next(), h - 16, 12, 2, mix(grass, mood.haze, 0.6), mix(grass, mood.haze, 0.45)));
+  bd->add(kFarLayer, band::hills(rng.next(), h - 3, 8, 3, mix(field, mood.haze, 0.25), mix(field, mood.haze, 0.1)));
+  bd->add(kFarLayer, band::hills(rng.next(), h + 14, 6, 2, lighten(grass, 0.08), darken(grass, 0.14)));
+  const double trailX = rng.uniform(120, 360);
+  const double trailBottom = trailX + rng.uniform(-140, 140);
+  bd->add(kFarLayer, band::trail(rng.next(), h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
+  bd->add(kGroundLayer, band::flecks(rng.next(), h + 24, 296, 90, darken(grass, 0.22), 0.35, 4));
+  bd->add(kAirLayer, band::vignette(0.16));
+
+  Scene base;
+  base.backdrop = bd;
+  base.light = mood.light;
+
+  const double g = h + 12;  // where the near meadow starts
+  std::vector<Zone> zones = {
+      zone(0, h - 6, {{Kind::Bird, 3}, {Kind::Cloud, 1.5}, {Kind::Balloon, 1.5}, {Kind::Kite, 1}, {Kind::Butterfly, 0.5}}, 22, 22),
+      zone(h - 6, g + 30, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
+      zone(g + 30, 300, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
+  };
+  std::vector<FillRule> fills = {
+      scatter({{Kind::Cloud}}, 0, 480, 14, h - 36, rng.range(3, 5), 12, 15, 1.0),
+      scatter({{Kind::Bird}}, 0, 480, 15, h - 30, rng.range(2, 4), 10, 12, 1.2),
+      scatter({{Kind::Tree, 3}, {Kind::Pine, 1.5}, {Kind::Bush, 1}}, 0, 480, h - 12, h + 4, rng.range(10, 14), 8, 10, 0.55),
+      scatter({{Kind::Barn, 2}, {Kind::Silo, 1}, {Kind::Windmill, 1}, {Kind::House, 1.5}}, 20, 460, h, h + 18, rng.range(2, 3), 16, 19, 0.7),
+      inRow(scatter({{Kind::Fence}}, 0, 480, g + 14, g + 50, rng.range(4, 7), 13, 15)),
+      inRow(scatter({{Kind::Fence}}, 0, 480, g + 60, 240, rng.range(3, 5), 16, 18)),
+      scatter({{Kind::Cow, 2}, {Kind::Sheep, 3}, {Kind::Chicken, 2}, {Kind::Duck, 1}}, 0, 480, g + 8, 280, rng.range(9, 12), 12, 19, 0.75),
+      scatter({{Kind::HayBale, 2}, {Kind::Pumpkin, 2}, {Kind::Bush, 2}, {Kind::Tree, 1.5}, {Kind::Rock, 1}}, 0, 480, g + 5, 285, rng.range(8, 11), 12, 20, 0.75),
+      scatter({{Kind::Flower, 3}, {Kind::Tulip, 2}, {Kind::Mushroom, 1}, {Kind::Butterfly, 1}}, 0, 480, g + 40, 292, rng.range(10, 14), 12, 15, 0.7),
+      loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 26, 11, 15)),
+  };
+  auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
+  std::vector<Rgb> palette = {hex(0xE8453C), hex(0xF5A623), hex(0xF8D12F), hex(0x2D9CDB), hex(0x3F51B5),
+                              hex(0x9B51E0), hex(0xFFFFFF), hex(0x263238), hex(0x8D6E63), hex(0xEC6FA5)};
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, palette);
+}
+
+}  // namespace ts::levelgen::themes

@@ -1,0 +1,201 @@
+#include "tools/levelgen/themes/Shelves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Painter.h"
+
+namespace ts::levelgen::themes {
+
+namespace {
+// Standing objects put their base this far below their centre, in sizes.
+constexpr double kBase = 0.93;
+constexpr double kMinSize = 12.5, kMaxSize = 20.5, kUsualSize = 15.5;
+}  // namespace
+
+ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed, double yMin, double yMax,
+                      double floorY, Rgb colour, bool fullWidth, Rng& rng) {
+  ShelfPlan plan;
+  plan.shelves = std::move(fixed);
+  plan.shelfOfSpot.assign(spots.size(), -1);
+  std::vector<size_t> order;
+  for (size_t i = 0; i < spots.size(); ++i)
+    if (spots[i].y <= floorY - 12) order.push_back(i);  // the others stand on the floor
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return spots[a].y < spots[b].y; });
+  // A little short is fine: the object then stands on the shelf's front edge.
+  auto fits = [](const Shelf& s, const Place& p) {
+    const double size = (s.y - p.y) / kBase;
+    return size >= kMinSize - 2.5 && size <= kMaxSize;
+  };
+  // A shelf must not run through the object of a spot that stands elsewhere.
+  auto crosses = [&](double y, double x0, double x1, const std::vector<size_t>& own) {
+    for (size_t j = 0; j < spots.size(); ++j) {
+      if (std::find(own.begin(), own.end(), j) != own.end() || spots[j].y > floorY - 12) continue;
+      if (std::abs(spots[j].y - y) < 24 && spots[j].x > x0 - 25 && spots[j].x < x1 + 25) return true;
+    }
+    return false;
+  };
+  for (size_t k = 0; k < order.size();) {
+    // Spots at nearly the same height share one shelf.
+    std::vector<size_t> group = {order[k]};
+    while (k + group.size() < order.size() && spots[order[k + group.size()]].y - spots[order[k]].y <= 7)
+      group.push_back(order[k + group.size()]);
+    k += group.size();
+    double gx0 = 1e9, gx1 = -1e9;
+    for (size_t i : group) gx0 = std::min(gx0, spots[i].x), gx1 = std::max(gx1, spots[i].x);
+    int found = -1;
+    for (size_t s = 0; s < plan.shelves.size() && found < 0; ++s) {
+      bool all = true;
+      for (size_t i : group) all = all && fits(plan.shelves[s], spots[i]);
+      if (all) found = static_cast<int>(s);
+    }
+    if (found < 0) {
+      // A long shelf if it crosses no other spot's object, else shorter ones.
+      const double y = spots[group.front()].y + 18.5 * kBase;
+      bool room = y >= yMin && y <= yMax;
+      for (const auto& o : plan.shelves) room = room && std::abs(o.y - y) > 30;
+      const double reach[] = {fullWidth ? 1000.0 : 220.0, 160, 110, 70, 40};
+      for (double a : reach) {
+        if (!room) break;
+        Shelf s;
+        s.y = y, s.colour = colour;
+        s.x0 = a >= 1000 ? -10 : gx0 - a * rng.uniform(0.7, 1);
+        s.x1 = a >= 1000 ? 490 : gx1 + a * rng.uniform(0.7, 1);
+        if (crosses(y, s.x0, s.x1, group)) continue;
+        plan.shelves.push_back(s);
+        found = static_cast<int>(plan.shelves.size()) - 1;
+        break;
+      }
+    }
+    if (found < 0) continue;  // these hang on the wall
+    Shelf& s = plan.shelves[static_cast<size_t>(found)];
+    s.x0 = std::min(s.x0, gx0 - 45);
+    s.x1 = std::max(s.x1, gx1 + 45);
+    for (size_t i : group) plan.shelfOfSpot[i] = found;
+  }
+  // More shelves where the wall is bare, clear of every spot's object.
+  for (double y = yMin + rng.uniform(0, 6); y <= yMax; y += 6) {
+    bool room = true;
+    for (const auto& o : plan.shelves) room = room && std::abs(o.y - y) > 42;
+    if (!room) continue;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      Shelf s;
+      s.y = y, s.colour = colour;
+      const bool wide = fullWidth && attempt == 0;
+      s.x0 = wide ? -10 : rng.uniform(-40, 300);
+      s.x1 = wide ? 490 : std::min(500.0, s.x0 + rng.uniform(140, 420 - attempt * 30));
+      if (crosses(y, s.x0, s.x1, {})) continue;
+      plan.shelves.push_back(s);
+      break;
+    }
+  }
+  return plan;
+}
+
+Painter shelfPainter(std::vector<Shelf> shelves) {
+  return [shelves](cairo_t* cr, const Light& light) {
+    using namespace paint;
+    for (const auto& s : shelves) {
+      const double w = s.x1 - s.x0;
+      if (s.style == ShelfStyle::Counter) {
+        cairo_rectangle(cr, s.x0, s.y + 8, w, 300 - s.y);
+        fillLinear(cr, darken(s.colour, 0.15), darken(s.colour, 0.35), 0, s.y, 0, 296);
+        for (double x = s.x0 + 8; x < s.x1; x += 70) {
+          roundRect(cr, x, s.y + 16, 60, 300 - s.y, 2);
+          stroke(cr, darken(s.colour, 0.45), 1.2, 0.7);
+          roundRect(cr, x + 26, s.y + 24, 8, 3, 1.5);
+          fill(cr, {0.85, 0.8, 0.7});
+        }
+        cairo_rectangle(cr, s.x0, s.y, w, 9);
+        fillLinear(cr, {0.95, 0.94, 0.92}, {0.78, 0.77, 0.76}, 0, s.y, 0, s.y + 9);
+        cairo_rectangle(cr, s.x0, s.y + 9, w, 6);
+        fill(cr, {0, 0, 0}, light.shadow * 0.6);
+      } else if (s.style == ShelfStyle::Seat) {
+        roundRect(cr, s.x0, s.y - 48, w, 60, 12);
+        fillLinear(cr, lighten(s.colour, 0.12), darken(s.colour, 0.12), 0, s.y - 48, 0, s.y + 10);
+        roundRect(cr, s.x0 + 6, s.y - 2, w - 12, 40, 8);
+        fillLinear(cr, lighten(s.colour, 0.2), darken(s.colour, 0.2), 0, s.y - 2, 0, s.y + 38);
+        for (double x : {s.x0 - 8, s.x1 - 22}) {
+          roundRect(cr, x, s.y - 26, 30, 64, 10);
+          fillLinear(cr, lighten(s.colour, 0.1), darken(s.colour, 0.25), x, 0, x + 30, 0);
+        }
+        for (double x = s.x0 + w / 3; x < s.x1 - 30; x += w / 3) line(cr, x, s.y + 2, x, s.y + 34, 1, darken(s.colour, 0.3), 0.5);
+      } else {
+        cairo_rectangle(cr, s.x0, s.y + 5, w, 10);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, s.y + 5, 0, s.y + 15);
+        cairo_pattern_add_color_stop_rgba(p, 0, light.shadowColor.r, light.shadowColor.g, light.shadowColor.b, light.shadow);
+        cairo_pattern_add_color_stop_rgba(p, 1, light.shadowColor.r, light.shadowColor.g, light.shadowColor.b, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_rectangle(cr, s.x0, s.y - 1, w, 3);
+        fill(cr, lighten(s.colour, 0.25));
+        cairo_rectangle(cr, s.x0, s.y + 2, w, 4);
+        fillLinear(cr, s.colour, darken(s.colour, 0.25), 0, s.y + 2, 0, s.y + 6);
+        for (double x : {s.x0 + 14, s.x1 - 20}) {
+          polygon(cr, {x, s.y + 6, x + 6, s.y + 6, x + 6, s.y + 14});
+          fill(cr, darken(s.colour, 0.3));
+        }
+      }
+    }
+  };
+}
+
+ShelfComposer::ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double floorY, std::vector<KindChoice> standing,
+                             std::vector<KindChoice> onWall, std::vector<KindChoice> onSeat, Scene base, Mood mood,
+                             std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours,
+                             std::vector<Rgb> palette)
+    : ZonedComposer(std::move(base), mood, std::move(floorZones), std::move(fills), std::move(colours),
+                    std::move(palette)),
+      plan_(std::move(plan)),
+      spots_(std::move(spots)),
+      floorY_(floorY),
+      standing_(std::move(standing)),
+      onWall_(std::move(onWall)),
+      onSeat_(std::move(onSeat)) {}
+
+std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) const {
+  if (p.y > floorY_ - 12) return ZonedComposer::anchor(p, edit, rng);
+  int shelf = -1;
+  for (size_t i = 0; i < spots_.size(); ++i)
+    if (std::hypot(spots_[i].x - p.x, spots_[i].y - p.y) < 0.5) shelf = plan_.shelfOfSpot[i];
+  if (shelf < 0) {
+    const auto kind = pickKind(onWall_, edit, rng);
+    if (!kind) return std::nullopt;
+    return make(*kind, p.x, p.y, std::clamp(17 * kindInfo(*kind).scale, 13.0, 19.0), kGroundLayer, rng);
+  }
+  const Shelf& s = plan_.shelves[static_cast<size_t>(shelf)];
+  const auto kind = pickKind(s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_, edit, rng);
+  if (!kind) return std::nullopt;
+  Item it = make(*kind, p.x, p.y, std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize), kGroundLayer, rng);
+  it.flags |= kOnSurface;
+  return it;
+}
+
+void ShelfComposer::fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const {
+  Placer placer(anchors);
+  // Objects along every shelf, shoulder to shoulder.
+  for (const auto& s : plan_.shelves) {
+    const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
+    double x = std::max(0.0, s.x0) + rng.uniform(4, 20);
+    while (x < std::min(480.0, s.x1) - 8) {
+      const auto kind = pickKind(kinds, EditKind::Missing, rng);
+      if (!kind) break;
+      const double size = std::clamp(16 * kindInfo(*kind).scale * rng.uniform(0.85, 1.15), 10.0, 20.0);
+      const double cx = x + size, cy = s.y - size * kBase;
+      if (cx + size * 0.6 < std::min(480.0, s.x1) && placer.clear(cx, cy, size, 0.8, false)) {
+        Item it = make(*kind, cx, cy, size, kGroundLayer, rng);
+        it.flags |= kOnSurface;
+        items.push_back(it);
+        placer.take(cx, cy, size);
+        x += size * 2 + rng.uniform(1, 9);
+      } else {
+        x += 6;
+      }
+    }
+  }
+  ZonedComposer::fillWith(items, placer, rng);
+}
+
+}  // namespace ts::levelgen::themes

@@ -1,0 +1,49 @@
+// Indoor pictures built on shelves: the shelves are laid out so that every
+// difference's place has a shelf (or the counter, or a sofa seat) just below
+// it for its object to stand on; places with none get a thing on the wall.
+#pragma once
+#include <vector>
+
+#include "tools/levelgen/LayeredBackdrop.h"
+#include "tools/levelgen/ZonedComposer.h"
+
+namespace ts::levelgen::themes {
+
+enum class ShelfStyle { Board, Counter, Seat };
+
+struct Shelf {
+  double y = 0, x0 = 0, x1 = 480;  // the top surface and its extent
+  ShelfStyle style = ShelfStyle::Board;
+  Rgb colour;
+};
+
+struct ShelfPlan {
+  std::vector<Shelf> shelves;
+  std::vector<int> shelfOfSpot;  // per spot: index into shelves, or -1 (on the wall)
+};
+
+// Lays out shelves between yMin and yMax around the given ones (a counter, a
+// seat), so that spots above `floorY` stand on one where they can.
+ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed, double yMin, double yMax,
+                      double floorY, Rgb colour, bool fullWidth, Rng& rng);
+
+// Draws the shelves of the plan, each in its style.
+Painter shelfPainter(std::vector<Shelf> shelves);
+
+class ShelfComposer : public ZonedComposer {
+ public:
+  ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double floorY, std::vector<KindChoice> standing,
+                std::vector<KindChoice> onWall, std::vector<KindChoice> onSeat, Scene base, Mood mood,
+                std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours, std::vector<Rgb> palette);
+
+  std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override;
+  void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const override;
+
+ private:
+  ShelfPlan plan_;
+  std::vector<Place> spots_;
+  double floorY_;
+  std::vector<KindChoice> standing_, onWall_, onSeat_;
+};
+
+}  // namespace ts::levelgen::themes

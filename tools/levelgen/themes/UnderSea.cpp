@@ -1,0 +1,47 @@
+// Under the sea: beams of light in blue water, a sandy seabed with coral,
+// fish of every colour, a treasure chest.
+#include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/themes/ThemeKit.h"
+#include "tools/levelgen/themes/Themes.h"
+
+namespace ts::levelgen::themes {
+
+std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
+  Mood mood = makeMood(MoodKind::Day);
+  mood.light.shadowColor = hex(0x0A2A44);
+  const int waterKind = rng.range(0, 2);
+  const Rgb top = hex(waterKind == 0 ? 0x5CC8E8 : waterKind == 1 ? 0x4FB8D8 : 0x6AD0D0);
+  const Rgb deep = hex(waterKind == 0 ? 0x1A5E9A : waterKind == 1 ? 0x1C4E8A : 0x16708A);
+  const Rgb sand = rng.pick(std::vector<Rgb>{hex(0xE8D4A0), hex(0xDCC892), hex(0xEAD8AC)});
+  const double bed = rng.uniform(200, 232);
+
+  auto bd = std::make_shared<LayeredBackdrop>();
+  bd->add(kSkyLayer, band::gradient(0, 296, top, deep));
+  const uint64_t raySeed = rng.next();
+  bd->add(kSkyLayer, band::rays(raySeed, rng.range(4, 6), {1, 1, 1}, 0.16));
+  bd->add(kSkyLayer, band::hills(rng.next(), bed - 40, 18, 2, mix(deep, top, 0.35), mix(deep, top, 0.25)));
+  bd->add(kFarLayer, band::hills(rng.next(), bed - 10, 10, 2, mix(sand, deep, 0.5), mix(sand, deep, 0.45)));
+  bd->add(kFarLayer, band::shore(rng.next(), bed + 8, 8, 2, sand, darken(sand, 0.15), lighten(sand, 0.3), 0));
+  bd->add(kGroundLayer, band::flecks(rng.next(), bed + 16, 296, 70, darken(sand, 0.3), 0.35, 1.5));
+  bd->add(kAirLayer, band::vignette(0.22));
+  Scene base;
+  base.backdrop = bd;
+  base.light = mood.light;
+
+  std::vector<Zone> zones = {
+      zone(0, bed - 6, {{Kind::Fish, 5}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
+      zone(bed - 6, 300, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
+  };
+  std::vector<FillRule> fills = {
+      scatter({{Kind::Seaweed, 3}, {Kind::Coral, 3}}, -10, 490, bed - 30, bed + 30, rng.range(10, 13), 20, 24, 0.6),
+      scatter({{Kind::Rock}}, 0, 480, bed - 10, 280, rng.range(3, 4), 18, 24, 0.7),
+      scatter({{Kind::Coral, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1}}, 0, 480, bed + 10, 294, rng.range(10, 13), 20, 24, 0.75),
+      scatter({{Kind::Chest, 1}, {Kind::Anchor, 1}}, 0, 480, bed + 14, 286, 1, 22, 24, 0.9),
+      scatter({{Kind::Fish, 5}, {Kind::Jellyfish, 1}, {Kind::Turtle, 0.5}}, 0, 480, 12, bed, rng.range(13, 17), 18, 22, 0.85),
+      loosely(scatter({{Kind::Bubbles}}, 0, 480, 10, bed, rng.range(5, 7), 18, 20)),
+  };
+  auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+}
+
+}  // namespace ts::levelgen::themes
