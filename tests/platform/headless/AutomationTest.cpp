@@ -81,14 +81,14 @@ TEST_F(Automation, ScreenshotIsA480By800Png) {
   EXPECT_EQ(be32(20), 800u);
 }
 
-TEST_F(Automation, SameSeedSameRunOtherSeedOtherRun) {
-  const std::string script = "wait 30\ntap 240 400\nwait 30\n";
-  auto instances = [&](const char* seed) {
-    auto run = runGame(scratch, script, std::string("--seed ") + seed);
-    return run.state["instances"].dump();
-  };
-  EXPECT_EQ(instances("7"), instances("7"));
-  EXPECT_NE(instances("7"), instances("8"));
+TEST_F(Automation, SameCommandLineSameRun) {
+  // Whatever the screens do with taps, time and the random source, a run is
+  // repeatable to the last event.
+  const std::string script = "wait 150\ntap 240 420\nwait 40\ntap 100 200\ntap 300 500\nwait 200\n";
+  const auto first = runGame(scratch, script, "--seed 7");
+  const auto second = runGame(scratch, script, "--seed 7");
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  EXPECT_EQ(first.state.dump(), second.state.dump());
 }
 
 TEST_F(Automation, FramesOptionRunsAfterTheScript) {

@@ -1,0 +1,31 @@
+// The controller: created first at start-up, alive for the whole run across
+// every screen. It holds the configuration and the nine scheduled actions of
+// the game (armInterstitial, reviewTick, showInterstitial, showVideo,
+// askReview, showResults, onFound, saveAll, retryInterstitial).
+#pragma once
+#include <string>
+
+#include "engine/Instance.h"
+
+namespace ts {
+
+class oControl : public Instance {
+ public:
+  oControl();
+  void create() override;
+  void async(const AsyncEvent& ev) override;
+
+  // Configuration, set at creation and never changed.
+  int level = 300;        // the number of levels (not the current level)
+  int maxpantallas = 38;  // level-select pages
+  std::string gamename;   // this game's title as the promotion feed lists it
+  int trueinter = 20;     // finds and misses that arm an interstitial early
+  int showinter = 0;      // frames from a shown ad to the next arming
+  std::string gbanner, ginter, aid, ainter, av4vc, ganalytics;
+  std::string gurl, iurl;  // the store pages of this game
+};
+
+// The controller of the run (null only before start-up has created it).
+oControl* control();
+
+}  // namespace ts

@@ -1,0 +1,58 @@
+#include "screens/StartScreen.h"
+
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "play/NextLevel.h"
+#include "screens/Button.h"
+
+namespace ts {
+
+namespace {
+
+// Drawing depths: the ground at the back, buttons in front.
+constexpr int kGroundDepth = 1000;
+
+// A still image: a screen's ground.
+class Decor : public Instance {
+ public:
+  Decor(const char* spriteName, int frame, int d) {
+    setSprite(spriteName);
+    imageIndex = frame;
+    depth = d;
+  }
+};
+
+// The play button: its word is in the player's language (frame = idioma).
+class oPlay : public Button {
+ public:
+  oPlay() : Button(kButtonDelay) { setSprite("sPlay9"); }
+  void create() override {
+    Button::create();
+    imageIndex = gs().idioma;
+  }
+
+ protected:
+  // One step a frame until the choice opens a screen.
+  void action() override {
+    if (!nextUnfinishedLevelStep()) schedule("action", 1);
+  }
+};
+
+}  // namespace
+
+void registerStartScreen(Runtime& rt) {
+  rt.defineObject<Decor>("oBgStart", "sBgStart", 0, kGroundDepth);
+  rt.defineObject<Decor>("oBgMenu", "sBgMenu", 0, kGroundDepth);
+  rt.defineObject<oPlay>("oPlay");
+
+  using namespace startlayout;
+  rt.defineRoom({"rStart",
+                 kScreenW,
+                 kScreenH,
+                 Color::black(),
+                 {{"oBgStart", 0, 0}, {"oCartel", 0, 0}, {"oPlay", kPlayX, kPlayY}}});
+  // The more-games list replaces this bare screen.
+  if (!rt.roomDefined("rMore")) rt.defineRoom({"rMore", kScreenW, kScreenH, Color::black(), {{"oBgMenu", 0, 0}}});
+}
+
+}  // namespace ts

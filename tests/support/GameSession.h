@@ -1,0 +1,117 @@
+// The whole game in the test's own process, run as the headless binary runs
+// it: the same services, the same script commands, without a process per
+// case. Tests that must see the binary itself use tests/platform/headless/GameProcess.h.
+//
+//   GameSession g;                 // fresh storage folder, English, Android, network off
+//   g.run("until rStart");         // any script command of docs/automation.md
+//   EXPECT_EQ(g.state()["globals"]["level"], 1);
+#pragma once
+#include <gtest/gtest.h>
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/GameSetup.h"
+#include "engine/Runtime.h"
+#include "engine/gfx/Renderer.h"
+#include "platform/common/Host.h"
+#include "platform/headless/Automation.h"
+
+namespace ts::test {
+
+class GameSession {
+ public:
+  struct Setup {
+    std::string lang = "en";
+    PlatformType platform = PlatformType::Android;
+    bool network = false;
+    uint64_t seed = 1;
+    std::string saveIni;  // written as save.ini before the game starts, when not empty
+  };
+
+  GameSession() : GameSession(Setup{}) {}
+  explicit GameSession(const Setup& setup) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
+    storage_ = mkdtemp(tmpl.data());
+    if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
+    Options o;
+    o.headless = true;
+    o.storage = storage_.string();
+    o.data = TS_DATA_DIR;
+    o.lang = setup.lang;
+    o.platform = setup.platform;
+    o.network = setup.network;
+    o.seed = setup.seed;
+    host_ = std::make_unique<Host>(o, Audio::Output::Silent);
+    auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
+    dialogs_ = dialogs.get();
+    host_->setDialogs(std::move(dialogs));
+    rt_ = std::make_unique<Runtime>(host_->services());
+    registerGame(*rt_);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(target_);
+    renderer_ = std::make_unique<Renderer>(sdl_, host_->assets);
+    automation_ = std::make_unique<Automation>(*rt_, *host_, *dialogs_, [this](const std::filesystem::path& f) {
+      renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
+      return renderer_->saveScreen(f);
+    });
+    rt_->start();
+  }
+  ~GameSession() {
+    automation_.reset();
+    renderer_.reset();
+    rt_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (target_) SDL_FreeSurface(target_);
+    host_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(storage_, ec);
+  }
+
+  // Runs script lines (separated by newlines); fails the test on a failing command.
+  void run(const std::string& script) {
+    size_t start = 0;
+    while (start <= script.size()) {
+      const size_t end = script.find('\n', start);
+      const std::string line = script.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!automation_->command(line) && automation_->failed()) {
+        ADD_FAILURE() << "script command failed: " << line;
+        return;
+      }
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+
+  nlohmann::json state() const { return rt_->state(); }
+  Runtime& rt() { return *rt_; }
+  Host& host() { return *host_; }
+  ScriptedDialogs& dialogs() { return *dialogs_; }
+  const std::filesystem::path& storage() const { return storage_; }
+  std::string saveText() const {
+    std::ifstream in(storage_ / "save.ini");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The events of one kind since the start, in order.
+  std::vector<nlohmann::json> events(const std::string& kind) const {
+    std::vector<nlohmann::json> out;
+    for (auto& e : host_->log.events())
+      if (e["kind"] == kind) out.push_back(e);
+    return out;
+  }
+
+ private:
+  std::filesystem::path storage_;
+  std::unique_ptr<Host> host_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  std::unique_ptr<Runtime> rt_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Automation> automation_;
+};
+
+}  // namespace ts::test
