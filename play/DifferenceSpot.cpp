@@ -1,0 +1,49 @@
+#include "play/DifferenceSpot.h"
+
+#include <cassert>
+
+#include "core/Control.h"
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "play/PlayDepths.h"
+#include "play/PlayServices.h"
+
+namespace ts {
+
+std::string DifferenceSpot::nameOf(int difference, bool top) {
+  assert(difference >= 1 && difference <= 5);
+  const std::string d = std::to_string(difference);
+  return "oTrue" + (top ? d : d + d);
+}
+
+void DifferenceSpot::create() {
+  depth = depth::kSpot;
+  setHitCircle(kSpotRadius);
+}
+
+void DifferenceSpot::release() {
+  GameState& g = gs();
+  if (g.play == playmode::kOpen) g.play = playmode::kCounting;
+  if (g.play != playmode::kCounting) return;
+  g.play = playmode::kTaken;  // nothing under this release takes it after us
+  const int d = difference_;
+  markFound(rt(), d);  // this spot is gone from here on; `d` is a copy
+  if (oControl* c = control()) c->schedule("onFound", 1);
+  if (g.nivelOf(g.level) == 1) {
+    g.setGrid(g.level, row::kFoundFirst + d - 1, 1);
+    g.setGrid(g.level, row::kFoundCount, g.gridAt(g.level, row::kFoundCount) + 1);
+  }
+}
+
+void FoundMarker::create() {
+  setSprite("sFound");
+  imageSpeed = 0;
+  depth = depth::kFound;
+}
+
+void markFound(Runtime& rt, int difference) {
+  for (bool top : {true, false})
+    if (Instance* spot = rt.find(DifferenceSpot::nameOf(difference, top))) rt.change(spot, "o0");
+}
+
+}  // namespace ts

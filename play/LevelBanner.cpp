@@ -1,0 +1,38 @@
+#include "play/LevelBanner.h"
+
+#include <string>
+
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "play/PlayDepths.h"
+
+namespace ts {
+
+void LevelBanner::create() {
+  setSprite("sShowLevel");
+  depth = depth::kBanner;
+  defineAction("close", [] {
+    gs().play = playmode::kClosed;
+    // Still to come with the magnifier: its button disabled (playable 0), here.
+  });
+  defineAction("open", [this] {
+    gs().play = playmode::kOpen;
+    // Still to come with the magnifier: its button enabled (playable 1), here.
+    destroy();
+  });
+  schedule("close", 1);
+  schedule("open", seconds(2));
+}
+
+void LevelBanner::globalRelease() { schedule("open", 1); }
+
+void LevelBanner::draw() {
+  drawSelf();
+  TextStyle style;
+  style.halign = HAlign::Center;
+  style.valign = VAlign::Middle;
+  // The number sits on the card's plate, its black copy a shadow 2 pixels down and right.
+  drawShadowText("font4", x + 98, y + 90, std::to_string(gs().level), style, 2);
+}
+
+}  // namespace ts

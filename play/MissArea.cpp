@@ -1,0 +1,84 @@
+#include "play/MissArea.h"
+
+#include "core/Control.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
+#include "engine/Runtime.h"
+#include "play/LevelEnd.h"
+#include "play/PlayDepths.h"
+#include "play/PlayServices.h"
+
+namespace ts {
+
+namespace {
+// The copies are 296 pixels high, 304 apart (an 8-pixel bar between them).
+constexpr double kCopyW = 480, kCopyH = 296, kCopyGap = 304;
+// Misses that arm the next interstitial early, on every platform.
+constexpr int kMissesToArm = 20;
+}  // namespace
+
+void MissArea::create() {
+  depth = depth::kMissArea;
+  setHitRect(0, 0, kCopyW, kCopyH);
+}
+
+void MissArea::release() {
+  GameState& g = gs();
+  switch (g.play) {
+    case playmode::kOpen:
+      miss();
+      break;
+    case playmode::kCounting:  // the first tap beside the spots during a count-up costs nothing
+    case playmode::kTaken:     // a spot or a button above us has this release
+      g.play = playmode::kOpen;
+      break;
+    default:
+      break;
+  }
+}
+
+void MissArea::miss() {
+  GameState& g = gs();
+  playEffect(rt(), "sound_error");
+  g.lives -= 1;
+  g.cinter += 1;
+  if (g.cinter >= kMissesToArm)
+    if (oControl* c = control()) c->schedule("armInterstitial", 1);
+  const Pointer& p = rt().pointer();
+  rt().create("oX", p.x, p.y);
+  rt().create("oX", p.x, top_ ? p.y + kCopyGap : p.y - kCopyGap);
+  if (levelInRange(g.level)) g.setGrid(g.level, row::kMissCount, g.gridAt(g.level, row::kMissCount) + 1);
+  vibrateOnMiss(rt());
+  if (g.nivelOf(g.level) == 1) {
+    g.no += 1;
+    trackLevel(rt(), "Miss");
+  }
+  {
+    SaveFile f;
+    f.writeGrid();
+    f.write("no", g.no);
+  }
+  if (g.lives == 0) loseAttempt(rt());
+}
+
+void loseAttempt(Runtime& rt) {
+  GameState& g = gs();
+  g.back = backmode::kIgnore;  // until the results panel shows
+  if (g.nivelOf(g.level) == 1) {
+    g.lose += 1;
+    SaveFile f;
+    f.write("lose", g.lose);
+  }
+  playEffect(rt, "sound_lose");
+  if (rt.svc().audio) rt.svc().audio->stop(kMusic);
+  trackLevel(rt, "Lose");
+  // Still to come with the magnifier: its zoom off and its pan controller removed, here.
+  if (Instance* medal = rt.create("oWinF", 230, 210)) medal->imageIndex = 0;
+  rt.create("oFondo", 0, 0);
+  g.win = 0;
+  g.play = playmode::kClosed;
+  // Still to come with the magnifier: its button disabled (playable 0), here.
+  if (oControl* c = control()) attemptEndHandOff(*c, false);
+}
+
+}  // namespace ts

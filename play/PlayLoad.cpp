@@ -1,0 +1,65 @@
+#include "play/PlayLoad.h"
+
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "engine/gfx/Assets.h"
+#include "play/DifferenceSpot.h"
+#include "play/LevelTable.h"
+#include "play/PlayServices.h"
+
+namespace ts {
+
+void PlayLoad::roomStart() {
+  // Still to come with the tutorial: with `tuto` 1 it opens here instead of the banner,
+  // the fade and the music.
+  openLevel();
+  const int level = gs().level;
+  if (level == kLevels + 1) {
+    // Every level has been played through: the other games instead.
+    if (rt().roomDefined("rMore")) rt().gotoRoom("rMore");
+    destroy();
+    return;
+  }
+  if (levelInRange(level)) {
+    placeSpots(level);
+    restoreFound(level);
+    setLives(level);
+  }
+  destroy();
+}
+
+void PlayLoad::openLevel() {
+  rt().create("oShowLevel", 140, 293);
+  gs().back = backmode::kNavigate;
+  rt().create("oTrans", 0, 0);
+  if (Audio* audio = rt().svc().audio) {
+    if (!audio->isPlaying(kMusic)) audio->loop(kMusic);
+    audio->setGain(kMusic, gs().musica == 1 ? 1.0 : 0.0);
+  }
+}
+
+void PlayLoad::placeSpots(int level) {
+  const LevelRow* row = LevelTable::of(rt().svc().assets->dataDir()).row(level);
+  if (!row) return;  // a pack without this level: nothing to find
+  for (int d = 1; d <= kDifferences; ++d) {
+    const Difference& diff = (*row)[d - 1];
+    rt().create(DifferenceSpot::nameOf(d, true), diff.top.x, diff.top.y);
+    rt().create(DifferenceSpot::nameOf(d, false), diff.bottom.x, diff.bottom.y);
+  }
+}
+
+void PlayLoad::restoreFound(int level) {
+  for (int d = 1; d <= kDifferences; ++d)
+    if (gs().gridAt(level, row::kFoundFirst + d - 1) != 0) markFound(rt(), d);
+}
+
+void PlayLoad::setLives(int level) {
+  GameState& g = gs();
+  // After a lost attempt the level starts afresh. So does a level saved with
+  // all three misses used (lost, then left): it would start with no lives and
+  // could never be lost.
+  if (g.lives < 1 || g.gridAt(level, row::kMissCount) >= 3) g.setGrid(level, row::kMissCount, 0);
+  g.lives = 3 - g.gridAt(level, row::kMissCount);
+}
+
+}  // namespace ts

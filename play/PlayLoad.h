@@ -1,0 +1,20 @@
+// The play screen's set-up (oPlayLoad): when rPlay starts it opens the level
+// with its banner, fade and music, places the five differences as pairs of
+// spots, marks the ones found before, sets the lives, and removes itself.
+#pragma once
+#include "engine/Instance.h"
+
+namespace ts {
+
+class PlayLoad : public Instance {
+ public:
+  void roomStart() override;
+
+ private:
+  void openLevel();
+  void placeSpots(int level);
+  void restoreFound(int level);
+  void setLives(int level);
+};
+
+}  // namespace ts

@@ -1,0 +1,54 @@
+// The path that matters most, through the game binary itself: a first start,
+// the play button, a clean win of level 1 and the results, saved to disk.
+#include <gtest/gtest.h>
+
+#include "GameProcess.h"
+
+namespace ts::test {
+namespace {
+
+TEST(PlayRun, AFirstCleanWinIsSavedWithItsStatistics) {
+  Scratch scratch;
+  // Level 1's five differences, alternating the copies.
+  const std::string script =
+      "until rStart\n"
+      "tap 240 420\n"
+      "until rPlay max 30\n"
+      "wait 121\n"
+      "tap 79 258\nwait 1\n"
+      "tap 222 456\nwait 1\n"
+      "tap 397 154\nwait 1\n"
+      "tap 452 460\nwait 1\n"
+      "tap 445 44\nwait 1\n"
+      "wait 92\n";
+  const GameRun run = runGame(scratch, script, "--storage " + scratch.dir().string());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto& s = run.state;
+  ASSERT_TRUE(s.is_object());
+  EXPECT_EQ(s["screen"], "rPlay");
+  EXPECT_EQ(s["globals"]["up"], 1);
+  EXPECT_EQ(s["globals"]["ok"], 5);
+  EXPECT_EQ(s["globals"]["score"], 640);
+  EXPECT_EQ(s["globals"]["level"], 2);
+  EXPECT_EQ(s["nivel"][0], 2);
+  EXPECT_EQ(s["grid"][0], (nlohmann::json{1, 1, 1, 1, 1, 5, 0, 0}));
+
+  std::vector<std::string> names;
+  for (auto& i : s["instances"]) names.push_back(i["object"]);
+  for (const char* shown : {"oWin", "oNext", "oLevels", "oMenu", "oFondo"})
+    EXPECT_NE(std::find(names.begin(), names.end(), shown), names.end()) << shown;
+
+  std::vector<std::string> wins;
+  for (auto& e : eventsOf(s, "analytics"))
+    if (e["name"] == "Win") wins.push_back(e["label"]);
+  EXPECT_EQ(wins, std::vector<std::string>{"1"});
+
+  // saveAll has written the whole file a frame after the results.
+  std::string ini = slurp(scratch / "save.ini");
+  std::erase(ini, ' ');
+  for (const char* line : {"\nmarcador=640\n", "\nup=1\n", "\nlevel=2\n", "\nok=5\n", "\n01=2\n"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini.substr(0, 300);
+}
+
+}  // namespace
+}  // namespace ts::test

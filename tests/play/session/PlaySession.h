@@ -1,0 +1,92 @@
+// The game in the test's process, opened straight on the play screen.
+//
+//   PlaySession p;                       // the game started, the start screen up
+//   p.open(1, [](GameState& g) { g.lives = 2; });  // rPlay on level 1
+//   p.waitBanner();                      // taps open
+//   p.tap(kLevel1[0]);
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Control.h"
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "tests/support/GameSession.h"
+
+namespace ts::test {
+
+// Level 1's differences, top copy; the bottom copy is 304 pixels lower.
+inline constexpr Vec2 kLevel1[5] = {{79, 258}, {222, 152}, {397, 154}, {452, 156}, {445, 44}};
+inline constexpr double kCopyGap = 304;
+inline Vec2 lower(Vec2 p) { return {p.x, p.y + kCopyGap}; }
+
+// A point of level 1's top copy that is no difference, and the same point below.
+inline constexpr Vec2 kBlankTop{100, 200};
+inline constexpr Vec2 kBlankBottom{100, 504};
+
+class PlaySession {
+ public:
+  explicit PlaySession(const GameSession::Setup& setup = {}) : g(setup) { g.run("until rStart"); }
+
+  // Opens rPlay on `level` once `prepare` has set the game state; returns
+  // when the screen has been set up (the banner has just appeared).
+  void open(int level, const std::function<void(GameState&)>& prepare = {}) {
+    gs().level = level;
+    if (prepare) prepare(gs());
+    g.rt().gotoRoom("rPlay");
+    g.run("wait 1");
+  }
+  // The level banner lasts two seconds.
+  void waitBanner() { g.run("wait 120"); }
+
+  void tap(Vec2 p) { g.run("tap " + num(p.x) + " " + num(p.y)); }
+  void wait(int frames) { g.run("wait " + std::to_string(frames)); }
+
+  // Forgets the events so far: events() then holds only what follows.
+  void mark() { g.host().log.clear(); }
+  std::vector<nlohmann::json> events(const std::string& kind) const { return g.events(kind); }
+  // The keys of each save since the mark, one list per open-and-close.
+  std::vector<std::vector<std::string>> saves() const {
+    std::vector<std::vector<std::string>> out;
+    for (auto& e : events("save"))
+      if (e.contains("keys")) out.push_back(e["keys"].get<std::vector<std::string>>());
+    return out;
+  }
+  // "name:label" of each analytics event since the mark.
+  std::vector<std::string> analytics() const {
+    std::vector<std::string> out;
+    for (auto& e : events("analytics")) out.push_back(e["name"].get<std::string>() + ":" + e["label"].get<std::string>());
+    return out;
+  }
+  // "op name" of each sound event since the mark.
+  std::vector<std::string> sounds() const {
+    std::vector<std::string> out;
+    for (auto& e : events("sound")) out.push_back(e["op"].get<std::string>() + " " + e["name"].get<std::string>());
+    return out;
+  }
+
+  std::vector<Instance*> all(const std::string& object) { return g.rt().all(object); }
+  int count(const std::string& object) { return g.rt().count(object); }
+  Instance* find(const std::string& object) { return g.rt().find(object); }
+  int pending(const std::string& action) { return control()->framesLeft(action); }
+  int found(int level, int difference) { return gs().gridAt(level, difference - 1); }
+  int foundCount(int level) { return gs().gridAt(level, row::kFoundCount); }
+  int missCount(int level) { return gs().gridAt(level, row::kMissCount); }
+
+  GameSession g;
+
+ private:
+  static std::string num(double v) { return std::to_string(static_cast<int>(v)); }
+};
+
+// The grid text of a save file in which `level` has the given differences found.
+inline std::string gridWithFound(int level, std::vector<int> differences, int missCount = 0) {
+  Grid grid(kLevels, kGridRows);
+  for (int d : differences) grid.set(level - 1, d - 1, 1);
+  grid.set(level - 1, row::kFoundCount, static_cast<int>(differences.size()));
+  grid.set(level - 1, row::kMissCount, missCount);
+  return grid.toString();
+}
+
+}  // namespace ts::test
