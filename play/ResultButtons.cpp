@@ -5,6 +5,7 @@
 #include "play/NextLevel.h"
 #include "play/PlayDepths.h"
 #include "play/PlayServices.h"
+#include "screens/LevelSelect.h"
 
 namespace ts {
 
@@ -33,12 +34,7 @@ void LevelsButton::create() {
   Button::create();
 }
 
-void LevelsButton::action() {
-  GameState& g = gs();
-  g.mouse = 1;
-  if (levelInRange(g.level)) g.pantallas = (g.level + 7) / 8;  // eight levels a page
-  if (rt().roomDefined("rLevel")) rt().gotoRoom("rLevel");
-}
+void LevelsButton::action() { openLevelSelect(rt()); }
 
 MenuButton::MenuButton() : Button(kButtonDelay) {
   setSprite("sMenu");

@@ -1,0 +1,37 @@
+#include "screens/LevelLabels.h"
+
+#include <string>
+
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "screens/LevelSelect.h"
+#include "screens/MenuDepths.h"
+
+namespace ts {
+
+namespace {
+constexpr double kTextY = 80;  // from the thumbnail's top, on its plate
+constexpr double kLeftX = 2, kRightX = 148;
+}  // namespace
+
+void LevelLabels::create() {
+  depth = menudepth::kLabels;
+  for (int k = 1; k <= 8; ++k) levels_[k - 1] = levelOfSlot(gs().pantallas, k);
+}
+
+void LevelLabels::draw() {
+  TextStyle left;
+  left.valign = VAlign::Middle;
+  TextStyle right = left;
+  right.halign = HAlign::Right;
+  for (int k = 1; k <= 8; ++k) {
+    const Instance* thumb = rt().find("oMiniLevels" + std::to_string(k));
+    if (!thumb) continue;
+    const int n = levels_[k - 1];
+    drawText("font0", thumb->x + kLeftX, thumb->y + kTextY, "Level " + std::to_string(n), left);
+    drawText("font0", thumb->x + kRightX, thumb->y + kTextY, std::to_string(gs().gridAt(n, row::kFoundCount)) + "/5",
+             right);
+  }
+}
+
+}  // namespace ts

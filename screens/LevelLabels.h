@@ -1,0 +1,19 @@
+// `oLevelsLoad`: the labels on the plates of the page's thumbnails, "Level n"
+// on the left and the differences found ("3/5") on the right.
+#pragma once
+#include <array>
+
+#include "engine/Instance.h"
+
+namespace ts {
+
+class LevelLabels : public Instance {
+ public:
+  void create() override;
+  void draw() override;
+
+ private:
+  std::array<int, 8> levels_{};
+};
+
+}  // namespace ts

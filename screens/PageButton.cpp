@@ -1,0 +1,27 @@
+#include "screens/PageButton.h"
+
+#include "core/Control.h"
+#include "core/GameState.h"
+#include "engine/Runtime.h"
+#include "screens/MenuDepths.h"
+
+namespace ts {
+
+PageButton::PageButton(int direction) : Button(0), direction_(direction) {
+  setSprite("sArrow");
+  imageIndex = direction > 0 ? 1 : 0;
+  imageSpeed = 0;
+  depth = menudepth::kButton;
+}
+
+void PageButton::action() {
+  GameState& g = gs();
+  const oControl* c = control();
+  const int pages = c ? c->maxpantallas : 38;
+  g.pantallas += direction_;
+  if (g.pantallas > pages) g.pantallas = 1;
+  if (g.pantallas < 1) g.pantallas = pages;
+  rt().restartRoom();
+}
+
+}  // namespace ts
