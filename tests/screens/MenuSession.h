@@ -70,31 +70,13 @@ class MenuSession {
     tap(i["x"].get<double>(), i["y"].get<double>());
   }
 
-  // Forgets the events so far.
-  void mark() { g.host().log.clear(); }
+  // The event lists of the game session (see tests/support/GameSession.h).
+  void mark() { g.mark(); }
   std::vector<json> events(const std::string& kind) const { return g.events(kind); }
-  // "how to" of each screen change since the mark ("open rStart").
-  std::vector<std::string> screens() const {
-    std::vector<std::string> out;
-    for (auto& e : events("screen")) out.push_back(e["how"].get<std::string>() + " " + e["to"].get<std::string>());
-    return out;
-  }
-  std::vector<std::string> sounds() const {
-    std::vector<std::string> out;
-    for (auto& e : events("sound")) out.push_back(e["op"].get<std::string>() + " " + e["name"].get<std::string>());
-    return out;
-  }
-  std::vector<std::vector<std::string>> saves() const {
-    std::vector<std::vector<std::string>> out;
-    for (auto& e : events("save"))
-      if (e.contains("keys")) out.push_back(e["keys"].get<std::vector<std::string>>());
-    return out;
-  }
-  std::vector<std::string> analytics() const {
-    std::vector<std::string> out;
-    for (auto& e : events("analytics")) out.push_back(e["name"].get<std::string>() + ":" + e["label"].get<std::string>());
-    return out;
-  }
+  std::vector<std::string> screens() const { return g.screens(); }
+  std::vector<std::string> sounds() const { return g.sounds(); }
+  std::vector<std::vector<std::string>> saves() const { return g.saves(); }
+  std::vector<std::string> analytics() const { return g.analytics(); }
 
   GameSession g;
 

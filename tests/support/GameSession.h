@@ -95,15 +95,44 @@ class GameSession {
     std::ifstream in(storage_ / "save.ini");
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // The events of one kind since the start, in order.
+  // The events of one kind since the start (or the last mark), in order.
   std::vector<nlohmann::json> events(const std::string& kind) const {
     std::vector<nlohmann::json> out;
     for (auto& e : host_->log.events())
       if (e["kind"] == kind) out.push_back(e);
     return out;
   }
+  // Forgets the events so far: the lists below then hold only what follows.
+  void mark() { host_->log.clear(); }
+  // "op name" of each sound event.
+  std::vector<std::string> sounds() const {
+    return describe("sound", [](const nlohmann::json& e) { return text(e, "op") + " " + text(e, "name"); });
+  }
+  // "name:label" of each analytics event.
+  std::vector<std::string> analytics() const {
+    return describe("analytics", [](const nlohmann::json& e) { return text(e, "name") + ":" + text(e, "label"); });
+  }
+  // "how to" of each screen change ("open rStart").
+  std::vector<std::string> screens() const {
+    return describe("screen", [](const nlohmann::json& e) { return text(e, "how") + " " + text(e, "to"); });
+  }
+  // The keys of each save, one list per open-and-close that wrote.
+  std::vector<std::vector<std::string>> saves() const {
+    std::vector<std::vector<std::string>> out;
+    for (auto& e : events("save"))
+      if (e.contains("keys")) out.push_back(e["keys"].get<std::vector<std::string>>());
+    return out;
+  }
 
  private:
+  static std::string text(const nlohmann::json& e, const char* key) { return e.value(key, std::string()); }
+  template <class F>
+  std::vector<std::string> describe(const std::string& kind, F line) const {
+    std::vector<std::string> out;
+    for (auto& e : events(kind)) out.push_back(line(e));
+    return out;
+  }
+
   std::filesystem::path storage_;
   std::unique_ptr<Host> host_;
   ScriptedDialogs* dialogs_ = nullptr;

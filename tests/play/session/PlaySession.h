@@ -43,28 +43,12 @@ class PlaySession {
   void tap(Vec2 p) { g.run("tap " + num(p.x) + " " + num(p.y)); }
   void wait(int frames) { g.run("wait " + std::to_string(frames)); }
 
-  // Forgets the events so far: events() then holds only what follows.
-  void mark() { g.host().log.clear(); }
+  // The event lists of the game session (see tests/support/GameSession.h).
+  void mark() { g.mark(); }
   std::vector<nlohmann::json> events(const std::string& kind) const { return g.events(kind); }
-  // The keys of each save since the mark, one list per open-and-close.
-  std::vector<std::vector<std::string>> saves() const {
-    std::vector<std::vector<std::string>> out;
-    for (auto& e : events("save"))
-      if (e.contains("keys")) out.push_back(e["keys"].get<std::vector<std::string>>());
-    return out;
-  }
-  // "name:label" of each analytics event since the mark.
-  std::vector<std::string> analytics() const {
-    std::vector<std::string> out;
-    for (auto& e : events("analytics")) out.push_back(e["name"].get<std::string>() + ":" + e["label"].get<std::string>());
-    return out;
-  }
-  // "op name" of each sound event since the mark.
-  std::vector<std::string> sounds() const {
-    std::vector<std::string> out;
-    for (auto& e : events("sound")) out.push_back(e["op"].get<std::string>() + " " + e["name"].get<std::string>());
-    return out;
-  }
+  std::vector<std::vector<std::string>> saves() const { return g.saves(); }
+  std::vector<std::string> analytics() const { return g.analytics(); }
+  std::vector<std::string> sounds() const { return g.sounds(); }
 
   std::vector<Instance*> all(const std::string& object) { return g.rt().all(object); }
   int count(const std::string& object) { return g.rt().count(object); }
