@@ -62,8 +62,8 @@ void Audio::start(std::string_view name, bool looping) {
   Voice v{n, -1, -1};
   if (output_ == Output::Silent) {
     const SoundAsset* s = assets_.sound(name);
-    const int len = s ? std::max(1, s->frames) : 1;
-    v.until = looping ? -1 : now_ + len - 1;
+    if (!s) return;  // as on a device: a sound the pack lacks stays silent
+    v.until = looping ? -1 : now_ + std::max(1, s->frames) - 1;
   } else {
     Mix_Chunk* c = deviceOpen_ ? chunk(n) : nullptr;
     if (!c) return;

@@ -135,8 +135,7 @@ void Assets::readManifest(const fs::path& file, std::vector<std::string>* proble
       byId_[s->id()] = s.get();
       sprites_[name] = std::move(s);
     } else if (kind == "sound") {
-      const std::string path = resolve(dataDir_, str("file"));
-      sounds_[name] = SoundAsset{name, path, wavFrames(path)};
+      addSound(name, resolve(dataDir_, str("file")));
     } else if (kind == "font") {
       std::vector<std::string> fallbacks;
       if (!str("fallback").empty()) fallbacks.push_back(resolve(dataDir_, str("fallback")));
@@ -172,6 +171,11 @@ void Assets::adoptPicture(int id, SDL_Surface* surface) { addPicture("@picture" 
 const SoundAsset* Assets::sound(std::string_view name) const {
   auto it = sounds_.find(name);
   return it == sounds_.end() ? nullptr : &it->second;
+}
+
+void Assets::addSound(std::string name, std::string file) {
+  const int frames = wavFrames(file);
+  sounds_[name] = SoundAsset{name, std::move(file), frames};
 }
 
 void Assets::addFont(std::string name, std::string file, int size, std::vector<std::string> fallbacks) {

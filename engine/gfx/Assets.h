@@ -46,6 +46,8 @@ class Assets {
   int freshId() { return nextId_--; }
 
   const SoundAsset* sound(std::string_view name) const;
+  // Declares a sound by file (its length is read from the WAV header).
+  void addSound(std::string name, std::string file);
   Font* font(std::string_view name);  // opened on first use; null when unknown
   void addFont(std::string name, std::string file, int size, std::vector<std::string> fallbacks);
   // Closes every open font (before the font library shuts down); they reopen on use.
