@@ -1,5 +1,7 @@
 #include "core/GameSetup.h"
 
+#include <string>
+
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/Loader.h"
@@ -24,6 +26,16 @@ void registerGame(Runtime& rt) {
   rt.setFirstRoom(kSplashRoom);
   rt.setGameStart(resetGameState);
   rt.setStateWriter([](nlohmann::json& s) { gs().writeState(s); });
+  rt.addFrameCheck("exactly one controller", [&rt] {
+    const int n = rt.count("oControl");
+    return n == 1 ? std::string() : std::to_string(n) + " controllers";
+  });
+  rt.addFrameCheck("play and back hold known modes", [] {
+    const int p = gs().play, b = gs().back;
+    const bool playOk = p == 0 || p == 1 || p == 2 || p == 3 || p == 5 || p == 99;
+    const bool backOk = b == 0 || b == 1 || b == 2 || b == 30 || b == 99;
+    return playOk && backOk ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
+  });
   registerScreens(rt);
 }
 
