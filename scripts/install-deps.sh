@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcurl4-openssl-dev libsimpleini-dev libcairo2-dev libfontconfig-dev zlib1g-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
