@@ -5,6 +5,7 @@
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/Loader.h"
+#include "core/Rooms.h"
 #include "core/Splash.h"
 #include "engine/Runtime.h"
 #include "play/PlayScreen.h"

@@ -6,6 +6,7 @@
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
+#include "core/Rooms.h"
 
 namespace ts {
 
@@ -39,7 +40,7 @@ void oFirst::handOver() {
     save.write("daygame", g.daygame);
     save.close();
   }
-  rt().gotoRoom("rStart");
+  rt().gotoRoom(kStartRoom);
 }
 
 }  // namespace ts

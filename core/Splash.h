@@ -7,7 +7,6 @@
 namespace ts {
 
 // The first screen of every run: the controller, the loader and the splash.
-inline constexpr const char* kSplashRoom = "splash";
 
 class oFirst : public Instance {
  public:

@@ -5,6 +5,7 @@
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
+#include "core/Rooms.h"
 
 namespace ts {
 
@@ -24,17 +25,17 @@ bool nextUnfinishedLevelStep() {
   };
 
   // Every difference of every level found: the other games are all that is left.
-  if (g.ok == 5 * c->level) return open("rMore");
+  if (g.ok == 5 * c->level) return open(kMoreRoom);
   // Past the last level (after winning it), or a level no screen can show.
   if (g.level > c->level || g.level < 1) g.level = 1;
   if (g.gridAt(g.level, row::kFoundCount) == 5) {
     // A whole round of complete levels (a save written part-way, where `ok`
     // fell behind): searching on would never end.
-    if (++g.search.skipped >= c->level) return open("rMore");
+    if (++g.search.skipped >= c->level) return open(kMoreRoom);
     g.level += 1;
     return false;
   }
-  return open("rPlay");
+  return open(kPlayRoom);
 }
 
 }  // namespace ts

@@ -6,6 +6,7 @@
 #include "play/DifferenceSpot.h"
 #include "play/LevelTable.h"
 #include "play/PlayServices.h"
+#include "core/Rooms.h"
 
 namespace ts {
 
@@ -16,7 +17,7 @@ void PlayLoad::roomStart() {
   const int level = gs().level;
   if (level == kLevels + 1) {
     // Every level has been played through: the other games instead.
-    if (rt().roomDefined("rMore")) rt().gotoRoom("rMore");
+    rt().gotoRoom(kMoreRoom);
     destroy();
     return;
   }

@@ -16,6 +16,7 @@
 #include "play/ResultsPanel.h"
 #include "play/ScoreCountUp.h"
 #include "play/SpotMarks.h"
+#include "core/Rooms.h"
 
 namespace ts {
 
@@ -52,7 +53,7 @@ void registerPlayScreen(Runtime& rt) {
   rt.defineObject<MenuButton>("oMenu");
 
   RoomDef room;
-  room.name = "rPlay";
+  room.name = kPlayRoom;
   room.layout = {
       {"oPlayBg", 0, 0},
       {"oLevel", 0, 0},

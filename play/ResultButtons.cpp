@@ -6,6 +6,7 @@
 #include "play/PlayDepths.h"
 #include "play/PlayServices.h"
 #include "screens/LevelSelect.h"
+#include "core/Rooms.h"
 
 namespace ts {
 
@@ -30,7 +31,7 @@ LevelsButton::LevelsButton() : Button(kButtonDelay) { depth = depth::kResultButt
 
 void LevelsButton::create() {
   // The wide button of the results panel; the round one where a menu screen places it.
-  setSprite(rt().roomName() == "rPlay" ? "sLevels" : "sBtnLevels");
+  setSprite(rt().roomName() == kPlayRoom ? "sLevels" : "sBtnLevels");
   Button::create();
 }
 
@@ -41,6 +42,6 @@ MenuButton::MenuButton() : Button(kButtonDelay) {
   depth = depth::kResultButton;
 }
 
-void MenuButton::action() { rt().gotoRoom("rStart"); }
+void MenuButton::action() { rt().gotoRoom(kStartRoom); }
 
 }  // namespace ts

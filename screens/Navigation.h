@@ -3,16 +3,11 @@
 #pragma once
 #include <string_view>
 
+#include "core/Rooms.h"
+
 namespace ts {
 
 class Runtime;
-
-inline constexpr const char* kStartRoom = "rStart";
-inline constexpr const char* kPlayRoom = "rPlay";
-inline constexpr const char* kLevelRoom = "rLevel";
-inline constexpr const char* kOptionRoom = "rOption";
-inline constexpr const char* kStatRoom = "rStat";
-inline constexpr const char* kMoreRoom = "rMore";
 
 // Where the secondary screens place their back button: the bottom left-hand
 // corner, below everything else (the menu screens draw it a little up and left).

@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "play/NextLevel.h"
 #include "screens/Button.h"
+#include "core/Rooms.h"
 
 namespace ts {
 
@@ -46,13 +47,11 @@ void registerStartScreen(Runtime& rt) {
   rt.defineObject<oPlay>("oPlay");
 
   using namespace startlayout;
-  rt.defineRoom({"rStart",
+  rt.defineRoom({kStartRoom,
                  kScreenW,
                  kScreenH,
                  Color::black(),
                  {{"oBgStart", 0, 0}, {"oCartel", 0, 0}, {"oPlay", kPlayX, kPlayY}}});
-  // The more-games list replaces this bare screen.
-  if (!rt.roomDefined("rMore")) rt.defineRoom({"rMore", kScreenW, kScreenH, Color::black(), {{"oBgMenu", 0, 0}}});
 }
 
 }  // namespace ts

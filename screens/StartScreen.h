@@ -20,8 +20,7 @@ inline constexpr double kRoundX[4] = {75, 185, 295, 405};
 inline constexpr double kExitX = 445, kExitY = 760;
 }  // namespace startlayout
 
-// Defines rStart with its objects, and a bare "rMore" until the more-games
-// screen exists.
+// Defines rStart with its objects.
 void registerStartScreen(Runtime& rt);
 
 }  // namespace ts

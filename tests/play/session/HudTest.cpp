@@ -69,10 +69,7 @@ TEST(Hud, ShowsOneHeartPerLifeInARowFromAFixedPoint) {
 
 TEST(Hud, TheLastMissEmptiesTheHearts) {
   PlaySession p;
-  p.open(1, [](GameState& g) {
-    g.lives = 1;
-    g.setGrid(1, row::kMissCount, 2);
-  });
+  p.open(1, [](GameState& g) { oneMissLeft(g, 1); });
   p.waitBanner();
   p.tap(kBlankTop);
   EXPECT_TRUE(spritesOf(p.g.rt().drawList(), "sLife").empty());

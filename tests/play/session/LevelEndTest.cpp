@@ -178,10 +178,7 @@ TEST(Results, AfterAWin) {
 
 TEST(Results, AfterALossOfferRetryAndKeepTheLevel) {
   PlaySession p;
-  p.open(1, [](GameState& g) {
-    g.lives = 1;
-    g.setGrid(1, row::kMissCount, 2);
-  });
+  p.open(1, [](GameState& g) { oneMissLeft(g, 1); });
   p.waitBanner();
   p.tap(kLevel1[0]);
   p.wait(13);  // counted
@@ -225,10 +222,7 @@ TEST(Results, NextOpensTheFollowingUnfinishedLevel) {
 
 TEST(Results, LevelsTurnsToThePageOfTheLevelAndMenuOpensTheStartScreen) {
   PlaySession p;
-  p.open(1, [](GameState& g) {
-    g.lives = 1;
-    g.setGrid(1, row::kMissCount, 2);
-  });
+  p.open(1, [](GameState& g) { oneMissLeft(g, 1); });
   p.waitBanner();
   p.tap(kBlankTop);
   p.wait(90);

@@ -25,6 +25,12 @@ inline Vec2 lower(Vec2 p) { return {p.x, p.y + kCopyGap}; }
 inline constexpr Vec2 kBlankTop{100, 200};
 inline constexpr Vec2 kBlankBottom{100, 504};
 
+// Sets up `level` one miss away from losing: two misses made, one life left.
+inline void oneMissLeft(GameState& g, int level) {
+  g.lives = 1;
+  g.setGrid(level, row::kMissCount, 2);
+}
+
 class PlaySession {
  public:
   explicit PlaySession(const GameSession::Setup& setup = {}) : g(setup) { g.run("until rStart"); }

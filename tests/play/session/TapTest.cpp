@@ -180,8 +180,7 @@ TEST_P(MissFeedback, FollowsTheSoundAndVibrationSettings) {
   p.open(1, [&](GameState& g) {
     g.sonido = c.sonido;
     g.vibrar = c.vibrar;
-    g.lives = 1;
-    g.setGrid(1, row::kMissCount, 2);  // the next miss is the last
+    oneMissLeft(g, 1);  // the next miss is the last
   });
   p.waitBanner();
   p.mark();
@@ -240,8 +239,7 @@ TEST(Loss, InACompletedLevelCountsTheMissesOnlyInTheLevel) {
   p.open(1, [](GameState& g) {
     g.nivel[1] = 2;
     g.setGrid(1, row::kFoundCount, 5);  // a replay: flags cleared, the count kept
-    g.lives = 1;
-    g.setGrid(1, row::kMissCount, 2);
+    oneMissLeft(g, 1);
   });
   p.waitBanner();
   ASSERT_EQ(gs().lives, 1);
