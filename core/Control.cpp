@@ -11,11 +11,19 @@
 #include "engine/device/Device.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
-#include "play/LevelEnd.h"
 
 namespace ts {
 
 namespace {
+
+PlayHandlers& playHandlers() {
+  static PlayHandlers handlers;
+  return handlers;
+}
+
+void run(const ControlHandler& handler, oControl& c) {
+  if (handler) handler(c);
+}
 
 // The reward amount as the log line shows it: "5", not "5.000000".
 std::string amountText(const AsyncEvent& ev) {
@@ -49,11 +57,11 @@ oControl::oControl() {
     schedule("reviewTick", seconds(60));
   });
   // Until the ads and the rate prompt arrive, these go straight to the results.
-  defineAction("showInterstitial", [this] { showResults(*this); });
-  defineAction("showVideo", [this] { showResults(*this); });
-  defineAction("askReview", [this] { showResults(*this); });
-  defineAction("showResults", [this] { showResults(*this); });
-  defineAction("onFound", [this] { onFound(*this); });
+  defineAction("showInterstitial", [this] { run(playHandlers().showResults, *this); });
+  defineAction("showVideo", [this] { run(playHandlers().showResults, *this); });
+  defineAction("askReview", [this] { run(playHandlers().showResults, *this); });
+  defineAction("showResults", [this] { run(playHandlers().showResults, *this); });
+  defineAction("onFound", [this] { run(playHandlers().onFound, *this); });
   defineAction("saveAll", [] { saveAll(); });
   defineAction("retryInterstitial", [this] {
     // One retry per arming, and only when it can help.
@@ -79,7 +87,7 @@ void oControl::create() {
   ganalytics = deployment::kAnalyticsId;
   gamename = deployment::kGameName;
   level = kLevels;
-  maxpantallas = 38;
+  maxpantallas = kPages;
   gurl = deployment::kGooglePlayUrl;
   iurl = deployment::kAppStoreUrl;
   expose("level", level);
@@ -106,6 +114,8 @@ void oControl::async(const AsyncEvent& ev) {
   if (ev.number("id") == 101) line("awarded " + amountText(ev) + " " + ev.text("currname"));
   else line("Non-101 social async action returned. Nothing awarded.");
 }
+
+void setPlayHandlers(PlayHandlers handlers) { playHandlers() = std::move(handlers); }
 
 oControl* control() {
   Runtime* rt = Runtime::current();

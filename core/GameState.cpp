@@ -14,6 +14,8 @@ GameState& gs() { return instance(); }
 void resetGameState() { instance() = GameState{}; }
 
 void GameState::writeState(nlohmann::json& s) const {
+  // `l`, the hint's candidate list, lives only within the hint's own event:
+  // between frames it is always empty.
   nlohmann::json g = {
       {"level", level},     {"score", score},         {"lives", lives},     {"ok", ok},
       {"no", no},           {"up", up},               {"lose", lose},       {"hint", hint},
@@ -22,7 +24,7 @@ void GameState::writeState(nlohmann::json& s) const {
       {"pantallas", pantallas}, {"idioma", idioma},   {"publi", publi},     {"cinter", cinter},
       {"banner", banner},   {"win", win},             {"zoom", zoom},       {"help", help},
       {"mouse", mouse},     {"offsetX", offsetX},     {"offsetY", offsetY}, {"w", w},
-      {"h", h},             {"play", play},           {"back", back},       {"l", static_cast<int>(this->l.size())},
+      {"h", h},             {"play", play},           {"back", back},       {"l", 0},
   };
   s["globals"] = g;
   nlohmann::json n = nlohmann::json::array();

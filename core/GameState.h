@@ -8,15 +8,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Geometry.h"
+#include "core/Modes.h"
 #include "engine/storage/Grid.h"
 
 namespace ts {
-
-class Instance;
 
 // Rows of a level's column in the progress grid.
 namespace row {
@@ -26,27 +25,7 @@ inline constexpr int kMissCount = 6;
 inline constexpr int kHintsUsed = 7;
 }  // namespace row
 
-inline constexpr int kLevels = 300;
 inline constexpr int kGridRows = 8;
-
-// What a tap on the play screen does now.
-namespace playmode {
-inline constexpr int kClosed = 0;
-inline constexpr int kOpen = 1;
-inline constexpr int kCounting = 2;  // a find's count-up is running
-inline constexpr int kTaken = 3;     // this release has been taken already
-inline constexpr int kOverlay = 5;   // the in-play options overlay is open
-inline constexpr int kTutorial = 99;
-}  // namespace playmode
-
-// What the device back key does now.
-namespace backmode {
-inline constexpr int kNavigate = 0;
-inline constexpr int kCloseOverlay = 1;
-inline constexpr int kEndTutorial = 2;
-inline constexpr int kMagnifier = 30;
-inline constexpr int kIgnore = 99;
-}  // namespace backmode
 
 struct GameState {
   int level = 1;  // current level, 1..300; 301 after the last level is won
@@ -63,7 +42,6 @@ struct GameState {
   int offsetX = 0, offsetY = 8, w = 480, h = 296;
   int play = 0;
   int back = 0;
-  std::vector<Instance*> l;  // the hint's candidate spots, valid within one event
 
   // The next-unfinished-level choice under way: complete levels it has passed,
   // and the frame of its last step (its steps come one a frame).

@@ -6,9 +6,6 @@
 
 namespace ts {
 
-// The game's logical screen, portrait.
-inline constexpr int kScreenW = 480, kScreenH = 800;
-
 // Levels, their differences and the level-select pages.
 inline constexpr int kLevels = 300;
 inline constexpr int kDifferences = 5;

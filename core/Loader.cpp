@@ -34,7 +34,7 @@ void oCargar::setFirstRunValues() {
   g.hint = 0;
   g.ok = 0;
   g.no = 0;
-  g.back = 0;
+  g.back = backmode::kNavigate;
   g.review = 1;
   g.cinter = 0;
   g.level = 1;
@@ -47,7 +47,7 @@ void oCargar::setFirstRunValues() {
 }
 
 void oCargar::loadLanguageAndSave() {
-  detectLanguage();
+  gs().idioma = deviceLanguageIndex(rt().svc().device);
   // Sent at every start, before the save file is read.
   if (Analytics* a = rt().svc().analytics) a->event("Idioma", std::to_string(gs().idioma));
   loadSave();

@@ -16,7 +16,6 @@ namespace ts {
 namespace {
 
 constexpr const char* kGridKey = "objetos";
-constexpr int kPages = 38;  // level-select pages of eight
 
 Storage& storage() {
   Runtime* rt = Runtime::current();
@@ -36,7 +35,7 @@ int readInt(const IniFile& ini, const char* key, int firstRun) {
 }
 
 // The page of level select that holds `level`.
-int pageOf(int level) { return std::clamp((level + 7) / 8, 1, kPages); }
+int pageOf(int level) { return std::clamp((level + kLevelsPerPage - 1) / kLevelsPerPage, 1, kPages); }
 
 // A grid that cannot be read back is kept beside the save file under the first
 // free name, so the player's progress can still be recovered by hand.

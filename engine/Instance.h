@@ -8,6 +8,8 @@
 // frame order documented in Runtime.h):
 //   create        once, right after the instance is placed (also after change())
 //   roomStart     when a screen starts, after every layout instance is created
+//   roomEnd       when the screen is left (a change, restart or end of the
+//                 game), before its instances are removed
 //   step          every frame
 //   draw          every frame, in depth order; the default draws the sprite
 //   press/release the left button goes down/up while the pointer is over the
@@ -44,6 +46,7 @@ class Instance {
 
   virtual void create() {}
   virtual void roomStart() {}
+  virtual void roomEnd() {}
   virtual void step() {}
   virtual void draw() { drawSelf(); }
   virtual void press() {}

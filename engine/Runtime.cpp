@@ -182,6 +182,7 @@ void Runtime::applyRoomChange() {
   if (req.kind == K::None) return;
   static const char* how[] = {"", "open", "restart", "game-restart", "end"};
   if (svc_.log) svc_.log->add("screen", {{"to", req.name}, {"how", how[static_cast<int>(req.kind)]}});
+  endRoom();
   if (req.kind == K::End) {
     ended_ = true;
     return;
@@ -195,6 +196,13 @@ void Runtime::applyRoomChange() {
   }
   enterRoom(req.name);
   sweep();  // what removed itself while the screen started
+}
+
+void Runtime::endRoom() {
+  snapshot(scratch_);
+  auto list = scratch_;
+  for (Instance* inst : list)
+    if (inst->alive_) inst->roomEnd();
 }
 
 void Runtime::sweep() {

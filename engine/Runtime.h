@@ -12,7 +12,8 @@
 //   5. step for every instance, in creation order; then image frames advance;
 //   6. draw for every visible instance, deepest first (equal depths in
 //      creation order), into the frame's draw list;
-//   7. the screen change asked for during the frame, if any.
+//   7. the screen change asked for during the frame, if any: roomEnd for
+//      every instance of the screen being left, then the change.
 //
 // Dispatch order of pointer events: nearest the viewer first (ascending
 // depth), equal depths in creation order. So an object drawn over another
@@ -101,6 +102,15 @@ class Runtime {
         if (auto* t = dynamic_cast<T*>(p.get())) return t;
     return nullptr;
   }
+  // Every living instance of type T, in creation order.
+  template <class T>
+  std::vector<T*> allOf() const {
+    std::vector<T*> out;
+    for (auto& p : instances_)
+      if (p->alive_)
+        if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+    return out;
+  }
   bool objectDefined(std::string_view object) const { return factories_.count(std::string(object)) != 0; }
 
   // --- Screens. Each takes effect after the current frame's events; the last
@@ -144,6 +154,7 @@ class Runtime {
   void runDraw();
   void applyRoomChange();
   void enterRoom(const std::string& name);
+  void endRoom();
   void sweep();
   void checkFrame();
 

@@ -1,7 +1,5 @@
 #include "i18n/Language.h"
 
-#include "core/GameState.h"
-#include "engine/Runtime.h"
 #include "engine/device/Device.h"
 
 namespace ts {
@@ -13,10 +11,6 @@ int languageIndex(std::string_view code) {
   return 0;
 }
 
-void detectLanguage() {
-  Runtime* rt = Runtime::current();
-  Device* device = rt ? rt->svc().device : nullptr;
-  gs().idioma = device ? languageIndex(device->language()) : 0;
-}
+int deviceLanguageIndex(const Device* device) { return device ? languageIndex(device->language()) : 0; }
 
 }  // namespace ts

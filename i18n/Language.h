@@ -12,7 +12,9 @@ inline constexpr int kLanguages = 9;  // 0 English, 1 Spanish, ... 8 Japanese
 // the game does not speak. Compared exactly: "FR" or "fr_FR" is not French.
 int languageIndex(std::string_view code);
 
-// Sets `idioma` from the device's language.
-void detectLanguage();
+class Device;
+
+// The index of the device's language; English without a device.
+int deviceLanguageIndex(const Device* device);
 
 }  // namespace ts

@@ -1,7 +1,7 @@
 // Twinsight: a spot-the-difference puzzle game.
 #include <cstdio>
 
-#include "core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "platform/common/GameEntry.h"
 #include "platform/common/Options.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/Control.h"
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "play/PlayDepths.h"
 #include "play/PlayServices.h"
@@ -18,7 +19,7 @@ std::string DifferenceSpot::nameOf(int difference, bool top) {
 
 void DifferenceSpot::create() {
   depth = depth::kSpot;
-  setHitCircle(kSpotRadius);
+  setHitCircle(kTapRadius);
 }
 
 void DifferenceSpot::release() {
@@ -29,7 +30,7 @@ void DifferenceSpot::release() {
   const int d = difference_;
   markFound(rt(), d);  // this spot is gone from here on; `d` is a copy
   if (oControl* c = control()) c->schedule("onFound", 1);
-  if (g.nivelOf(g.level) == 1) {
+  if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.setGrid(g.level, row::kFoundFirst + d - 1, 1);
     g.setGrid(g.level, row::kFoundCount, g.gridAt(g.level, row::kFoundCount) + 1);
   }
@@ -43,7 +44,7 @@ void FoundMarker::create() {
 
 void markFound(Runtime& rt, int difference) {
   for (bool top : {true, false})
-    if (Instance* spot = rt.find(DifferenceSpot::nameOf(difference, top))) rt.change(spot, "o0");
+    if (Instance* spot = rt.find(DifferenceSpot::nameOf(difference, top))) rt.change(spot, obj::o0);
 }
 
 }  // namespace ts

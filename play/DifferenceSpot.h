@@ -12,8 +12,6 @@
 
 namespace ts {
 
-inline constexpr double kSpotRadius = 28;
-
 class DifferenceSpot : public Instance {
  public:
   DifferenceSpot(int difference, bool top) : difference_(difference), top_(top) {}

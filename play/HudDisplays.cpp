@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Sprite.h"
@@ -37,7 +38,7 @@ void FoundCounter::create() {
 void FoundCounter::draw() {
   // The plate is centred on the count, which stands 16 pixels above the position.
   drawSprite(sprite, frame(), x, y + kCountRise);
-  const int found = rt().count("o0") / 2;
+  const int found = rt().count(obj::o0) / 2;
   drawShadowText("font1", x - 1, y - 16, std::to_string(found) + "/5", centred(), 2);
   const Sprite* heart = rt().svc().assets->sprite("sLife");
   if (!heart) return;

@@ -5,19 +5,20 @@
 #include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "play/PlayDepths.h"
+#include "play/PlayPhase.h"
 
 namespace ts {
 
 void LevelBanner::create() {
   setSprite("sShowLevel");
   depth = depth::kBanner;
-  defineAction("close", [] {
+  defineAction("close", [this] {
     gs().play = playmode::kClosed;
-    // Still to come with the magnifier: its button disabled (playable 0), here.
+    announcePlayPhase(rt(), PlayPhase::kTapsClosed);
   });
   defineAction("open", [this] {
     gs().play = playmode::kOpen;
-    // Still to come with the magnifier: its button enabled (playable 1), here.
+    announcePlayPhase(rt(), PlayPhase::kOpen);
     destroy();
   });
   schedule("close", 1);

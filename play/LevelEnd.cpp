@@ -2,10 +2,12 @@
 
 #include "core/Control.h"
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/services/Ads.h"
+#include "play/PlayPhase.h"
 #include "play/PlayServices.h"
 
 namespace ts {
@@ -17,27 +19,26 @@ constexpr double kHandOffSeconds = 1.5;
 // Minutes of play after which a won attempt asks for a rating first.
 constexpr int kReviewAsk = 10;
 // Both copies of all five differences.
-constexpr int kAllFound = 10;
+constexpr int kAllFound = 2 * kDifferences;
 
 void winAttempt(oControl& c) {
   Runtime& rt = c.rt();
   GameState& g = gs();
   trackLevel(rt, "Win");
   g.back = backmode::kIgnore;
-  // Still to come with the magnifier: its button disabled (playable 0), here.
   g.win = 1;
   g.play = playmode::kClosed;
-  for (const char* area : {"oFalse1", "oFalse2"})
+  for (const char* area : {obj::oFalse1, obj::oFalse2})
     for (Instance* a : rt.all(area)) a->destroy();
-  rt.create("oWinF", 236, 198);
-  rt.create("oFondo", 0, 0);
+  rt.create(obj::oWinF, 236, 198);
+  rt.create(obj::oFondo, 0, 0);
   playEffect(rt, "sound_victory");
-  // Still to come with the magnifier: its zoom off and its pan controller removed, here.
+  announcePlayPhase(rt, PlayPhase::kEnded);
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
-  if (g.nivelOf(g.level) == 1) {
+  if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.up += 1;
-    rt.create("oScore2", 0, 0);
-    g.nivel[g.level] = 2;  // the level is complete
+    rt.create(obj::oScore2, 0, 0);
+    g.nivel[g.level] = levelstate::kCompleted;
   }
   attemptEndHandOff(c, true);
 }
@@ -50,16 +51,16 @@ void onFound(oControl& c) {
   playEffect(rt, "sound_correct");
   g.cinter += 1;
   if (g.cinter >= c.trueinter && g.publi == 0) c.schedule("armInterstitial", 1);
-  if (g.nivelOf(g.level) == 1) {
+  if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.ok += 1;
-    rt.create("oScore1", 0, 0);
+    rt.create(obj::oScore1, 0, 0);
   }
   {
     SaveFile f;
     f.writeGrid();
     f.write("ok", g.ok);
   }
-  if (rt.count("o0") == kAllFound) winAttempt(c);
+  if (rt.count(obj::o0) == kAllFound) winAttempt(c);
 }
 
 void attemptEndHandOff(oControl& c, bool won) {
@@ -79,17 +80,17 @@ void attemptEndHandOff(oControl& c, bool won) {
 void showResults(oControl& c) {
   Runtime& rt = c.rt();
   GameState& g = gs();
-  for (Instance* medal : rt.all("oWinF")) medal->destroy();
-  Instance* panel = rt.create("oWin", 86, 80);
+  for (Instance* medal : rt.all(obj::oWinF)) medal->destroy();
+  Instance* panel = rt.create(obj::oWin, 86, 80);
   if (g.win == 1) {
     if (panel) panel->imageIndex = 1;
     g.level += 1;
-    rt.create("oNext", 240, 335);
+    rt.create(obj::oNext, 240, 335);
   } else {
-    rt.create("oRetry", 240, 335);
+    rt.create(obj::oRetry, 240, 335);
   }
-  rt.create("oLevels", 240, 415);
-  rt.create("oMenu", 240, 495);
+  rt.create(obj::oLevels, 240, 415);
+  rt.create(obj::oMenu, 240, 495);
   g.back = backmode::kNavigate;
   c.schedule("saveAll", 1);
 }

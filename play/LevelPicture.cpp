@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "play/PlayDepths.h"
+#include "play/PlayPhase.h"
 #include "play/PlayServices.h"
 
 namespace ts {
@@ -11,9 +12,12 @@ void PlayGround::create() {
   depth = depth::kGround;
 }
 
+// The ground lives as long as the screen: it tells the helpers when it goes.
+void PlayGround::roomEnd() { announcePlayPhase(rt(), PlayPhase::kLeft); }
+
 void PlayGround::draw() {
   drawSelf();
-  drawSprite("sBar", 0, 0, 304);
+  drawSprite("sBar", 0, kCopyX, kTopCopyY + kCopyH);  // the bar between the copies
 }
 
 void LevelPicture::create() {
@@ -27,11 +31,11 @@ void LevelPicture::create() {
 
 void LevelPicture::draw() {
   if (!shown_) return;
-  drawSprite(sprite, frame(), 0, 8);
+  drawSprite(sprite, frame(), kCopyX, kTopCopyY);
   // The bottom frame holds what differs from the top copy (transparent
   // elsewhere), so the bottom copy is the top picture with it laid over.
-  drawSprite(sprite, frame(), 0, 312);
-  drawSprite("sLevelBottom", frame(), 0, 312);
+  drawSprite(sprite, frame(), kCopyX, kBottomCopyY);
+  drawSprite("sLevelBottom", frame(), kCopyX, kBottomCopyY);
 }
 
 }  // namespace ts

@@ -8,6 +8,7 @@ namespace ts {
 class PlayGround : public Instance {
  public:
   void create() override;
+  void roomEnd() override;
   void draw() override;
 };
 

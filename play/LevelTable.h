@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "core/Geometry.h"
 #include "engine/Types.h"
 
 namespace ts {
@@ -16,7 +17,6 @@ struct Difference {
   Vec2 bottom;  // the same difference in the bottom copy
 };
 
-inline constexpr int kDifferences = 5;
 using LevelRow = std::array<Difference, kDifferences>;
 
 class LevelTable {

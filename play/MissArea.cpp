@@ -2,17 +2,17 @@
 
 #include "core/Control.h"
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "play/LevelEnd.h"
 #include "play/PlayDepths.h"
+#include "play/PlayPhase.h"
 #include "play/PlayServices.h"
 
 namespace ts {
 
 namespace {
-// The copies are 296 pixels high, 304 apart (an 8-pixel bar between them).
-constexpr double kCopyW = 480, kCopyH = 296, kCopyGap = 304;
 // Misses that arm the next interstitial early, on every platform.
 constexpr int kMissesToArm = 20;
 }  // namespace
@@ -45,11 +45,11 @@ void MissArea::miss() {
   if (g.cinter >= kMissesToArm)
     if (oControl* c = control()) c->schedule("armInterstitial", 1);
   const Pointer& p = rt().pointer();
-  rt().create("oX", p.x, p.y);
-  rt().create("oX", p.x, top_ ? p.y + kCopyGap : p.y - kCopyGap);
+  rt().create(obj::oX, p.x, p.y);
+  rt().create(obj::oX, p.x, top_ ? p.y + kCopyOffset : p.y - kCopyOffset);
   if (levelInRange(g.level)) g.setGrid(g.level, row::kMissCount, g.gridAt(g.level, row::kMissCount) + 1);
   vibrateOnMiss(rt());
-  if (g.nivelOf(g.level) == 1) {
+  if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.no += 1;
     trackLevel(rt(), "Miss");
   }
@@ -64,7 +64,7 @@ void MissArea::miss() {
 void loseAttempt(Runtime& rt) {
   GameState& g = gs();
   g.back = backmode::kIgnore;  // until the results panel shows
-  if (g.nivelOf(g.level) == 1) {
+  if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.lose += 1;
     SaveFile f;
     f.write("lose", g.lose);
@@ -72,12 +72,11 @@ void loseAttempt(Runtime& rt) {
   playEffect(rt, "sound_lose");
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   trackLevel(rt, "Lose");
-  // Still to come with the magnifier: its zoom off and its pan controller removed, here.
-  if (Instance* medal = rt.create("oWinF", 230, 210)) medal->imageIndex = 0;
-  rt.create("oFondo", 0, 0);
+  if (Instance* medal = rt.create(obj::oWinF, 230, 210)) medal->imageIndex = 0;
+  rt.create(obj::oFondo, 0, 0);
   g.win = 0;
   g.play = playmode::kClosed;
-  // Still to come with the magnifier: its button disabled (playable 0), here.
+  announcePlayPhase(rt, PlayPhase::kEnded);
   if (oControl* c = control()) attemptEndHandOff(*c, false);
 }
 

@@ -1,6 +1,7 @@
 #include "play/PlayLoad.h"
 
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "play/DifferenceSpot.h"
@@ -30,9 +31,9 @@ void PlayLoad::roomStart() {
 }
 
 void PlayLoad::openLevel() {
-  rt().create("oShowLevel", 140, 293);
+  rt().create(obj::oShowLevel, 140, 293);
   gs().back = backmode::kNavigate;
-  rt().create("oTrans", 0, 0);
+  rt().create(obj::oTrans, 0, 0);
   if (Audio* audio = rt().svc().audio) {
     if (!audio->isPlaying(kMusic)) audio->loop(kMusic);
     audio->setGain(kMusic, gs().musica == 1 ? 1.0 : 0.0);

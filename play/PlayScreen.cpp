@@ -1,5 +1,7 @@
 #include "play/PlayScreen.h"
 
+#include "core/Control.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "play/CreditsButton.h"
 #include "play/DifferenceSpot.h"
@@ -7,6 +9,7 @@
 #include "play/HudDisplays.h"
 #include "play/HudLayout.h"
 #include "play/LevelBanner.h"
+#include "play/LevelEnd.h"
 #include "play/LevelPicture.h"
 #include "play/Medal.h"
 #include "play/MissArea.h"
@@ -21,19 +24,21 @@
 namespace ts {
 
 void registerPlayScreen(Runtime& rt) {
+  setPlayHandlers({onFound, showResults});
+
   // The level and the taps on it.
   rt.defineObject<PlayGround>("oPlayBg");
   rt.defineObject<LevelPicture>("oLevel");
   rt.defineObject<PlayLoad>("oPlayLoad");
-  rt.defineObject<LevelBanner>("oShowLevel");
-  rt.defineObject<FadeCover>("oTrans");
+  rt.defineObject<LevelBanner>(obj::oShowLevel);
+  rt.defineObject<FadeCover>(obj::oTrans);
   rt.defineObject<SpotMarks>("otest");
   for (int d = 1; d <= 5; ++d)
     for (bool top : {true, false}) rt.defineObject<DifferenceSpot>(DifferenceSpot::nameOf(d, top), d, top);
-  rt.defineObject<FoundMarker>("o0");
-  rt.defineObject<MissArea>("oFalse1", true);
-  rt.defineObject<MissArea>("oFalse2", false);
-  rt.defineObject<MissCross>("oX");
+  rt.defineObject<FoundMarker>(obj::o0);
+  rt.defineObject<MissArea>(obj::oFalse1, true);
+  rt.defineObject<MissArea>(obj::oFalse2, false);
+  rt.defineObject<MissCross>(obj::oX);
 
   // The HUD.
   rt.defineObject<FoundCounter>("oInfo");
@@ -42,23 +47,23 @@ void registerPlayScreen(Runtime& rt) {
   rt.defineObject<CreditsButton>("oInf");
 
   // The attempt's end and the results.
-  rt.defineObject<ScoreCountUp>("oScore1", 88, true);
-  rt.defineObject<ScoreCountUp>("oScore2", 200, false);
-  rt.defineObject<Medal>("oWinF");
-  rt.defineObject<EndBackdrop>("oFondo");
-  rt.defineObject<ResultsPanel>("oWin");
-  rt.defineObject<RetryButton>("oRetry");
-  rt.defineObject<NextButton>("oNext");
-  rt.defineObject<LevelsButton>("oLevels");
-  rt.defineObject<MenuButton>("oMenu");
+  rt.defineObject<ScoreCountUp>(obj::oScore1, 88, true);
+  rt.defineObject<ScoreCountUp>(obj::oScore2, 200, false);
+  rt.defineObject<Medal>(obj::oWinF);
+  rt.defineObject<EndBackdrop>(obj::oFondo);
+  rt.defineObject<ResultsPanel>(obj::oWin);
+  rt.defineObject<RetryButton>(obj::oRetry);
+  rt.defineObject<NextButton>(obj::oNext);
+  rt.defineObject<LevelsButton>(obj::oLevels);
+  rt.defineObject<MenuButton>(obj::oMenu);
 
   RoomDef room;
   room.name = kPlayRoom;
   room.layout = {
       {"oPlayBg", 0, 0},
       {"oLevel", 0, 0},
-      {"oFalse1", 0, 8},
-      {"oFalse2", 0, 312},
+      {obj::oFalse1, kCopyX, kTopCopyY},
+      {obj::oFalse2, kCopyX, kBottomCopyY},
       {"oVidas", hud::kLivesPlateX, hud::kTopRowY},
       {"oInfo", hud::kFoundX, hud::kFoundY},
       {"oScore", hud::kScoreX, hud::kTopRowY},

@@ -1,11 +1,11 @@
 #include "play/ResultButtons.h"
 
 #include "core/GameState.h"
+#include "core/LevelPages.h"
 #include "engine/Runtime.h"
-#include "play/NextLevel.h"
+#include "core/NextLevel.h"
 #include "play/PlayDepths.h"
 #include "play/PlayServices.h"
-#include "screens/LevelSelect.h"
 #include "core/Rooms.h"
 
 namespace ts {

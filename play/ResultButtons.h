@@ -2,7 +2,7 @@
 // again), Next (the next level not yet complete), Levels (level select on the
 // page of the current level) and Menu (the start screen).
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 namespace ts {
 

@@ -3,7 +3,7 @@
 // screens it is drawn smaller, at 0.9 x 0.72, a little up and left of where
 // it was placed; its hit box still comes from the image at full size.
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 namespace ts {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "screens/LevelSelect.h"
 #include "screens/MenuDepths.h"
@@ -25,7 +26,7 @@ void LevelLabels::draw() {
   TextStyle right = left;
   right.halign = HAlign::Right;
   for (int k = 1; k <= 8; ++k) {
-    const Instance* thumb = rt().find("oMiniLevels" + std::to_string(k));
+    const Instance* thumb = rt().find(obj::oMiniLevels + std::to_string(k));
     if (!thumb) continue;
     const int n = levels_[k - 1];
     drawText("font0", thumb->x + kLeftX, thumb->y + kTextY, "Level " + std::to_string(n), left);

@@ -2,6 +2,8 @@
 // two columns by four rows, with paging arrows that wrap around.
 #pragma once
 
+#include "core/LevelPages.h"
+
 namespace ts {
 
 class Runtime;
@@ -19,14 +21,6 @@ inline constexpr double kPreviousX = 170, kNextX = 310;
 namespace tapstate {
 inline constexpr int kChoosing = 1, kChosen = 5, kLit = 6;
 }  // namespace tapstate
-
-// The action of `oLevels`: level select on the page of the current level.
-// After the last level (301) it shows the last page; a level outside the
-// table with no page saved shows the first.
-void openLevelSelect(Runtime& rt);
-
-// The level of slot 1..8 on page `page`.
-inline int levelOfSlot(int page, int slot) { return 8 * page - 8 + slot; }
 
 void registerLevelSelect(Runtime& rt);
 

@@ -2,6 +2,7 @@
 
 #include "core/Control.h"
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Dialogs.h"
@@ -39,9 +40,9 @@ void LevelThumbnail::create() {
 }
 
 void LevelThumbnail::dress() {
-  if (gs().nivelOf(n_) == 2) rt().create("oCompleted", x, y);
-  rt().create("oRecuadro", x - kBorderOffset, y - kBorderOffset);
-  rt().create("oMiniLevel", x, y + kPlateOffset);
+  if (gs().nivelOf(n_) == levelstate::kCompleted) rt().create(obj::oCompleted, x, y);
+  rt().create(obj::oRecuadro, x - kBorderOffset, y - kBorderOffset);
+  rt().create(obj::oMiniLevel, x, y + kPlateOffset);
 }
 
 void LevelThumbnail::release() {
@@ -56,7 +57,7 @@ void LevelThumbnail::release() {
 void LevelThumbnail::chooseUnfinished() {
   schedule("open", seconds(kOpenDelay));
   gs().mouse = tapstate::kChosen;
-  rt().create("oTrans2", 0, 0);
+  rt().create(obj::oTrans2, 0, 0);
   depth = menudepth::kChosen;  // stays in sight over the fade
 }
 

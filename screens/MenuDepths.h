@@ -13,7 +13,6 @@ inline constexpr int kPlate = 5;       // the label plate over a thumbnail's foo
 inline constexpr int kMark = 4;        // the completed badge
 inline constexpr int kLabels = 3;
 inline constexpr int kButton = 0;
-inline constexpr int kIndicator = -1;  // over its toggle
 inline constexpr int kFade = -50;      // the fade before a level opens...
 inline constexpr int kChosen = -51;    // ...under the chosen thumbnail and its border
 

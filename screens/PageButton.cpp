@@ -1,7 +1,7 @@
 #include "screens/PageButton.h"
 
-#include "core/Control.h"
 #include "core/GameState.h"
+#include "core/LevelPages.h"
 #include "engine/Runtime.h"
 #include "screens/MenuDepths.h"
 
@@ -16,8 +16,7 @@ PageButton::PageButton(int direction) : Button(0), direction_(direction) {
 
 void PageButton::action() {
   GameState& g = gs();
-  const oControl* c = control();
-  const int pages = c ? c->maxpantallas : 38;
+  const int pages = pageCount();
   g.pantallas += direction_;
   if (g.pantallas > pages) g.pantallas = 1;
   if (g.pantallas < 1) g.pantallas = pages;

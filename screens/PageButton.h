@@ -2,7 +2,7 @@
 // `oFSiguiente` (next, frame 1): common buttons whose action runs on the
 // confirming release. The pages wrap around: after the last comes the first.
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 namespace ts {
 

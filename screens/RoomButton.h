@@ -1,7 +1,7 @@
 // The start screen's round buttons that open a screen: options, statistics
 // and more games. (Its levels button is the results panel's `oLevels`.)
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 namespace ts {
 

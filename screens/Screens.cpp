@@ -1,5 +1,7 @@
 #include "screens/Screens.h"
 
+#include "core/ObjectNames.h"
+
 #include "engine/Runtime.h"
 #include "screens/BackButton.h"
 #include "screens/BackKey.h"
@@ -19,27 +21,27 @@ namespace {
 // The levels button is the play screen's `oLevels`, the one of its results panel.
 void addStartButtons(Runtime& rt) {
   using namespace startlayout;
-  rt.addPlacement(kStartRoom, {"oLevels", kRoundX[0], kRoundY});
+  rt.addPlacement(kStartRoom, {obj::oLevels, kRoundX[0], kRoundY});
   rt.addPlacement(kStartRoom, {"oOptions", kRoundX[1], kRoundY});
   rt.addPlacement(kStartRoom, {"oStats", kRoundX[2], kRoundY});
   rt.addPlacement(kStartRoom, {"oMore", kRoundX[3], kRoundY});
-  rt.addPlacement(kStartRoom, {"obj_back", kExitX, kExitY});
-  rt.addPlacement(kStartRoom, {"oBack", 0, 0});
+  rt.addPlacement(kStartRoom, {obj::obj_back, kExitX, kExitY});
+  rt.addPlacement(kStartRoom, {obj::oBack, 0, 0});
 }
 
 }  // namespace
 
 void registerScreens(Runtime& rt) {
-  rt.defineObject<BackButton>("obj_back");
-  rt.defineObject<BackKey>("oBack");
-  rt.defineObject<TitleBanner>("oCartel");
-  rt.defineObject<LevelFade>("oTrans2");
+  rt.defineObject<BackButton>(obj::obj_back);
+  rt.defineObject<BackKey>(obj::oBack);
+  rt.defineObject<TitleBanner>(obj::oCartel);
+  rt.defineObject<LevelFade>(obj::oTrans2);
   rt.defineObject<RoomButton>("oOptions", "sBtnOptions", kOptionRoom);
   rt.defineObject<RoomButton>("oStats", "sBtnStats", kStatRoom);
   rt.defineObject<RoomButton>("oMore", "sBtnMore", kMoreRoom);
 
   addStartButtons(rt);
-  rt.addPlacement(kPlayRoom, {"oBack", 0, 0});
+  rt.addPlacement(kPlayRoom, {obj::oBack, 0, 0});
 
   registerLevelSelect(rt);
   registerOptionsScreen(rt);
@@ -49,7 +51,7 @@ void registerScreens(Runtime& rt) {
                  kScreenW,
                  kScreenH,
                  Color::black(),
-                 {{"oBgMenu", 0, 0}, {"obj_back", kBackX, kBackY}, {"oBack", 0, 0}}});
+                 {{obj::oBgMenu, 0, 0}, {obj::obj_back, kBackX, kBackY}, {obj::oBack, 0, 0}}});
 }
 
 }  // namespace ts

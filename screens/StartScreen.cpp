@@ -2,8 +2,9 @@
 
 #include "core/GameState.h"
 #include "engine/Runtime.h"
-#include "play/NextLevel.h"
-#include "screens/Button.h"
+#include "core/NextLevel.h"
+#include "core/ObjectNames.h"
+#include "widgets/Button.h"
 #include "core/Rooms.h"
 
 namespace ts {
@@ -43,7 +44,7 @@ class oPlay : public Button {
 
 void registerStartScreen(Runtime& rt) {
   rt.defineObject<Decor>("oBgStart", "sBgStart", 0, kGroundDepth);
-  rt.defineObject<Decor>("oBgMenu", "sBgMenu", 0, kGroundDepth);
+  rt.defineObject<Decor>(obj::oBgMenu, "sBgMenu", 0, kGroundDepth);
   rt.defineObject<oPlay>("oPlay");
 
   using namespace startlayout;
@@ -51,7 +52,7 @@ void registerStartScreen(Runtime& rt) {
                  kScreenW,
                  kScreenH,
                  Color::black(),
-                 {{"oBgStart", 0, 0}, {"oCartel", 0, 0}, {"oPlay", kPlayX, kPlayY}}});
+                 {{"oBgStart", 0, 0}, {obj::oCartel, 0, 0}, {"oPlay", kPlayX, kPlayY}}});
 }
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "screens/MenuDepths.h"
 #include "screens/Navigation.h"
@@ -65,8 +66,8 @@ void registerStatsScreen(Runtime& rt) {
   rt.defineObject<StatsNumbers>("cStats");
   RoomDef room;
   room.name = kStatRoom;
-  room.layout = {{"oBgMenu", 0, 0}, {"oCartel", 0, 0},           {"oStatsCard", 0, kCardDrop},
-                 {"cStats", 0, 0},  {"obj_back", kBackX, kBackY}, {"oBack", 0, 0}};
+  room.layout = {{obj::oBgMenu, 0, 0}, {obj::oCartel, 0, 0},           {"oStatsCard", 0, kCardDrop},
+                 {"cStats", 0, 0},  {obj::obj_back, kBackX, kBackY}, {obj::oBack, 0, 0}};
   rt.defineRoom(std::move(room));
 }
 

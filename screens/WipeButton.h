@@ -1,7 +1,7 @@
 // `oRestart`: wipes all progress after a question. Yes deletes the save file
 // and starts the game again as on its very first start; no rebuilds the screen.
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 namespace ts {
 

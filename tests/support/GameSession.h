@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "platform/common/Host.h"

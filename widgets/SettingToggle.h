@@ -4,12 +4,14 @@
 // `oVibrateT`) that shows the setting and shrinks with its toggle. A switch
 // is written to the save file at once.
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 namespace ts {
 
 enum class Setting { kSound, kMusic, kVibration };
 
+// The toggles sit at the depth of the screens' buttons; each indicator just over its toggle.
+inline constexpr int kToggleDepth = 0;
 // Where an indicator stands beside its toggle: on the toggle's sunk slot.
 inline constexpr double kIndicatorDx = 46, kIndicatorDy = -3;
 

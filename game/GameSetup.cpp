@@ -1,4 +1,4 @@
-#include "core/GameSetup.h"
+#include "game/GameSetup.h"
 
 #include <string>
 
@@ -33,9 +33,7 @@ void registerGame(Runtime& rt) {
   });
   rt.addFrameCheck("play and back hold known modes", [] {
     const int p = gs().play, b = gs().back;
-    const bool playOk = p == 0 || p == 1 || p == 2 || p == 3 || p == 5 || p == 99;
-    const bool backOk = b == 0 || b == 1 || b == 2 || b == 30 || b == 99;
-    return playOk && backOk ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
+    return isPlayMode(p) && isBackMode(b) ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
   });
   registerScreens(rt);
 }

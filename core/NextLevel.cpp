@@ -1,4 +1,4 @@
-#include "play/NextLevel.h"
+#include "core/NextLevel.h"
 
 #include <cassert>
 
@@ -25,7 +25,7 @@ bool nextUnfinishedLevelStep() {
   };
 
   // Every difference of every level found: the other games are all that is left.
-  if (g.ok == 5 * c->level) return open(kMoreRoom);
+  if (g.ok == kDifferences * c->level) return open(kMoreRoom);
   // Past the last level (after winning it), or a level no screen can show.
   if (g.level > c->level || g.level < 1) g.level = 1;
   if (g.gridAt(g.level, row::kFoundCount) == 5) {

@@ -1,11 +1,11 @@
-#include "screens/SettingToggle.h"
+#include "widgets/SettingToggle.h"
 
 #include "core/GameState.h"
+#include "core/ObjectNames.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/services/Vibration.h"
-#include "screens/MenuDepths.h"
 
 namespace ts {
 
@@ -20,9 +20,9 @@ struct SettingInfo {
 
 const SettingInfo& info(Setting s) {
   static const SettingInfo table[] = {
-      {&GameState::sonido, "sonido", "oSonidoT", 0},
-      {&GameState::musica, "musica", "oMusicT", 1},
-      {&GameState::vibrar, "vibrar", "oVibrateT", 2},
+      {&GameState::sonido, "sonido", obj::oSonidoT, 0},
+      {&GameState::musica, "musica", obj::oMusicT, 1},
+      {&GameState::vibrar, "vibrar", obj::oVibrateT, 2},
   };
   return table[static_cast<int>(s)];
 }
@@ -36,7 +36,7 @@ SettingToggle::SettingToggle(Setting setting) : Button(0), setting_(setting) {
   setSprite("sToggle");
   imageIndex = info(setting).toggleFrame;
   imageSpeed = 0;
-  depth = menudepth::kButton;
+  depth = kToggleDepth;
 }
 
 Instance* SettingToggle::indicator() const { return rt().find(info(setting_).indicator); }
@@ -94,7 +94,7 @@ void SettingToggle::action() {
 
 void SettingIndicator::create() {
   setSprite("sIndicator");
-  depth = menudepth::kIndicator;
+  depth = kToggleDepth - 1;  // over its toggle
   imageSpeed = 0;
   imageIndex = gs().*info(setting_).value == kOn ? kOn : kOff;
 }

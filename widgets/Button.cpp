@@ -1,4 +1,4 @@
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 #include "core/GameState.h"
 #include "engine/Runtime.h"
