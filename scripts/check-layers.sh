@@ -8,7 +8,7 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 declare -A allowed=(
-  [platform]="platform game engine"
+  [platform]="platform game core i18n engine"
   [game]="game play screens promo widgets core i18n engine"
   [play]="play widgets core i18n engine"
   [screens]="screens widgets core i18n engine"
