@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,8 @@ class GameSession {
   };
 
   GameSession() : GameSession(Setup{}) {}
-  explicit GameSession(const Setup& setup) {
+  // `extend` adds set-up of the test's own after the game's, before the start.
+  explicit GameSession(const Setup& setup, const std::function<void(Runtime&)>& extend = {}) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
     storage_ = mkdtemp(tmpl.data());
     if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
@@ -51,6 +53,7 @@ class GameSession {
     host_->setDialogs(std::move(dialogs));
     rt_ = std::make_unique<Runtime>(host_->services());
     registerGame(*rt_);
+    if (extend) extend(*rt_);
     target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = SDL_CreateSoftwareRenderer(target_);
     renderer_ = std::make_unique<Renderer>(sdl_, host_->assets);
