@@ -55,7 +55,9 @@ void CreditsButton::showCredit() {
   const int level = gs().level;
   const Credit* c = CreditsTable::of(rt().svc().assets->dataDir()).credit(level);
   if (c && levelInRange(level) && rt().svc().dialogs) rt().svc().dialogs->message(CreditsTable::message(level, *c));
-  gs().play = playmode::kOpen;
+  // Only the hold of the credit is released: a tap on the pictures meanwhile
+  // may have reopened play and ended the attempt, and an ended attempt stays closed.
+  if (gs().play == playmode::kTaken) gs().play = playmode::kOpen;
 }
 
 }  // namespace ts

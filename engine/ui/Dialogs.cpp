@@ -29,6 +29,7 @@ bool Dialogs::question(const std::string& text) {
 }
 
 bool ScriptedDialogs::askQuestion(const std::string& text) {
+  if (answers_.empty() && fallback_) return fallback_(text);
   if (answers_.empty()) {
     // The first unanswered question is the one the script missed.
     if (failure_.empty()) failure_ = "no answer queued for the question \"" + loggable(text) + "\"";

@@ -6,6 +6,7 @@
 // "text", and for questions "answer" ("yes" or "no").
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace ts {
@@ -35,6 +36,9 @@ class ScriptedDialogs : public Dialogs {
  public:
   using Dialogs::Dialogs;
   void queueAnswer(bool yes) { answers_.push_back(yes); }
+  // Answers the questions that find no queued answer (a random player's, say)
+  // instead of failing the run.
+  void setFallback(std::function<bool(const std::string&)> answer) { fallback_ = std::move(answer); }
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
 
@@ -44,6 +48,7 @@ class ScriptedDialogs : public Dialogs {
 
  private:
   std::deque<bool> answers_;
+  std::function<bool(const std::string&)> fallback_;
   std::string failure_;
 };
 

@@ -149,6 +149,25 @@ TEST(Credits, ATapOnThePicturesWhileTheCreditIsPendingIsNeitherAFindNorAMiss) {
   EXPECT_EQ(p.events("box").size(), 1u);
 }
 
+// The first tap while the credit is pending reopens play, so a second can
+// lose the attempt before the box shows; the box must not reopen play then.
+TEST(Credits, ACreditShownAfterTheAttemptWasLostLeavesTapsClosed) {
+  PlaySession p;
+  p.open(1, [](GameState& g) { oneMissLeft(g, 1); });
+  p.waitBanner();
+  Instance* button = p.find("oInf");
+  p.tap({button->x, button->y});
+  p.tap(kBlankTop);  // taken: play back to 1
+  p.tap(kBlankTop);  // the third miss
+  ASSERT_EQ(gs().lives, 0);
+  p.wait(3);
+  ASSERT_EQ(p.events("box").size(), 1u);
+  EXPECT_EQ(gs().play, playmode::kClosed);
+  p.tap(kBlankBottom);
+  EXPECT_EQ(p.missCount(1), 3);
+  EXPECT_EQ(gs().lives, 0);
+}
+
 TEST(Credits, SlidingOffDisarmsTheButton) {
   PlaySession p;
   p.open(1);
