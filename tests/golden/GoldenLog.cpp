@@ -8,7 +8,8 @@ namespace {
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
   if (from.empty()) return;
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
 }
 
 void normalise(nlohmann::json& j, const Folders& folders) {
@@ -33,6 +34,21 @@ void listEvents(std::ostream& out, const nlohmann::json& events, size_t from, si
   for (size_t i = from; i < to && i < events.size(); ++i) out << "    #" << i << " " << clip(events[i].dump()) << "\n";
 }
 
+// Each differing value inside two structured values, by its JSON pointer.
+void valueDifferences(std::ostream& out, const nlohmann::json& expected, const nlohmann::json& actual,
+                      const std::string& prefix) {
+  constexpr size_t kMaxShown = 8;
+  const nlohmann::json patch = nlohmann::json::diff(expected, actual);
+  for (size_t i = 0; i < patch.size() && i < kMaxShown; ++i) {
+    const std::string path = patch[i]["path"];
+    const nlohmann::json::json_pointer at(path);
+    const std::string was = expected.contains(at) ? clip(expected[at].dump(), 120) : "(none)";
+    const std::string now = actual.contains(at) ? clip(actual[at].dump(), 120) : "(none)";
+    out << "  " << prefix << path << ": expected " << was << ", actual " << now << "\n";
+  }
+  if (patch.size() > kMaxShown) out << "  ... " << patch.size() - kMaxShown << " more\n";
+}
+
 void eventDifference(std::ostream& out, const nlohmann::json& expected, const nlohmann::json& actual) {
   const size_t common = std::min(expected.size(), actual.size());
   size_t first = 0;
@@ -45,6 +61,7 @@ void eventDifference(std::ostream& out, const nlohmann::json& expected, const nl
   listEvents(out, expected, from, first + kContext + 1);
   out << "  actual:\n";
   listEvents(out, actual, from, first + kContext + 1);
+  if (first < common) valueDifferences(out, expected[first], actual[first], "#" + std::to_string(first));
 }
 
 void keyDifference(std::ostream& out, const std::string& key, const nlohmann::json& expected,
@@ -54,8 +71,17 @@ void keyDifference(std::ostream& out, const std::string& key, const nlohmann::js
     size_t i = 0;
     while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
     out << key << ": first difference at [" << i << "] (sizes " << expected.size() << " and " << actual.size()
-        << ")\n  expected: " << (i < expected.size() ? clip(expected[i].dump()) : "(none)")
-        << "\n  actual:   " << (i < actual.size() ? clip(actual[i].dump()) : "(none)") << "\n";
+        << ")\n";
+    if (i < expected.size() && i < actual.size() && expected[i].is_structured())
+      valueDifferences(out, expected[i], actual[i], "[" + std::to_string(i) + "]");
+    else
+      out << "  expected: " << (i < expected.size() ? clip(expected[i].dump()) : "(none)")
+          << "\n  actual:   " << (i < actual.size() ? clip(actual[i].dump()) : "(none)") << "\n";
+    return;
+  }
+  if (expected.is_object() && actual.is_object()) {
+    out << key << ":\n";
+    valueDifferences(out, expected, actual, "");
     return;
   }
   out << key << ":\n  expected: " << clip(expected.dump()) << "\n  actual:   " << clip(actual.dump()) << "\n";
