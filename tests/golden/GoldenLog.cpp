@@ -70,8 +70,7 @@ void keyDifference(std::ostream& out, const std::string& key, const nlohmann::js
   if (expected.is_array() && actual.is_array()) {
     size_t i = 0;
     while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
-    out << key << ": first difference at [" << i << "] (sizes " << expected.size() << " and " << actual.size()
-        << ")\n";
+    out << key << ": first difference at [" << i << "] (sizes " << expected.size() << " and " << actual.size() << ")\n";
     if (i < expected.size() && i < actual.size() && expected[i].is_structured())
       valueDifferences(out, expected[i], actual[i], "[" + std::to_string(i) + "]");
     else

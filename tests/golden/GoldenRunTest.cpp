@@ -45,7 +45,8 @@ TEST_P(GoldenRun, EndsAsRecorded) {
   const std::string diff = golden::difference(expected, actual);
   EXPECT_TRUE(diff.empty()) << name << " no longer ends as recorded (if the change is intended, run "
                             << "scripts/record-golden.sh and review the diff of " << expectedFile.filename().string()
-                            << "):\n" << diff;
+                            << "):\n"
+                            << diff;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GoldenRun,
