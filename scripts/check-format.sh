@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Lists the C++ files whose formatting differs from .clang-format (clang-format
+# 14) and exits 1 if there are any; changes nothing.
+#   scripts/check-format.sh            every source folder
+#   scripts/check-format.sh -v         with the diff of each file
+#   scripts/check-format.sh -v FILE..  only these files
+set -euo pipefail
+cd "$(dirname "$0")/.."
+verbose=0
+if [[ "${1:-}" == "-v" ]]; then verbose=1; shift; fi
+format=$(command -v clang-format-14 || command -v clang-format || true)
+if [[ -z "$format" ]]; then
+  echo "clang-format not found: run scripts/install-deps.sh" >&2
+  exit 2
+fi
+if [[ $# -gt 0 ]]; then
+  files=("$@")
+else
+  mapfile -t files < <(find engine core play screens i18n platform tests bench tools game promo widgets \
+    \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
+fi
+differ=0
+for f in "${files[@]}"; do
+  if ! "$format" --style=file "$f" | diff -q "$f" - >/dev/null; then
+    changed=$("$format" --style=file "$f" | diff "$f" - | grep -c '^<' || true)
+    echo "$f: $changed lines"
+    [[ $verbose == 1 ]] && "$format" --style=file "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - || true
+    differ=$((differ + 1))
+  fi
+done
+if [[ $differ -gt 0 ]]; then
+  echo "$differ of ${#files[@]} files differ from .clang-format" >&2
+  exit 1
+fi
+echo "all ${#files[@]} files formatted"
