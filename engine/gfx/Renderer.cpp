@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Font.h"
@@ -14,6 +16,33 @@ namespace ts {
 
 namespace {
 constexpr int kMaxCanvas = 4096;
+
+// An SDL stream that appends what is written to a string, so the PNG encoder
+// never opens a file itself.
+size_t appendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 noSize(SDL_RWops*) { return -1; }
+Sint64 noSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int closeStringWriter(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+SDL_RWops* stringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = noSize;
+  rw->seek = noSeek;
+  rw->read = noRead;
+  rw->write = appendToString;
+  rw->close = closeStringWriter;
+  rw->hidden.unknown.data1 = &out;
+  return rw;
+}
 
 SDL_Texture* uploadPicture(SDL_Renderer* r, SDL_Surface* s) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -163,16 +192,28 @@ void Renderer::render(const DrawList& list, const Views& views, int roomW, int r
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
-bool Renderer::saveScreen(const std::filesystem::path& file) {
+bool Renderer::encodeScreen(std::string& png) {
+  png.clear();
   if (!screen_) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   SDL_SetRenderTarget(sdl_, screen_);
   const bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   SDL_SetRenderTarget(sdl_, nullptr);
-  const bool ok = read && IMG_SavePNG(s, file.c_str()) == 0;
+  SDL_RWops* out = read ? stringWriter(png) : nullptr;
+  const bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0 && !png.empty();
   SDL_FreeSurface(s);
   return ok;
+}
+
+bool Renderer::saveScreen(const std::filesystem::path& file) {
+  std::string png;
+  if (!encodeScreen(png)) return false;
+  // Closed by hand, so that a full disk or a failed flush is a failure too.
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace ts

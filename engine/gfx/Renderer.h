@@ -31,6 +31,8 @@ class Renderer {
   void render(const DrawList& list, const Views& views, int roomW, int roomH, Color background);
   SDL_Texture* screen() const { return screen_; }
   SDL_Renderer* sdl() const { return sdl_; }
+  // The screen texture as PNG bytes in `png`. Returns false on failure.
+  bool encodeScreen(std::string& png);
   // Writes the screen texture as a PNG. Returns false on failure.
   bool saveScreen(const std::filesystem::path& file);
 

@@ -1,12 +1,9 @@
 #include "engine/storage/IniFile.h"
 
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -14,6 +11,7 @@
 #include <system_error>
 
 #include "engine/EventLog.h"
+#include "engine/os/OsServices.h"
 
 namespace ts {
 
@@ -107,48 +105,6 @@ bool parseNumber(std::string_view text, double& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Temporary file in the same folder, flushed, then renamed over the old file:
-// a crash at any moment leaves the old file or the new one, never a mix.
-bool replaceFile(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, text);
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Make the rename itself durable. The new file is in place by now, so a
-  // folder that cannot be synced only weakens that and is not a failure.
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
 std::string readWholeFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {};
@@ -224,7 +180,7 @@ bool IniFile::close() {
   if (d.written.empty()) return true;
   std::string text;
   bool ok = d.ini.Save(text) >= 0;
-  ok = ok && replaceFile(d.path, text);
+  ok = ok && osServices().replaceFile(d.path, text);
   if (d.log) {
     nlohmann::json fields = {{"file", d.path.filename().string()}, {"keys", d.written}};
     if (!ok) fields["failed"] = true;

@@ -56,7 +56,7 @@ int runHeadless(const Options& options, const RegisterGame& registerGame) {
           code = automation.run(in);
         }
       }
-      if (code == 0 && options.frames > 0) automation.frames(options.frames);
+      if (code == 0 && options.frames > 0 && !automation.frames(options.frames) && automation.failed()) code = 2;
       if (code == 0 && scripted.failed()) code = 2;
       if (!options.stateFile.empty() && !automation.writeState(options.stateFile)) {
         std::fprintf(stderr, "cannot write %s\n", options.stateFile.c_str());
