@@ -11,3 +11,5 @@ ctest --preset default -j"$jobs"
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+# Fuzzing: each libFuzzer target for 30 seconds (scripts/fuzz.sh 600 for the long run).
+bash scripts/fuzz.sh 30
