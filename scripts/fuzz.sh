@@ -26,16 +26,18 @@ for t in "${targets[@]}"; do
   pids+=("$!")
 done
 
-failed=0
+failed=0 passed=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz $t: ${seconds} s, $runs inputs, no crash"
+    passed=$((passed + 1))
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz $t: FAILED (build-fuzz/$t.log, input in build-fuzz/crashes/$t/)"
     tail -30 "build-fuzz/$t.log"
   fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
