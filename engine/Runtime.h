@@ -72,12 +72,18 @@ class Runtime {
   // Adds the game's own part of the automation state (globals, grids).
   void setStateWriter(std::function<void(nlohmann::json&)> fn) { stateWriter_ = std::move(fn); }
   void addFrameCheck(std::string name, FrameCheck check);
+  // Runs at shutdown(), in the order added: what the game must still write
+  // when the run is cut short (window closed, SIGTERM, end of a script).
+  void addShutdownHandler(std::function<void()> fn) { shutdownHandlers_.push_back(std::move(fn)); }
 
   // Enters the first room. Call once.
   void start();
   // Runs one frame with this input.
   void runFrame(const InputFrame& input);
   bool ended() const { return ended_; }
+  // The backends call this once their frame loop has stopped, for whatever
+  // reason; it runs the shutdown handlers once.
+  void shutdown();
   int64_t frame() const { return frame_; }
 
   // --- Instances.
@@ -156,6 +162,8 @@ class Runtime {
   std::function<void()> gameStart_;
   std::function<void(nlohmann::json&)> stateWriter_;
   std::vector<std::pair<std::string, FrameCheck>> checks_;
+  std::vector<std::function<void()>> shutdownHandlers_;
+  bool shutDown_ = false;
 
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame

@@ -3,6 +3,7 @@
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "core/SaveRanges.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/services/Ads.h"
@@ -35,7 +36,7 @@ void winAttempt(oControl& c) {
   // Still to come with the magnifier: its zoom off and its pan controller removed, here.
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   if (g.nivelOf(g.level) == 1) {
-    g.up += 1;
+    g.up = addInRange(g.up, 1, "up");
     rt.create("oScore2", 0, 0);
     g.nivel[g.level] = 2;  // the level is complete
   }
@@ -51,7 +52,7 @@ void onFound(oControl& c) {
   g.cinter += 1;
   if (g.cinter >= c.trueinter && g.publi == 0) c.schedule("armInterstitial", 1);
   if (g.nivelOf(g.level) == 1) {
-    g.ok += 1;
+    g.ok = addInRange(g.ok, 1, "ok");
     rt.create("oScore1", 0, 0);
   }
   {

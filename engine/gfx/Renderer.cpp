@@ -8,12 +8,15 @@
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Font.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Sprite.h"
 
 namespace ts {
 
 namespace {
 constexpr int kMaxCanvas = 4096;
+// The widest strip of frames a pack holds is far below this.
+constexpr int kMaxPackSide = 16384;
 
 SDL_Texture* uploadPicture(SDL_Renderer* r, SDL_Surface* s) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -61,7 +64,7 @@ SDL_Texture* Renderer::textureFor(const Sprite& s, int frame) {
       SDL_Texture* t = nullptr;
       if (s.source() == Sprite::Source::Picture) {
         if (s.picture()) t = uploadPicture(sdl_, s.picture());
-      } else if (SDL_Surface* surf = IMG_Load(s.fileOf(0).c_str())) {
+      } else if (SDL_Surface* surf = loadPictureFile(s.fileOf(0), kMaxPackSide)) {
         t = uploadPicture(sdl_, surf);
         SDL_FreeSurface(surf);
       }
@@ -77,7 +80,7 @@ SDL_Texture* Renderer::textureFor(const Sprite& s, int frame) {
         return it->second;
       }
       SDL_Texture* t = nullptr;
-      if (SDL_Surface* surf = IMG_Load(file.c_str())) {
+      if (SDL_Surface* surf = loadPictureFile(file, kMaxPackSide)) {
         t = uploadPicture(sdl_, surf);
         SDL_FreeSurface(surf);
       }

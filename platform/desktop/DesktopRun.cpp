@@ -10,10 +10,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
+#include "platform/common/Termination.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/HapticVibration.h"
 #include "platform/desktop/Presenter.h"
@@ -66,7 +68,7 @@ class PointerQueue {
 void setIcon(SDL_Window* window, Assets& assets) {
   const Sprite* icon = assets.sprite("sIcon");
   if (!icon || icon->source() != Sprite::Source::Strip) return;
-  if (SDL_Surface* s = IMG_Load(icon->fileOf(0).c_str())) {
+  if (SDL_Surface* s = loadPictureFile(icon->fileOf(0), 1024)) {
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
   }
@@ -105,6 +107,7 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
     Runtime rt(host.services());
     registerGame(rt);
+    catchTermination();
     rt.start();
 
     PointerQueue input;
@@ -113,7 +116,7 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     double due = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false;
-    while (!quit && !rt.ended()) {
+    while (!quit && !rt.ended() && !terminationRequested()) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -179,6 +182,7 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
       const double wait = step - due;
       if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
     }
+    rt.shutdown();  // saves still pending when the window closes
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);

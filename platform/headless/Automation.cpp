@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Dialogs.h"
 #include "platform/common/Host.h"
+#include "platform/common/Termination.h"
 
 namespace ts {
 
@@ -43,6 +44,7 @@ bool Automation::fail(const std::string& message) {
 }
 
 bool Automation::frame() {
+  if (terminationRequested()) return false;
   rt_.runFrame(input_);
   input_.back = false;
   if (dialogs_.failed()) return fail(dialogs_.failure());
@@ -69,7 +71,7 @@ bool Automation::writeState(const std::filesystem::path& file) {
 }
 
 int Automation::run(std::istream& in) {
-  for (std::string line; !quit_ && !failed_ && !rt_.ended() && std::getline(in, line);) {
+  for (std::string line; !quit_ && !failed_ && !rt_.ended() && !terminationRequested() && std::getline(in, line);) {
     ++line_;
     if (!command(line)) break;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/SaveRanges.h"
 #include "engine/EventLog.h"
 #include "engine/Runtime.h"
 #include "engine/storage/Storage.h"
@@ -160,8 +161,8 @@ TEST_F(SaveFileTest, ValuesThatAreNoWholeNumberDoNotBreakTheLoad) {
   loadSave();
   const GameState& g = gs();
   EXPECT_EQ(g.level, 1);
-  EXPECT_GT(g.score, 0);
-  EXPECT_LT(g.ok, 0);
+  EXPECT_EQ(g.score, kMaxScore) << "clamped to the most a game can score";
+  EXPECT_EQ(g.ok, 0) << "clamped to its range";
   EXPECT_EQ(g.no, 0);
   EXPECT_EQ(g.up, 2);
 }
