@@ -11,11 +11,11 @@
 
 #include "core/GameState.h"
 #include "core/SaveRanges.h"
+#include "engine/EventLog.h"
 #include "engine/Runtime.h"
 #include "engine/storage/IniFile.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Dialogs.h"
-#include "engine/EventLog.h"
 
 namespace ts {
 
@@ -136,6 +136,16 @@ void tellPlayer(const std::string& text) {
   if (Dialogs* d = Runtime::current()->svc().dialogs) d->message(text);
 }
 
+// A file that is there but could not be read is never written over: it is
+// moved aside whole or, when it cannot be moved, this run saves nothing.
+void protectUnreadable(const IniFile& ini) {
+  if (ini.source() != IniFile::Source::Unreadable && ini.source() != IniFile::Source::TooLarge) return;
+  const std::string aside = moveAside();
+  savingOff = aside.empty();
+  if (savingOff) tellPlayer("Your saved game could not be read.#This run will not save, so it stays as it is.");
+  else tellPlayer("Your saved game could not be read, so this run starts afresh.#It is kept as " + aside + ".");
+}
+
 }  // namespace
 
 SaveFile::SaveFile() {
@@ -167,25 +177,19 @@ void loadSave() {
   GameState& g = gs();
   savingOff = false;
   IniFile::removeStaleTemporaries(storage().file(kSaveFile));
-  auto ini = std::make_unique<IniFile>(storage().file(kSaveFile), eventLog());
-  if (ini->source() == IniFile::Source::Unreadable || ini->source() == IniFile::Source::TooLarge) {
-    const std::string aside = moveAside();
-    if (aside.empty()) {
-      savingOff = true;
-      tellPlayer("Your saved game could not be read.#This run will not save, so that file stays as it is.");
-    } else {
-      tellPlayer("Your saved game could not be read, so this run starts afresh.#The old file is kept as " + aside + ".");
-    }
-  }
-  for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(*ini, k.key, k.firstRun, k.lo, k.hi);
+  IniFile ini(storage().file(kSaveFile), eventLog());
+  protectUnreadable(ini);
+  for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(ini, k.key, k.firstRun, k.lo, k.hi);
   // The page defaults to the one that shows the current level.
-  if (!ini->keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
-  for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(*ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
-  if (ini->keyExists(kData, kGridKey) && !g.grid.fromString(ini->readString(kData, kGridKey, ""))) {
+  if (!ini.keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
+  for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
+  if (ini.keyExists(kData, kGridKey) && !g.grid.fromString(ini.readString(kData, kGridKey, ""))) {
     g.grid.fill(0);
     keepDamagedCopy();
   }
-  ini->close();
+  ini.close();
+  // Rows out of range, counts that disagree with their flags, and a win whose
+  // completion never reached the file.
   repairProgress(g);
 }
 

@@ -327,7 +327,9 @@ TEST_P(SaveKeptAside, WhenItCannotBeRead) {
   EXPECT_EQ(gs().level, 1);
   const auto aside = dir.path() / "save.ini.unreadable-1";
   ASSERT_TRUE(std::filesystem::exists(aside));
-  if (!before.empty()) EXPECT_EQ(readFile("save.ini.unreadable-1"), before);
+  if (!before.empty()) {
+    EXPECT_EQ(readFile("save.ini.unreadable-1"), before);
+  }
   int boxes = 0;
   for (auto& e : log.events())
     if (e["kind"] == "box") {
