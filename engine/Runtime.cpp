@@ -66,6 +66,12 @@ void Runtime::start() {
   sweep();
 }
 
+void Runtime::shutdown() {
+  if (shutDown_ || !started_) return;
+  shutDown_ = true;
+  for (auto& fn : shutdownHandlers_) fn();
+}
+
 // --- Instances -------------------------------------------------------------
 
 std::unique_ptr<Instance> Runtime::make(std::string_view object) {

@@ -10,12 +10,15 @@
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Font.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Sprite.h"
 
 namespace ts {
 
 namespace {
 constexpr int kMaxCanvas = 4096;
+// The widest strip of frames a pack holds is far below this.
+constexpr int kMaxPackSide = 16384;
 
 // An SDL stream that appends what is written to a string, so the PNG encoder
 // never opens a file itself.
@@ -90,7 +93,7 @@ SDL_Texture* Renderer::textureFor(const Sprite& s, int frame) {
       SDL_Texture* t = nullptr;
       if (s.source() == Sprite::Source::Picture) {
         if (s.picture()) t = uploadPicture(sdl_, s.picture());
-      } else if (SDL_Surface* surf = IMG_Load(s.fileOf(0).c_str())) {
+      } else if (SDL_Surface* surf = loadPictureFile(s.fileOf(0), kMaxPackSide)) {
         t = uploadPicture(sdl_, surf);
         SDL_FreeSurface(surf);
       }
@@ -106,7 +109,7 @@ SDL_Texture* Renderer::textureFor(const Sprite& s, int frame) {
         return it->second;
       }
       SDL_Texture* t = nullptr;
-      if (SDL_Surface* surf = IMG_Load(file.c_str())) {
+      if (SDL_Surface* surf = loadPictureFile(file, kMaxPackSide)) {
         t = uploadPicture(sdl_, surf);
         SDL_FreeSurface(surf);
       }

@@ -8,10 +8,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
+#include "platform/common/Termination.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FrameLoop.h"
@@ -25,7 +27,7 @@ namespace {
 void setIcon(SDL_Window* window, Assets& assets) {
   const Sprite* icon = assets.sprite("sIcon");
   if (!icon || icon->source() != Sprite::Source::Strip) return;
-  if (SDL_Surface* s = IMG_Load(icon->fileOf(0).c_str())) {
+  if (SDL_Surface* s = loadPictureFile(icon->fileOf(0), 1024)) {
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
   }
@@ -64,11 +66,13 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
     Runtime rt(host.services());
     registerGame(rt);
+    catchTermination();
     rt.start();
 
     EventTranslator events(window, presenter, *host.device);
     FrameLoop frames(rt, renderer, presenter);
-    while (!rt.ended() && events.pump()) frames.tick(events.input());
+    while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input());
+    rt.shutdown();  // saves still pending when the window closes
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);

@@ -12,6 +12,7 @@
 #include "engine/ui/Dialogs.h"
 #include "platform/common/Host.h"
 #include "platform/headless/OutputFile.h"
+#include "platform/common/Termination.h"
 
 namespace ts {
 
@@ -124,6 +125,7 @@ bool Automation::fail(const std::string& message) {
 }
 
 bool Automation::frame() {
+  if (terminationRequested()) return false;
   rt_.runFrame(input_);
   input_.back = false;
   if (!rt_.failedCheck().empty()) return fail(rt_.failedCheck());
@@ -154,7 +156,7 @@ bool Automation::writeState(const std::filesystem::path& file) {
 }
 
 int Automation::run(std::istream& in) {
-  for (std::string line; !quit_ && !failed_ && !rt_.ended() && std::getline(in, line);) {
+  for (std::string line; !quit_ && !failed_ && !rt_.ended() && !terminationRequested() && std::getline(in, line);) {
     ++line_;
     if (!command(line)) break;
   }
