@@ -51,6 +51,12 @@ int repairProgress(GameState& g) {
     else g.setGrid(lvl, row::kFoundCount, flags);
   }
   g.up = addInRange(g.up, completed, "up");
+  // `ok` counts the finds made in open levels, so it is never more than the
+  // found counts added up. A larger one (a damaged file) would tell the Play
+  // button that every difference of the game is found.
+  int finds = 0;
+  for (int lvl = 1; lvl <= kLevels; ++lvl) finds += g.gridAt(lvl, row::kFoundCount);
+  g.ok = std::min(g.ok, finds);
   return completed;
 }
 

@@ -87,8 +87,8 @@ int addInRange(int value, int by, const char* key);
 // Clamps every row of every level to its range, then makes each level agree
 // with itself: an open level's foundCount is its number of found flags, and an
 // open level with all five found (a win whose completion was never saved) is
-// completed, `up` with it. A completed level keeps foundCount 5. Returns the
-// number of levels completed here.
+// completed, `up` with it. A completed level keeps foundCount 5; `ok` is at
+// most the found counts added up. Returns the number of levels completed here.
 int repairProgress(GameState& g);
 
 }  // namespace ts

@@ -203,17 +203,17 @@ TEST_F(SaveFileTest, EachWriteIsOneOpenAndCloseWithItsKeysInOrder) {
   {
     SaveFile save;
     save.writeGrid();
-    save.write("ok", 3);
+    save.write("no", 3);
   }  // closed by going out of scope
   SaveFile second;
   second.write("marcador", 88);
   second.close();
   const auto events = saves();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0]["keys"], nlohmann::json({"objetos", "ok"}));
+  EXPECT_EQ(events[0]["keys"], nlohmann::json({"objetos", "no"}));
   EXPECT_EQ(events[1]["keys"], nlohmann::json({"marcador"}));
   loadSave();
-  EXPECT_EQ(gs().ok, 3);
+  EXPECT_EQ(gs().no, 3);
   EXPECT_EQ(gs().score, 88);
 }
 
@@ -281,7 +281,24 @@ TEST_F(SaveFileTest, NumbersAtTheIntLimitsAreClampedToTheirRange) {
     writeSave("[GLOBALES]\n" + globals);
     loadSave();
     const bool top = extreme[0] != '-';
-    for (const SavedNumber& n : kSavedNumbers) EXPECT_EQ(gs().*n.value, top ? n.hi : n.lo) << n.key;
+    for (const SavedNumber& n : kSavedNumbers) {
+      // `ok` is also held to the finds the grid holds, none here.
+      const int hi = std::string(n.key) == "ok" ? 0 : n.hi;
+      EXPECT_EQ(gs().*n.value, top ? hi : n.lo) << n.key;
+    }
+  }
+}
+
+// A find count beyond what the grid holds would send the Play button to the
+// other games as if every difference were found.
+TEST_F(SaveFileTest, OkIsNeverMoreThanTheFindsTheGridHolds) {
+  Grid grid(kLevels, kGridRows);
+  for (int d = 0; d < 3; ++d) grid.set(9, d, 1);
+  grid.set(9, row::kFoundCount, 3);
+  for (const auto& [ok, expected] : {std::pair{"1500", 8}, {"2", 2}, {"8", 8}}) {
+    writeSave(std::string("[GLOBALES]\nok=") + ok + "\n01=2\n[Datos]\nobjetos=" + grid.toString() + "\n");
+    loadSave();
+    EXPECT_EQ(gs().ok, expected) << ok;
   }
 }
 
