@@ -40,10 +40,14 @@ file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp
 
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
   ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
-target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR} "${TS_WEB_DEPS}/include"
-  "${TS_WEB_DEPS}/include/SDL2" "${web_headers}")
+target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
+target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
+  "${web_headers}")
 target_compile_definitions(twinsight_web PRIVATE SI_NO_CONVERSION)
-target_compile_options(twinsight_web PRIVATE -O2)
+# libc++ 13 lacks the floating-point charconv the engine uses (see the header).
+# Clang also warns of fields the desktop renderer keeps for later; GCC does not.
+target_compile_options(twinsight_web PRIVATE -O2
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/platform/web/compat/FloatCharconv.h" -Wno-unused-private-field)
 set_target_properties(twinsight_web PROPERTIES OUTPUT_NAME index SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
@@ -52,7 +56,7 @@ set_target_properties(twinsight_web PROPERTIES OUTPUT_NAME index SUFFIX ".js"
 # level pictures and the fallback fonts are fetched when needed (LazyFiles).
 set(preload
   "${TS_CONTENT_FROM}/manifest@/data/manifest" "${TS_CONTENT_FROM}/ui@/data/ui"
-  "${TS_CONTENT_FROM}/sounds@/data/sounds" "${TS_CONTENT_FROM}/levels/table.txt@/data/levels/table.txt"
+  "${CMAKE_BINARY_DIR}/pack/sounds@/data/sounds" "${TS_CONTENT_FROM}/levels/table.txt@/data/levels/table.txt"
   "${TS_CONTENT_FROM}/levels/credits.txt@/data/levels/credits.txt")
 set(lazy_fonts)
 file(STRINGS "${TS_CONTENT_FROM}/manifest/fonts.ini" font_lines REGEX "^(file|fallback) *=")
@@ -79,14 +83,17 @@ foreach(p IN LISTS preload)
   list(APPEND preload_flags "SHELL:--preload-file ${p}")
 endforeach()
 
+# SDL's audio and timers call these JS helpers, which emcc leaves out unless
+# asked for; a file keeps their "$" names away from make and the shell.
+file(WRITE "${CMAKE_BINARY_DIR}/js-library-funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(twinsight_web PRIVATE -O2 ${preload_flags}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -lidbfs.js -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_ts_web_back,_ts_web_state,_ts_web_storage_ready
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-funcs.json"
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 target_link_libraries(twinsight_web PRIVATE ${web_libs})
-set_property(TARGET twinsight_web APPEND PROPERTY LINK_DEPENDS ${web_libs}
+set_property(TARGET twinsight_web APPEND PROPERTY LINK_DEPENDS ${web_libs} "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
   "${TS_CONTENT_FROM}/manifest/fonts.ini" "${TS_CONTENT_FROM}/manifest/ui.ini")
 
 # The page and the lazily fetched files beside it.
@@ -107,5 +114,13 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/lazy.stamp"
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
   COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/platform/web/shell/index.html" "${CMAKE_BINARY_DIR}/index.html"
   DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/shell/index.html")
-add_custom_target(web_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html" "${CMAKE_BINARY_DIR}/lazy.stamp")
+file(GLOB pack_sounds "${TS_CONTENT_FROM}/sounds/*")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py" "${TS_CONTENT_FROM}/sounds"
+          "${CMAKE_BINARY_DIR}/pack/sounds"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
+  DEPENDS ${pack_sounds} "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py"
+  COMMENT "Sounds of the start-up download (the music as IMA ADPCM)")
+add_custom_target(web_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html" "${CMAKE_BINARY_DIR}/lazy.stamp"
+  "${CMAKE_BINARY_DIR}/pack/sounds.stamp")
 add_dependencies(twinsight_web web_page)

@@ -9,7 +9,6 @@
 
 #include "core/GameSetup.h"
 #include "core/GameState.h"
-#include "core/Geometry.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
@@ -178,26 +177,10 @@ void WebGame::prefetchLevel(int level, double now) {
     if (const Sprite* s = host_->assets.sprite(name)) lazy_.request(s->fileOf(level - 1), now);
 }
 
-void WebGame::prefetchPage(int page, double now) {
-  if (page < 1 || page > kPages) return;
-  const Sprite* s = host_->assets.sprite("sLevelThumb");
-  if (!s) return;
-  for (int l = (page - 1) * kLevelsPerPage + 1; l <= std::min(kLevels, page * kLevelsPerPage); ++l)
-    lazy_.request(s->fileOf(l - 1), now);
-}
-
-// What the next screens will most likely draw, fetched while this one shows.
+// The level the next play screen will most likely show, fetched while this
+// screen shows. A level-select page fetches its eight small thumbnails when drawn.
 void WebGame::prefetchForScreen(double now) {
-  const GameState& g = gs();
-  if (screen_ == "rPlay") {
-    prefetchLevel(g.level + 1, now);
-  } else if (screen_ == "rLevel") {
-    prefetchPage(g.pantallas - 1, now);
-    prefetchPage(g.pantallas + 1, now);
-  } else {
-    prefetchLevel(g.level, now);
-    prefetchPage(g.pantallas, now);
-  }
+  prefetchLevel(screen_ == "rPlay" ? gs().level + 1 : gs().level, now);
 }
 
 void WebGame::present() {

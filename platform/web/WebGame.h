@@ -44,7 +44,6 @@ class WebGame {
   bool waitsForPictures(double now);
   void prefetchForScreen(double now);
   void prefetchLevel(int level, double now);
-  void prefetchPage(int page, double now);
   void present();
 
   SDL_Window* window_ = nullptr;
