@@ -31,6 +31,13 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j"$(nproc)"
 echo "web test: web build ready after $((SECONDS - start)) s"
 
+# What a player downloads, gzip-compressed as a web server would send it.
+gz_total() { local n=0 f; for f in "$@"; do n=$((n + $(gzip -9c "$f" | wc -c))); done; echo "$n"; }
+first=$(gz_total build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data)
+mapfile -t lazy_files < <(find build-web/lazy -type f)
+later=$(gz_total "${lazy_files[@]}")
+echo "web test: download, compressed: first screen $((first / 1024)) KiB, whole game $(((first + later) / 1024)) KiB"
+
 # The browser driver, installed once per lock file beside the web libraries.
 export TS_WEB_DRIVER="$TS_WEB_DEPS/driver"
 mkdir -p "$TS_WEB_DRIVER"

@@ -212,12 +212,13 @@ void WebGame::tick() {
       clock_.restart();
       return;
     }
-    present();
+    if (framesRun_ > 0) present();
   }
 
   bool ran = false;
   for (int n = clock_.advance(now); n > 0 && !rt_->ended(); --n) {
     rt_->runFrame(pointer_.next());
+    ++framesRun_;
     ran = true;
     storage_->afterFrame();
     if (rt_->room().name != screen_) {

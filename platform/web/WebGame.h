@@ -60,6 +60,7 @@ class WebGame {
   std::string screen_;             // the screen of the last frame
   int pageW_ = 0, pageH_ = 0;
   std::vector<std::string> fontsFirst_;  // fonts the language needs before the first text
+  long framesRun_ = 0;
   bool waiting_ = false;
   bool shown_ = false;
 };

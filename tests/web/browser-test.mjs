@@ -208,7 +208,34 @@ try {
   check(false, `the browser run: ${e.message}`);
 }
 
-// 6. The headless rendering of the same moments, from a fresh save, then a
+// 6. A desktop window: the screen letterboxed into a landscape page, the
+// mouse as the pointer, Escape and the browser's back as the back key.
+try {
+  const desk = await browser.createBrowserContext();
+  const win = await desk.newPage();
+  win.on("pageerror", (e) => errors.push(e.message));
+  await win.setViewport({ width: 900, height: 640, deviceScaleFactor: 1 });
+  await win.goto(url, { waitUntil: "load" });
+  await until(win, "the start screen (desktop)", (s) => s.screen === "rStart");
+  const scale = 640 / 800, left = (900 - 480 * scale) / 2;  // the letterbox
+  const at = (x, y) => [left + x * scale, y * scale];
+  await win.mouse.click(...at(240, 420));
+  await until(win, "level 1 by mouse", (s) => s.screen === "rPlay" && s.globals.play === 1);
+  check(true, "a click on Play through the letterbox opens level 1");
+  await win.keyboard.press("Escape");
+  await until(win, "Escape to go back", (s) => s.screen === "rStart");
+  check(true, "Escape is the back key");
+  await win.mouse.click(...at(240, 420));
+  await until(win, "level 1 again by mouse", (s) => s.screen === "rPlay" && s.globals.play === 1);
+  await win.evaluate(() => history.back());
+  await until(win, "the browser's back", (s) => s.screen === "rStart");
+  check(true, "the browser's back gesture is the back key");
+  await desk.close();
+} catch (e) {
+  check(false, `the desktop run: ${e.message}`);
+}
+
+// 7. The headless rendering of the same moments, from a fresh save, then a
 // second run on that save for the reload.
 function headless(storage, lines, name) {
   const script = path.join(outDir, `${name}.txt`);
