@@ -21,6 +21,9 @@ namespace ts {
 namespace {
 
 constexpr const char* kDataDir = "/data";
+// Frames before the fallback fonts are fetched when the language does not need
+// them at once: the first level's pictures come first.
+constexpr long kFallbackFontsAfter = 600;
 
 EM_JS(int, ts_page_width, (), { return Math.max(1, window.innerWidth | 0); });
 EM_JS(int, ts_page_height, (), { return Math.max(1, window.innerHeight | 0); });
@@ -84,9 +87,12 @@ std::unique_ptr<WebGame> WebGame::start() {
   g->fitToPage();
 
   const double now = nowSeconds();
-  for (const std::string& font : fallbackFonts()) {
-    g->lazy_.request(font, now);
-    if (needsFallbackFont(g->host_->device->language())) g->fontsFirst_.push_back(font);
+  // A language written in CJK waits for the fallback font (about 4 MB) before
+  // its first text; the others fetch it later, for names in a feed.
+  g->fallbacks_ = fallbackFonts();
+  if (needsFallbackFont(g->host_->device->language())) {
+    for (const std::string& font : g->fallbacks_) g->lazy_.request(font, now);
+    g->fontsFirst_ = g->fallbacks_;
   }
   g->rt_ = std::make_unique<Runtime>(g->host_->services());
   registerGame(*g->rt_);
@@ -233,6 +239,10 @@ void WebGame::tick() {
     }
   }
   if (ran) present();
+  if (framesRun_ >= kFallbackFontsAfter && !fallbacks_.empty()) {
+    for (const std::string& font : fallbacks_) lazy_.request(font, now);
+    fallbacks_.clear();
+  }
 }
 
 std::string WebGame::stateJson() const { return rt_->state().dump(); }

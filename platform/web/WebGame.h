@@ -59,6 +59,7 @@ class WebGame {
   std::set<std::string> present_;  // pack files known to be in the file system
   std::string screen_;             // the screen of the last frame
   int pageW_ = 0, pageH_ = 0;
+  std::vector<std::string> fallbacks_;   // fallback fonts not yet asked for
   std::vector<std::string> fontsFirst_;  // fonts the language needs before the first text
   long framesRun_ = 0;
   bool waiting_ = false;
