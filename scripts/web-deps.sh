@@ -37,8 +37,8 @@ EOF
 }
 
 # Unpacks a source package into $src/NAME once; prints its folder. A version
-# from the security pool may lack its .dsc there, so on failure the newest
-# version of the main archive is asked for by number.
+# from the security pool may lack its .dsc there, so on failure each listed
+# version is asked for by number, newest first.
 fetch() {
   local name=$1 dir="$src/$1"
   if [ ! -d "$dir" ]; then
@@ -46,9 +46,11 @@ fetch() {
     local work="$src/.$name"
     rm -rf "$work" && mkdir -p "$work"
     if ! (cd "$work" && apt-get source -qq "$name" >/dev/null 2>&1); then
-      local version
-      version=$(apt-cache showsrc "$name" | awk '/^Version:/ {print $2}' | sort -V | head -n1)
-      (cd "$work" && apt-get source -qq "$name=$version" >/dev/null)
+      local version got=""
+      for version in $(apt-cache showsrc "$name" | awk '/^Version:/ {print $2}' | sort -rV); do
+        (cd "$work" && apt-get source -qq "$name=$version" >/dev/null 2>&1) && { got=1; break; }
+      done
+      [ -n "$got" ] || { echo "web-deps: no source package for $name" >&2; return 1; }
     fi
     local unpacked
     unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n1)
