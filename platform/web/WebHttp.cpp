@@ -138,6 +138,7 @@ struct Http::Impl {
   static void onProgress(emscripten_fetch_t* f) {
     Transfer* t = of(f);
     if (!t || (f->totalBytes <= t->maxBody() && f->dataOffset + f->numBytes <= t->maxBody())) return;
+    t->httpStatus = f->status;
     t->done = true;
     t->fetch = nullptr;
     f->userData = nullptr;

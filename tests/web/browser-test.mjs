@@ -208,7 +208,39 @@ try {
   check(false, `the browser run: ${e.message}`);
 }
 
-// 6. A desktop window: the screen letterboxed into a landscape page, the
+// 6. HTTP through the browser's fetch (tests/web/HttpProbe.cpp): the same
+// answers, schemes and caps as the native backend.
+try {
+  const probe = await browser.newPage();
+  await probe.goto(new URL("probe/", url).href, { waitUntil: "load" });
+  await probe.waitForFunction(() => window.httpProbe, { timeout: 30000, polling: 50 });
+  const got = await probe.evaluate(() => window.httpProbe);
+  const cases = [
+    ["text", { status: 0, http_status: 200, result: "hello from the server" }],
+    ["missing", { status: -1, http_status: 404, result: "" }],
+    ["over_cap", { status: -1, result: "" }],
+    ["ftp", { status: -1, result: "" }],
+    ["javascript", { status: -1, result: "" }],
+    ["spaces", { status: -1, result: "" }],
+    ["file", { status: 0, result: "from the page's own files" }],
+    ["file_missing", { status: -1, result: "" }],
+    ["picture", { status: 0, width: 150, height: 93 }],
+    ["picture_too_large", { status: -1, width: 0 }],
+    ["picture_over_cap", { status: -1, width: 0 }],
+    ["not_a_picture", { status: -1, width: 0 }],
+  ];
+  for (const [name, want] of cases) {
+    const r = got[name] || {};
+    const ok = Object.entries(want).every(([k, v]) => r[k] === v);
+    check(ok, `HTTP ${name}: ${JSON.stringify(r).slice(0, 120)}`);
+  }
+  check(got.pictures_handed_over === 1, "only the good picture reaches the image sink");
+  await probe.close();
+} catch (e) {
+  check(false, `the HTTP probe: ${e.message}`);
+}
+
+// 7. A desktop window: the screen letterboxed into a landscape page, the
 // mouse as the pointer, Escape and the browser's back as the back key.
 try {
   const desk = await browser.createBrowserContext();
@@ -235,7 +267,7 @@ try {
   check(false, `the desktop run: ${e.message}`);
 }
 
-// 7. The headless rendering of the same moments, from a fresh save, then a
+// 8. The headless rendering of the same moments, from a fresh save, then a
 // second run on that save for the reload.
 function headless(storage, lines, name) {
   const script = path.join(outDir, `${name}.txt`);
