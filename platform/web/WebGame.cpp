@@ -31,6 +31,10 @@ EM_JS(void, ts_show_loading, (int on), {
   var el = document.getElementById("loading");
   if (el) el.style.display = on ? "block" : "none";
 });
+// The player answered yes to leaving: a page cannot close itself.
+EM_JS(void, ts_game_ended, (), {
+  if (Module.onGameEnded) Module.onGameEnded();
+});
 EM_JS(void, ts_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
@@ -201,6 +205,7 @@ void WebGame::present() {
 void WebGame::tick() {
   if (rt_->ended()) {
     emscripten_cancel_main_loop();
+    ts_game_ended();
     return;
   }
   fitToPage();

@@ -262,6 +262,16 @@ try {
   await win.evaluate(() => history.back());
   await until(win, "the browser's back", (s) => s.screen === "rStart");
   check(true, "the browser's back gesture is the back key");
+  // On the start screen the back key asks to leave, in the browser's own box.
+  const asked = [];
+  win.on("dialog", (d) => {
+    asked.push(d.message());
+    d.accept();
+  });
+  await win.keyboard.press("Escape");
+  await win.waitForFunction(() => window.twinsightState().ended, { timeout: 10000, polling: 50 });
+  const note = await win.evaluate(() => document.getElementById("message").textContent);
+  check(asked.length === 1 && note.includes("Reload"), `yes to "${asked[0]}" ends the game with a note (${note})`);
   await desk.close();
 } catch (e) {
   check(false, `the desktop run: ${e.message}`);
