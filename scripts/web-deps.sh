@@ -60,7 +60,9 @@ fetch() {
   echo "$dir"
 }
 
-done_stamp() { [ -f "$prefix/.built-$1" ]; }
+declare -A library=([zlib]=libz.a [png]=libpng16.a [jpeg]=libjpeg.a [freetype]=libfreetype.a [sdl]=libSDL2.a
+  [image]=libSDL2_image.a [ttf]=libSDL2_ttf.a [mixer]=libSDL2_mixer.a)
+done_stamp() { [ -f "$prefix/.built-$1" ] && [ -f "$prefix/lib/${library[$1]}" ]; }
 stamp() { touch "$prefix/.built-$1"; }
 
 cmake_lib() {  # NAME SOURCE-DIR cmake-args...
@@ -92,32 +94,42 @@ build_zlib() {
 }
 
 build_png() {
-  cmake_lib libpng "$(fetch libpng1.6)" "${zlib_a[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+  local dir
+  dir=$(fetch libpng1.6)
+  cmake_lib libpng "$dir" "${zlib_a[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DSKIP_INSTALL_PROGRAMS=ON
 }
 
 build_jpeg() {
   # Its size checks look for a marker in the compiled program, which emcc puts
   # in the .wasm rather than the output file: the sizes of wasm32 are given.
-  cmake_lib libjpeg "$(fetch libjpeg-turbo)" -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE \
+  local dir
+  dir=$(fetch libjpeg-turbo)
+  cmake_lib libjpeg "$dir" -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE \
     -DUNSIGNED_LONG=4 -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
     -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR="$prefix/lib"
 }
 
 build_freetype() {
-  cmake_lib freetype "$(fetch freetype)" "${zlib_a[@]}" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
+  local dir
+  dir=$(fetch freetype)
+  cmake_lib freetype "$dir" "${zlib_a[@]}" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DCMAKE_INSTALL_LIBDIR=lib
 }
 
 build_sdl() {
-  cmake_lib sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF \
+  local dir
+  dir=$(fetch libsdl2)
+  cmake_lib sdl2 "$dir" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF \
     -DSDL2_DISABLE_SDL2MAIN=ON -DCMAKE_INSTALL_LIBDIR=lib
 }
 
 sdl_a=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 
 build_image() {
-  cmake_lib sdl2_image "$(fetch libsdl2-image)" "${sdl_a[@]}" "${zlib_a[@]}" "${png_a[@]}" \
+  local dir
+  dir=$(fetch libsdl2-image)
+  cmake_lib sdl2_image "$dir" "${sdl_a[@]}" "${zlib_a[@]}" "${png_a[@]}" \
     -DJPEG_LIBRARY="$prefix/lib/libjpeg.a" -DJPEG_INCLUDE_DIR="$prefix/include" \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
     -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \
@@ -127,13 +139,17 @@ build_image() {
 }
 
 build_ttf() {
-  cmake_lib sdl2_ttf "$(fetch libsdl2-ttf)" "${sdl_a[@]}" "${zlib_a[@]}" \
+  local dir
+  dir=$(fetch libsdl2-ttf)
+  cmake_lib sdl2_ttf "$dir" "${sdl_a[@]}" "${zlib_a[@]}" \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
     -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DCMAKE_INSTALL_LIBDIR=lib
 }
 
 build_mixer() {
-  cmake_lib sdl2_mixer "$(fetch libsdl2-mixer)" "${sdl_a[@]}" -DSDL2MIXER_VENDORED=OFF \
+  local dir
+  dir=$(fetch libsdl2-mixer)
+  cmake_lib sdl2_mixer "$dir" "${sdl_a[@]}" -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
     -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_OGG=OFF -DCMAKE_INSTALL_LIBDIR=lib
