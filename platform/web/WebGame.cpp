@@ -202,30 +202,23 @@ void WebGame::present() {
   }
 }
 
-void WebGame::tick() {
-  if (rt_->ended()) {
-    emscripten_cancel_main_loop();
-    ts_game_ended();
-    return;
-  }
-  fitToPage();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
-  const double now = nowSeconds();
-
-  // Hold the game while what it is about to draw is on its way: the frames
-  // the player would otherwise lose to a blank picture do not run.
+// Whether the game still waits for files it is about to draw: the frames the
+// player would otherwise lose to a blank picture do not run meanwhile.
+bool WebGame::holding(double now) {
   std::erase_if(fontsFirst_, [&](const std::string& f) { return !lazy_.loading(f); });
-  if (waiting_ || !fontsFirst_.empty()) {
-    waiting_ = !fontsFirst_.empty() || waitsForPictures(now);
-    ts_show_loading(waiting_ ? 1 : 0);
-    if (waiting_) {
-      clock_.restart();
-      return;
-    }
-    if (framesRun_ > 0) present();
+  if (!waiting_ && fontsFirst_.empty()) return false;
+  waiting_ = !fontsFirst_.empty() || waitsForPictures(now);
+  ts_show_loading(waiting_ ? 1 : 0);
+  if (waiting_) {
+    clock_.restart();
+    return true;
   }
+  if (framesRun_ > 0) present();  // the frame that was waiting
+  return false;
+}
 
+// Runs the frames due now; false when one of them waits for a picture.
+bool WebGame::runFrames(double now) {
   bool ran = false;
   for (int n = clock_.advance(now); n > 0 && !rt_->ended(); --n) {
     rt_->runFrame(pointer_.next());
@@ -240,10 +233,24 @@ void WebGame::tick() {
       waiting_ = true;
       ts_show_loading(1);
       clock_.restart();
-      return;
+      return false;
     }
   }
   if (ran) present();
+  return true;
+}
+
+void WebGame::tick() {
+  if (rt_->ended()) {
+    emscripten_cancel_main_loop();
+    ts_game_ended();
+    return;
+  }
+  fitToPage();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  const double now = nowSeconds();
+  if (holding(now) || !runFrames(now)) return;
   if (framesRun_ >= kFallbackFontsAfter && !fallbacks_.empty()) {
     for (const std::string& font : fallbacks_) lazy_.request(font, now);
     fallbacks_.clear();

@@ -42,6 +42,8 @@ class WebGame {
   // Whether the frame just run draws a level picture that is not here yet;
   // asks for it if so.
   bool waitsForPictures(double now);
+  bool holding(double now);
+  bool runFrames(double now);
   void prefetchForScreen(double now);
   void prefetchLevel(int level, double now);
   void present();
