@@ -125,31 +125,35 @@ add_custom_target(web_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html" "${CMAKE
   "${CMAKE_BINARY_DIR}/pack/sounds.stamp")
 add_dependencies(twinsight_web web_page)
 
-# The browser test's probe of the HTTP backend (tests/web/HttpProbe.cpp) and
-# the files it fetches, under probe/: not part of the game.
+# The browser test's probe of the HTTP backend and the device
+# (tests/web/PlatformProbe.cpp) and the files it fetches, under probe/: not
+# part of the game.
 set(probe_dir "${CMAKE_BINARY_DIR}/probe")
-add_executable(web_http_probe ${PROJECT_SOURCE_DIR}/tests/web/HttpProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
+add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/WebDevice.cpp
   ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
-target_include_directories(web_http_probe PRIVATE ${PROJECT_SOURCE_DIR})
-target_include_directories(web_http_probe SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
+target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_include_directories(web_probe SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
   "${web_headers}")
-target_compile_options(web_http_probe PRIVATE -O2)
-target_link_options(web_http_probe PRIVATE -O2 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web
+target_compile_options(web_probe PRIVATE -O2)
+target_link_options(web_probe PRIVATE -O2 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-funcs.json")
-target_link_libraries(web_http_probe PRIVATE ${web_libs})
-set_target_properties(web_http_probe PROPERTIES OUTPUT_NAME http-probe SUFFIX ".js"
+target_link_libraries(web_probe PRIVATE ${web_libs})
+set_target_properties(web_probe PROPERTIES OUTPUT_NAME probe SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${probe_dir}")
 string(REPEAT "0123456789" 4000 over_cap_text)
 file(WRITE "${probe_dir}/small.txt" "hello from the server")
 file(WRITE "${probe_dir}/big.txt" "${over_cap_text}")
 file(WRITE "${probe_dir}/index.html"
-  "<!doctype html><meta charset=utf-8><title>HTTP probe</title><script src=http-probe.js></script>\n")
+  "<!doctype html><meta charset=utf-8><title>Platform probe</title>
+<script>window.opened = []; window.open = function(u, t) { window.opened.push([u, t]); return null; };</script>
+<script src=probe.js></script>\n")
 add_custom_command(OUTPUT "${probe_dir}/thumb.png" "${probe_dir}/top.png" "${probe_dir}/backdrop.png"
   COMMAND ${CMAKE_COMMAND} -E copy "${TS_CONTENT_FROM}/levels/001_thumb.png" "${probe_dir}/thumb.png"
   COMMAND ${CMAKE_COMMAND} -E copy "${TS_CONTENT_FROM}/ui/backdrop.png" "${probe_dir}/backdrop.png"
   COMMAND ${CMAKE_COMMAND} -E copy "${TS_CONTENT_FROM}/levels/001_top.png" "${probe_dir}/top.png"
   DEPENDS "${TS_CONTENT_FROM}/levels/001_thumb.png" "${TS_CONTENT_FROM}/levels/001_top.png"
           "${TS_CONTENT_FROM}/ui/backdrop.png")
-add_custom_target(web_http_probe_files ALL DEPENDS "${probe_dir}/thumb.png" "${probe_dir}/top.png")
-add_dependencies(web_http_probe web_http_probe_files)
+add_custom_target(web_probe_files ALL DEPENDS "${probe_dir}/thumb.png" "${probe_dir}/top.png")
+add_dependencies(web_probe web_probe_files)

@@ -208,7 +208,7 @@ try {
   check(false, `the browser run: ${e.message}`);
 }
 
-// 6. HTTP through the browser's fetch (tests/web/HttpProbe.cpp): the same
+// 6. HTTP through the browser's fetch (tests/web/PlatformProbe.cpp): the same
 // answers, schemes and caps as the native backend.
 try {
   const probe = await browser.newPage();
@@ -240,7 +240,29 @@ try {
   check(false, `the HTTP probe: ${e.message}`);
 }
 
-// 7. A desktop window: the screen letterboxed into a landscape page, the
+// 7. The device in a browser: the language from navigator.languages, the
+// network from navigator.onLine, links in a new tab and web addresses only.
+try {
+  const probe = await browser.newPage();
+  await probe.evaluateOnNewDocument(() =>
+    Object.defineProperty(navigator, "languages", { get: () => ["pt-BR", "en-US"] }));
+  await probe.goto(new URL("probe/", url).href, { waitUntil: "load" });
+  await probe.waitForFunction(() => window.deviceProbe, { timeout: 30000, polling: 50 });
+  const d = await probe.evaluate(() => window.deviceProbe);
+  check(d.language === "pt", `the language is the browser's first (${d.language})`);
+  check(d.online === true, "online while the browser is");
+  await probe.setOfflineMode(true);
+  check((await probe.evaluate(() => Module._ts_probe_online())) === 0, "offline when the browser goes offline");
+  const opened = await probe.evaluate(() => window.opened);
+  check(d.link_web && !d.link_javascript && !d.link_file && !d.link_no_host &&
+        JSON.stringify(opened) === JSON.stringify([["https://store.example/app?id=twinsight", "_blank"]]),
+        `only the web link opens, in a new tab (${JSON.stringify(opened)})`);
+  await probe.close();
+} catch (e) {
+  check(false, `the device probe: ${e.message}`);
+}
+
+// 8. A desktop window: the screen letterboxed into a landscape page, the
 // mouse as the pointer, Escape and the browser's back as the back key.
 try {
   const desk = await browser.createBrowserContext();
@@ -277,7 +299,7 @@ try {
   check(false, `the desktop run: ${e.message}`);
 }
 
-// 8. The headless rendering of the same moments, from a fresh save, then a
+// 9. The headless rendering of the same moments, from a fresh save, then a
 // second run on that save for the reload.
 function headless(storage, lines, name) {
   const script = path.join(outDir, `${name}.txt`);

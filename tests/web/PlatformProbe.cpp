@@ -1,8 +1,9 @@
 // A page of the browser test (build-web/probe/): the web build's HTTP
-// backend (platform/web/WebHttp.cpp) on its own, against files served beside
-// it. It makes one request per case, polls once an animation frame as the
-// game does, and leaves every notification in window.httpProbe for the test
-// to check. Small caps make the over-size cases cheap.
+// backend (platform/web/WebHttp.cpp) and device (WebDevice.cpp) on their own.
+// HTTP runs against files served beside the page: one request per case,
+// polled once an animation frame as the game does, every notification left in
+// window.httpProbe for the test to check (small caps make the over-size cases
+// cheap). The device's answers go to window.deviceProbe.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <emscripten.h>
@@ -14,12 +15,14 @@
 #include <vector>
 
 #include "engine/EventLog.h"
+#include "engine/device/Device.h"
 #include "engine/net/Http.h"
 
 namespace {
 
 EM_JS(char*, ts_probe_origin, (), { return allocateUTF8(location.origin); });
 EM_JS(void, ts_probe_report, (const char* json), { window.httpProbe = JSON.parse(UTF8ToString(json)); });
+EM_JS(void, ts_probe_device, (const char* json), { window.deviceProbe = JSON.parse(UTF8ToString(json)); });
 
 struct Probe {
   ts::EventLog log;
@@ -30,6 +33,25 @@ struct Probe {
 };
 
 Probe* probe = nullptr;
+
+ts::Device& device() {
+  static ts::EventLog log;
+  static ts::Device d(ts::DeviceConfig{}, &log);
+  return d;
+}
+
+void probeDevice() {
+  ts::Device& d = device();
+  const nlohmann::json r = {
+      {"language", d.language()},
+      {"online", d.networkUp()},
+      {"link_web", d.openLink("https://store.example/app?id=twinsight")},
+      {"link_javascript", d.openLink("javascript:alert(1)")},
+      {"link_file", d.openLink("file:///etc/passwd")},
+      {"link_no_host", d.openLink("https:///path")},
+  };
+  ts_probe_device(r.dump().c_str());
+}
 
 void poll() {
   std::vector<ts::AsyncEvent> events;
@@ -57,6 +79,9 @@ void poll() {
 
 }  // namespace
 
+// The network state now, for the test to ask again after going offline.
+extern "C" EMSCRIPTEN_KEEPALIVE int ts_probe_online() { return device().networkUp() ? 1 : 0; }
+
 int main() {
   IMG_Init(IMG_INIT_PNG);
   probe = new Probe;
@@ -81,6 +106,7 @@ int main() {
   picture("picture_too_large", base + "backdrop.png");
   picture("picture_over_cap", base + "top.png");
   picture("not_a_picture", base + "small.txt");
+  probeDevice();
   emscripten_set_main_loop(&poll, 0, 0);
   return 0;
 }
