@@ -34,8 +34,9 @@ file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/
 list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp
      ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
-  ${PROJECT_SOURCE_DIR}/services/*.cpp ${PROJECT_SOURCE_DIR}/i18n/*.cpp ${PROJECT_SOURCE_DIR}/game/*.cpp)
+  ${PROJECT_SOURCE_DIR}/i18n/*.cpp ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/widgets/*.cpp
+  ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp ${PROJECT_SOURCE_DIR}/promo/*.cpp
+  ${PROJECT_SOURCE_DIR}/game/*.cpp)
 file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
