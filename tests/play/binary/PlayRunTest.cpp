@@ -2,6 +2,8 @@
 // the play button, a clean win of level 1 and the results, saved to disk.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "GameProcess.h"
 
 namespace ts::test {
@@ -9,6 +11,8 @@ namespace {
 
 TEST(PlayRun, AFirstCleanWinIsSavedWithItsStatistics) {
   Scratch scratch;
+  // The tutorial seen already (its own tests show it on a first start).
+  std::ofstream(scratch / "save.ini") << "[GLOBALES]\ntuto=0\n";
   // Level 1's five differences, alternating the copies.
   const std::string script =
       "until rStart\n"

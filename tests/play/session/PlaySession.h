@@ -31,9 +31,21 @@ inline void oneMissLeft(GameState& g, int level) {
   g.setGrid(level, row::kMissCount, 2);
 }
 
+// The save file of `setup` with the tutorial already seen, unless it says otherwise:
+// the play screen then opens on the level itself.
+inline GameSession::Setup tutorialSeen(GameSession::Setup setup) {
+  std::string& ini = setup.saveIni;
+  if (ini.find("tuto=") != std::string::npos) return setup;
+  const std::string section = "[GLOBALES]\n";
+  const size_t at = ini.find(section);
+  if (at == std::string::npos) ini = section + "tuto=0\n" + ini;
+  else ini.insert(at + section.size(), "tuto=0\n");
+  return setup;
+}
+
 class PlaySession {
  public:
-  explicit PlaySession(const GameSession::Setup& setup = {}) : g(setup) { g.run("until rStart"); }
+  explicit PlaySession(const GameSession::Setup& setup = {}) : g(tutorialSeen(setup)) { g.run("until rStart"); }
 
   // Opens rPlay on `level` once `prepare` has set the game state; returns
   // when the screen has been set up (the banner has just appeared).
