@@ -96,14 +96,33 @@ TEST(Hint, WithNoneLeftChangesNothingButTheSound) {
 }
 
 // The count lives in the grid: a retry, or a replay of a completed level, keeps it.
+// A count edited out of range by hand still shows 0 to 3.
 TEST(Hint, HintsLeftFollowTheLevelsCount) {
-  for (int used : {0, 1, 2, 3}) {
+  for (auto [used, left] : {std::pair{0, 3}, {1, 2}, {2, 1}, {3, 0}, {5, 0}, {-2, 3}}) {
     GameSession::Setup setup;
     setup.saveIni = saveWith("", gridWithHints(1, used));
     PlaySession p(setup);
     p.open(1);
-    EXPECT_EQ(gs().help, 3 - used) << used;
+    EXPECT_EQ(gs().help, left) << used;
   }
+}
+
+// A level with no spot to point at (a pack without its row) spends no hint.
+TEST(Hint, WithNoSpotLeftToMarkNoHintIsSpent) {
+  PlaySession p;
+  p.open(1);
+  p.waitBanner();
+  for (int d = 1; d <= 5; ++d)
+    for (const std::string& name : {"oTrue" + std::to_string(d), "oTrue" + std::to_string(d * 11)})
+      for (Instance* spot : p.all(name)) spot->destroy();
+  p.wait(1);
+  p.mark();
+  p.tap(kHint);
+  EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
+  EXPECT_EQ(gs().help, 3);
+  EXPECT_EQ(gs().hint, 0);
+  EXPECT_TRUE(p.saves().empty());
+  EXPECT_TRUE(p.analytics().empty());
 }
 
 TEST(Hint, AReplayedCompletedLevelSpendsItsHintsAlike) {
