@@ -35,13 +35,13 @@ void TutorialClose::step() {
     // The release's own frame has passed: the pulse runs from the next one.
     pulseDue_ = false;
     pulseFrames_ = kPulseFrames;
-    pulseStep_ = 0;
     return;
   }
   if (pulseFrames_ == 0) return;
-  const int phase = (kPulseFrames - pulseFrames_) % 4;  // up, top, down, rest
-  pulseStep_ = phase == 0 || phase == 2 ? 1 : phase == 1 ? 2 : 0;
-  xscale = yscale = 1 + kPulseStep * pulseStep_;
+  // Whole steps of 0.06 over each half: up, top, down, rest.
+  const int phase = (kPulseFrames - pulseFrames_) % 4;
+  const int steps = phase == 0 || phase == 2 ? 1 : phase == 1 ? 2 : 0;
+  xscale = yscale = 1 + kPulseStep * steps;
   --pulseFrames_;
 }
 

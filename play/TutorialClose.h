@@ -18,8 +18,6 @@ class TutorialClose : public Button {
   void action() override;
 
  private:
-  // The pulse in whole steps of 0.06: up to 2, down to 0, twice.
-  int pulseStep_ = 0;
   int pulseFrames_ = 0;  // frames of the double pulse still to run; 0: none
   bool pulseDue_ = false;
 };
