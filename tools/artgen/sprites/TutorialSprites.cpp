@@ -28,6 +28,8 @@ widget::Point at(const scene::Spot& s, double x, double y, double w, double h) {
 
 // Where the game puts its marks, and its real buttons under the picture.
 constexpr double kRingX = 173, kTopRingY = 181, kBottomRingY = 308;
+// The second row's pictures, below the lens and the bulb.
+constexpr double kRowTwoY = 452, kRowTwoStep = 72;
 constexpr double kLupaX = 120, kHintX = 360, kButtonsY = 706;
 
 // (1) Two copies: the sun is missing from the lower one. The game rings it in
@@ -84,7 +86,7 @@ void stepZoom(cairo_t* cr) {
   widget::lifted(cr, [&](cairo_t* c) { icon::magnifier(c, face.x, face.y, 34, pal::white); });
   const double x = 96, w = 130, h = 62;
   for (int copy = 0; copy < 2; ++copy) {
-    const double y = 392 + copy * 72;
+    const double y = kRowTwoY + copy * kRowTwoStep;
     scene::Variant v;
     v.redRoof = copy == 0;
     cairo_save(cr);
@@ -98,7 +100,7 @@ void stepZoom(cairo_t* cr) {
     cairo_new_path(c);
     cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
-    const double cx = x + w / 2, cy = 459;
+    const double cx = x + w / 2, cy = kRowTwoY + h + 5;
     cairo_move_to(c, cx - 46, cy);
     cairo_line_to(c, cx + 46, cy);
     for (int side = -1; side <= 1; side += 2) {
@@ -108,8 +110,8 @@ void stepZoom(cairo_t* cr) {
     }
     shape::strokeWith(c, pal::yellow, 5);
   }, Shadow{pal::ink.withAlpha(0.6), 3, 0, 1.5});
-  mark::hand(cr, x + w / 2 + 12, 466, 0.7, false);
-  pointDown(cr, x + w / 2, 552, kLupaX, 664);
+  mark::hand(cr, x + w / 2 + 12, kRowTwoY + h + 12, 0.7, false);
+  pointDown(cr, x + w / 2, kRowTwoY + kRowTwoStep + h + 14, kLupaX, 664);
 }
 
 // (2) Right: the bulb rings a difference still to find, in both copies.
@@ -118,14 +120,14 @@ void stepHint(cairo_t* cr) {
   widget::lifted(cr, [&](cairo_t* c) { icon::bulb(c, face.x, face.y, 34, pal::white); });
   const double x = 242, w = 110, h = 62;
   for (int copy = 0; copy < 2; ++copy) {
-    const double y = 392 + copy * 72;
+    const double y = kRowTwoY + copy * kRowTwoStep;
     scene::Variant v;
     v.apples = copy == 0;
     scene::card(cr, x, y, w, h, v);
     const auto spot = at(scene::kApples, x, y, w, h);
     mark::hintRing(cr, spot.x, spot.y, 14);
   }
-  pointDown(cr, x + w / 2, 552, kHintX, 664);
+  pointDown(cr, x + w / 2, kRowTwoY + kRowTwoStep + h + 14, kHintX, 664);
 }
 
 }  // namespace
