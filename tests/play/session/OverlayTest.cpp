@@ -213,7 +213,6 @@ TEST(Overlay, HelpReplaysTheTutorialWithoutStoringIt) {
 TEST(Overlay, HelpThenTheTutorialsCloseReturnsToTheLevel) {
   Opened o;
   PlaySession& p = o.p;
-  p.tap(kLevel1[1]);  // not possible: play is closed
   p.tap(kHelp);
   p.wait(10);
   p.tap({240, 86});
