@@ -377,7 +377,11 @@ nlohmann::json Runtime::state() const {
                      {"region", {v.region.x, v.region.y, v.region.w, v.region.h}},
                      {"port", {v.port.x, v.port.y, v.port.w, v.port.h}}});
   s["views"] = views;
-  s["pointer"] = {{"x", pointer_.x}, {"y", pointer_.y}, {"down", pointer_.down}};
+  s["pointer"] = {{"x", pointer_.x},
+                  {"y", pointer_.y},
+                  {"down", pointer_.down},
+                  {"deviceX", pointer_.deviceX},
+                  {"deviceY", pointer_.deviceY}};
   s["globals"] = json::object();
   if (stateWriter_) stateWriter_(s);
   s["events"] = svc_.log ? json(svc_.log->events()) : json::array();

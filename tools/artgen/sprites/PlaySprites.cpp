@@ -38,6 +38,13 @@ void hudButton(cairo_t* cr, IconFn drawIcon, const ButtonColours& colours) {
   widget::lifted(cr, [&](cairo_t* c) { drawIcon(c, face.x, face.y, 34, pal::white); });
 }
 
+// The hint button carries the number of hints left on its face: the bulb is
+// pressed into the gold, so the game's white number reads over it.
+void hintButton(cairo_t* cr) {
+  const auto face = widget::roundButton(cr, 48, 32, 26, buttons::gold);
+  icon::bulb(cr, face.x, face.y, 40, pal::orangeDark.withAlpha(0.45));
+}
+
 void levelBanner(cairo_t* cr) {
   const double cx = 98;
   widget::panel(cr, 6, 20, 184, 150, 24, pal::tealDark.lighter(0.1), pal::navy);
@@ -89,7 +96,7 @@ void addPlaySprites(std::vector<SpriteDef>& out) {
       case 1: hudPlate(cr, icon::heart, buttons::coral); break;
       case 2: hudPlate(cr, icon::eye, buttons::teal); break;
       case 3: hudButton(cr, icon::gear, buttons::teal); break;
-      default: hudButton(cr, icon::bulb, buttons::gold); break;
+      default: hintButton(cr); break;
     }
   }));
   out.push_back(centred("sLife", 26, 26, 1, [](cairo_t* cr, int) {
