@@ -9,6 +9,7 @@
 #include "core/Splash.h"
 #include "engine/Runtime.h"
 #include "play/PlayScreen.h"
+#include "promo/PromoScreens.h"
 #include "screens/Screens.h"
 #include "screens/StartScreen.h"
 
@@ -36,6 +37,7 @@ void registerGame(Runtime& rt) {
     return isPlayMode(p) && isBackMode(b) ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
   });
   registerScreens(rt);
+  registerPromoScreens(rt);
 }
 
 }  // namespace ts
