@@ -30,6 +30,7 @@ class GameSession {
     bool network = false;
     uint64_t seed = 1;
     std::string saveIni;  // written as save.ini before the game starts, when not empty
+    std::string promoBase;  // the promotion server's folder ("" = the pack's sample folder)
   };
 
   GameSession() : GameSession(Setup{}) {}
@@ -45,6 +46,7 @@ class GameSession {
     o.platform = setup.platform;
     o.network = setup.network;
     o.seed = setup.seed;
+    o.promoBase = setup.promoBase;
     host_ = std::make_unique<Host>(o, Audio::Output::Silent);
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();
