@@ -30,11 +30,11 @@ class GameSession {
     bool network = false;
     uint64_t seed = 1;
     std::string saveIni;  // written as save.ini before the game starts, when not empty
-    std::string promoBase;  // the promotion server's folder ("" = the pack's sample folder)
   };
 
   GameSession() : GameSession(Setup{}) {}
-  explicit GameSession(const Setup& setup) {
+  // `promoBase`: the promotion server's folder ("" = the pack's sample folder).
+  explicit GameSession(const Setup& setup, const std::string& promoBase = "") {
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
     storage_ = mkdtemp(tmpl.data());
     if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
@@ -46,7 +46,7 @@ class GameSession {
     o.platform = setup.platform;
     o.network = setup.network;
     o.seed = setup.seed;
-    o.promoBase = setup.promoBase;
+    o.promoBase = promoBase;
     host_ = std::make_unique<Host>(o, Audio::Output::Silent);
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();

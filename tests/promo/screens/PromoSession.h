@@ -72,7 +72,7 @@ class PromoSession : public GameSession {
  public:
   explicit PromoSession(const std::string& base, PlatformType platform = PlatformType::Android,
                         const std::string& saveIni = "")
-      : GameSession(setup(base, platform, saveIni)) {
+      : GameSession(setup(platform, saveIni), base) {
     run("until rStart");
   }
 
@@ -120,9 +120,8 @@ class PromoSession : public GameSession {
   }
 
  private:
-  static Setup setup(const std::string& base, PlatformType platform, const std::string& saveIni) {
+  static Setup setup(PlatformType platform, const std::string& saveIni) {
     Setup s;
-    s.promoBase = base;
     s.platform = platform;
     s.saveIni = saveIni;
     return s;
