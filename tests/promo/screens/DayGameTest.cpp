@@ -8,18 +8,19 @@ namespace ts::test {
 namespace {
 
 struct FileCase {
+  const char* screen;
   PlatformType platform;
   int daygame;
   const char* file;  // "" = no request
 };
 
-class DayGameFileTest : public ::testing::TestWithParam<FileCase> {};
+class FeedFileTest : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(DayGameFileTest, ReadsTheFeedOfThePlatformAndTheDay) {
+TEST_P(FeedFileTest, EachScreenReadsTheFeedOfItsPlatformAndTheDay) {
   const FileCase& c = GetParam();
   PromoSession g("http://127.0.0.1:9/feeds/", c.platform, "[GLOBALES]\ndaygame=" + std::to_string(c.daygame) + "\n");
   g.mark();
-  g.run("open rPub");
+  g.run(std::string("open ") + c.screen);
   const auto http = g.events("http");
   if (std::string(c.file).empty()) {
     EXPECT_TRUE(http.empty());
@@ -29,12 +30,14 @@ TEST_P(DayGameFileTest, ReadsTheFeedOfThePlatformAndTheDay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DayGameFileTest,
-                         ::testing::Values(FileCase{PlatformType::Android, 1, "daygame.html"},
-                                           FileCase{PlatformType::Android, 2, "daygame2.html"},
-                                           FileCase{PlatformType::IOS, 1, "idaygame.html"},
-                                           FileCase{PlatformType::IOS, 2, "idaygame2.html"},
-                                           FileCase{PlatformType::Android, 3, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, FeedFileTest,
+                         ::testing::Values(FileCase{"rPub", PlatformType::Android, 1, "daygame.html"},
+                                           FileCase{"rPub", PlatformType::Android, 2, "daygame2.html"},
+                                           FileCase{"rPub", PlatformType::IOS, 1, "idaygame.html"},
+                                           FileCase{"rPub", PlatformType::IOS, 2, "idaygame2.html"},
+                                           FileCase{"rPub", PlatformType::Android, 3, ""},
+                                           FileCase{"rMore", PlatformType::Android, 3, "moregames.html"},
+                                           FileCase{"rMore", PlatformType::IOS, 1, "imoregames.html"}));
 
 class DayGameTest : public ::testing::Test {
  protected:
@@ -84,11 +87,13 @@ TEST_F(DayGameTest, TheTopLeftCornerCloses) {
 }
 
 TEST_F(DayGameTest, BeforeTheListTapsAndTheBackKeyDoNothing) {
-  PromoFolder empty;
-  PromoSession waiting(empty.base());
-  waiting.run("open rPub\ntap 30 30\ntap 240 300\nback\nwait 2");
-  EXPECT_EQ(waiting.rt().roomName(), "rPub");
-  EXPECT_TRUE(waiting.instance("oGplay").is_null());
+  {
+    PromoFolder empty;
+    PromoSession waiting(empty.base());
+    waiting.run("open rPub\ntap 30 30\ntap 240 300\nback\nwait 2");
+    EXPECT_EQ(waiting.rt().roomName(), "rPub");
+    EXPECT_TRUE(waiting.instance("oGplay").is_null());
+  }  // one game at a time
   PromoSession shown(folder.base());
   shown.openAndLoad("rPub");
   shown.run("back\nwait 2");
