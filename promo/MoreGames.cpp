@@ -73,16 +73,17 @@ void MoreGames::drawRow(int i, double viewW) {
   Assets* assets = rt().svc().assets;
   TextStyle title;
   title.color = Color::black();
-  drawText("font1", kMargin + kBox + kMargin, top, list.gameName[i], title);
+  const std::string name = shownText(list.gameName[i]);
+  drawText("font1", kMargin + kBox + kMargin, top, name, title);
   Font* font1 = assets ? assets->font("font1") : nullptr;
-  const double t = font1 ? font1->measure(list.gameName[i]).y : 0;
+  const double t = font1 ? font1->measure(name).y : 0;
 
   TextStyle about;
   about.color = kDescription;
   about.wrap = viewW - 5 * kMargin - kBox;
   Font* font0 = assets ? assets->font("font0") : nullptr;
   if (font0) about.lineSep = kLineFactor * font0->pixelSize();
-  drawText("font0", kMargin + kBox + kMargin, top + kMargin / 2 + t, list.gameDescription[i], about);
+  drawText("font0", kMargin + kBox + kMargin, top + kMargin / 2 + t, shownText(list.gameDescription[i]), about);
 
   const Sprite* mark = assets ? assets->sprite("sPlay") : nullptr;
   const double mw = mark ? mark->width() : 0, mh = mark ? mark->height() : 0;

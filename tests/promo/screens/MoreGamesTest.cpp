@@ -58,6 +58,24 @@ TEST(MoreGamesTest, ALinkThatIsNotAWebAddressIsNotOpened) {
   ASSERT_EQ(g.events("log").size(), 1u);
 }
 
+TEST(MoreGamesTest, AHugeTextIsDrawnCutShort) {
+  PromoFolder folder;
+  const std::string huge(1u << 20, 'w');
+  folder.write("moregames.html", "<moreGames><game><gameName>" + huge + "</gameName><gameDescription>" + huge +
+                                     "</gameDescription><gameImage>A.png</gameImage></game></moreGames>");
+  folder.write("A.png", makePicture(64, 64, PictureFormat::Png));
+  PromoSession g(folder.base());
+  g.openAndLoad("rMore");
+  EXPECT_EQ(g.fields("oMoreGames")["gameName"][0].get<std::string>().size(), huge.size());  // read whole
+  int texts = 0;
+  for (const DrawCmd& c : g.rt().drawList().commands())
+    if (c.kind == DrawCmd::Kind::Text && c.text.find('w') != std::string::npos) {
+      ++texts;
+      EXPECT_LT(c.text.size(), 1000u);
+    }
+  EXPECT_EQ(texts, 2);
+}
+
 struct ScrollCase {
   int entries;
   double limit;  // the last row and a margin meet the bottom of the 800-high view
