@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "play/PendingSaves.h"
 #include "play/PlayScreen.h"
+#include "promo/PromoScreens.h"
 #include "screens/Screens.h"
 #include "screens/StartScreen.h"
 
@@ -38,6 +39,7 @@ void registerGame(Runtime& rt) {
     return isPlayMode(p) && isBackMode(b) ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
   });
   registerScreens(rt);
+  registerPromoScreens(rt);
 }
 
 }  // namespace ts

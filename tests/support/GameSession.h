@@ -34,8 +34,10 @@ class GameSession {
   };
 
   GameSession() : GameSession(Setup{}) {}
-  // `extend` adds set-up of the test's own after the game's, before the start.
-  explicit GameSession(const Setup& setup, const std::function<void(Runtime&)>& extend = {}) {
+  // `extend` adds set-up of the test's own after the game's, before the start;
+  // `promoBase` is the promotion server's folder ("" = the pack's sample folder).
+  explicit GameSession(const Setup& setup, const std::function<void(Runtime&)>& extend = {},
+                       const std::string& promoBase = "") {
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
     storage_ = mkdtemp(tmpl.data());
     if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
@@ -47,6 +49,7 @@ class GameSession {
     o.platform = setup.platform;
     o.network = setup.network;
     o.seed = setup.seed;
+    o.promoBase = promoBase;
     host_ = std::make_unique<Host>(o, Audio::Output::Silent);
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();
