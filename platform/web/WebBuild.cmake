@@ -30,9 +30,8 @@ file(COPY /usr/include/nlohmann DESTINATION "${web_headers}")
 file(COPY /usr/include/SimpleIni.h DESTINATION "${web_headers}")
 
 file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
-# The browser does HTTP and the device's part: platform/web stands in for these.
-list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp
-     ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp)
+# The browser does HTTP (fetch): platform/web/WebHttp.cpp stands in for curl's.
+list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/i18n/*.cpp ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/widgets/*.cpp
   ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp ${PROJECT_SOURCE_DIR}/promo/*.cpp
@@ -131,7 +130,8 @@ add_dependencies(twinsight_web web_page)
 # part of the game.
 set(probe_dir "${CMAKE_BINARY_DIR}/probe")
 add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
-  ${PROJECT_SOURCE_DIR}/platform/web/WebDevice.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/WebOs.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebStorage.cpp
+  ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp ${PROJECT_SOURCE_DIR}/engine/net/Addresses.cpp
   ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
 target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(web_probe SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
