@@ -100,6 +100,7 @@ class Instance {
   // --- Named fields shown in the automation state ("go", "zoom", ...).
   void expose(std::string name, int& field);
   void expose(std::string name, double& field);
+  void expose(std::string name, std::string& field);
 
   void destroy();
 
@@ -128,6 +129,7 @@ class Instance {
     std::string name;
     int* i = nullptr;
     double* d = nullptr;
+    std::string* s = nullptr;
   };
 
   Action* findAction(std::string_view name);
