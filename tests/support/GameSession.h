@@ -33,7 +33,8 @@ class GameSession {
   };
 
   GameSession() : GameSession(Setup{}) {}
-  explicit GameSession(const Setup& setup) {
+  // `config`: another deployment settings file (--config FILE).
+  explicit GameSession(const Setup& setup, const std::string& config = "") {
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
     storage_ = mkdtemp(tmpl.data());
     if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
@@ -45,6 +46,7 @@ class GameSession {
     o.platform = setup.platform;
     o.network = setup.network;
     o.seed = setup.seed;
+    o.config = config;
     host_ = std::make_unique<Host>(o, Audio::Output::Silent);
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();
