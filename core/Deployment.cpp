@@ -50,6 +50,12 @@ bool validWebAddress(std::string_view v) {
   return true;
 }
 
+// A local folder as a file address: "file:///" and an absolute path.
+bool validFolderAddress(std::string_view v) {
+  return v.size() > 8 && v.substr(0, 8) == "file:///" && v.find("..") == std::string_view::npos &&
+         validWebAddress("http://" + std::string(v.substr(8)));
+}
+
 using Setter = std::function<bool(Deployment&, std::string_view)>;
 
 Setter id(std::string Deployment::*field) {
@@ -76,7 +82,9 @@ const std::map<std::string, Setter, std::less<>>& setters() {
          return validWebAddress(v) && (d.site = v, true);
        }},
       {"promo", [](Deployment& d, std::string_view v) {
-         if (!validWebAddress(v) || v.size() >= kMaxUrl) return false;
+         d.promo.clear();
+         if (v.empty()) return true;
+         if (!(validWebAddress(v) || validFolderAddress(v)) || v.size() >= kMaxUrl) return false;
          d.promo = v;
          if (d.promo.back() != '/') d.promo += '/';  // feed file names follow it
          return true;

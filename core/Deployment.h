@@ -22,7 +22,9 @@ struct Deployment {
   std::string gurl = "https://play.google.com/store/apps/details?id=com.twinsight.game";
   std::string iurl = "https://apps.apple.com/search?term=Twinsight";
   std::string site = "https://twinsight.example";
-  std::string promo = "https://twinsight.example/promo/";  // a folder: always ends in "/"
+  // The promotion server's folder, ending in "/"; empty: the sample folder of
+  // the content pack (promo/).
+  std::string promo;
   bool houseads = true;  // the desktop build's own ads for the publisher's games
 
   bool operator==(const Deployment&) const = default;

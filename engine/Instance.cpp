@@ -100,6 +100,9 @@ void Instance::expose(std::string name, double& field) { fields_.push_back({std:
 void Instance::expose(std::string name, std::string& field) {
   fields_.push_back({std::move(name), nullptr, nullptr, &field});
 }
+void Instance::expose(std::string name, std::vector<std::string>& field) {
+  fields_.push_back({std::move(name), nullptr, nullptr, nullptr, &field});
+}
 
 void Instance::destroy() { rt_->destroy(this); }
 

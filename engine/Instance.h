@@ -101,6 +101,8 @@ class Instance {
   void expose(std::string name, int& field);
   void expose(std::string name, double& field);
   void expose(std::string name, std::string& field);
+  // A list of texts, shown as a JSON array of strings (a promotion list's titles).
+  void expose(std::string name, std::vector<std::string>& field);
 
   void destroy();
 
@@ -130,6 +132,7 @@ class Instance {
     int* i = nullptr;
     double* d = nullptr;
     std::string* s = nullptr;
+    std::vector<std::string>* texts = nullptr;
   };
 
   Action* findAction(std::string_view name);

@@ -10,6 +10,7 @@
 #include "core/Splash.h"
 #include "engine/Runtime.h"
 #include "play/PlayScreen.h"
+#include "promo/PromoScreens.h"
 #include "screens/Screens.h"
 #include "screens/StartScreen.h"
 
@@ -37,6 +38,7 @@ void registerGame(Runtime& rt) {
     return isPlayMode(p) && isBackMode(b) ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
   });
   registerScreens(rt);
+  registerPromoScreens(rt);
   // The banner stands on the play screen; level select and the start screen take it down.
   rt.defineObject<oBanner>(kBannerPlacement);
   for (const char* room : {kPlayRoom, kLevelRoom, kStartRoom}) rt.addPlacement(room, {kBannerPlacement, 0, 0});

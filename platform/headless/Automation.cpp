@@ -112,6 +112,11 @@ bool Automation::command(const std::string& line) {
     }
     return true;
   }
+  if (c == "open") {
+    if (w.size() != 2 || !rt_.roomDefined(w[1])) return fail("open takes the name of a screen");
+    rt_.gotoRoom(w[1]);
+    return frame();
+  }
   if (c == "down" || c == "move") {
     if (!point(x, y)) return false;
     moveTo(x, y);

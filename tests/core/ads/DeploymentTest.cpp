@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"store_link_file", "iurl = file:///etc/passwd\n", "'iurl'"},
                       BadCase{"link_without_host", "site = https:///levels\n", "'site'"},
                       BadCase{"link_with_a_blank", "promo = http://a.example/my feeds/\n", "'promo'"},
+                      BadCase{"promo_folder_walks_up", "promo = file:///srv/../etc/\n", "'promo'"},
+                      BadCase{"promo_not_a_folder_address", "promo = ftp://promo.example/\n", "'promo'"},
                       BadCase{"name_with_a_tag", "gamename = <game>\n", "'gamename'"},
                       BadCase{"name_with_a_control", "gamename = A\x01" "B\n", "'gamename'"},
                       BadCase{"switch_not_on_or_off", "houseads = yes\n", "'houseads'"},
