@@ -84,8 +84,8 @@ Services Host::services() {
   s.storage = storage.get();
   s.analytics = analytics.get();
   s.vibration = vibration_.get();
-  s.ads = &ads;
-  s.video = &video;
+  s.ads = adsInUse_ ? adsInUse_ : &ads;
+  s.video = videoInUse_ ? videoInUse_ : &video;
   s.random = &random;
   s.settings = &settings;
   return s;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "core/Deployment.h"
+#include "core/PromoFeedAddress.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Renderer.h"
@@ -16,6 +18,7 @@
 #include "platform/common/Host.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/HapticVibration.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -103,6 +106,12 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
+    HouseAdLayer house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
+                        deployment().gamename},
+                       &host.log, *host.device, host.assets);
+    house.attach(sdl);
+    host.setAdServices(&house.ads(), &house.video());
+    presenter.setOverlay([&house](SDL_Renderer* r) { house.paintBanner(r); });
     Runtime rt(host.services());
     registerGame(rt);
     rt.start();
@@ -121,14 +130,16 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
             quit = true;
             break;
           case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !house.covering())
               input.move(presenter.toLogical(e.motion.x, e.motion.y), presenter.toDevice(e.motion.x, e.motion.y));
             break;
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-              input.button(e.type == SDL_MOUSEBUTTONDOWN, presenter.toLogical(e.button.x, e.button.y),
-                           presenter.toDevice(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+              const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+              const Vec2 l = presenter.toLogical(e.button.x, e.button.y), d = presenter.toDevice(e.button.x, e.button.y);
+              if (!house.pointer(down, l, d)) input.button(down, l, d);
+            }
             break;
           case SDL_FINGERDOWN:
           case SDL_FINGERUP:
@@ -137,14 +148,18 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
             SDL_GetWindowSize(window, &ww, &wh);
             const double wx = e.tfinger.x * ww, wy = e.tfinger.y * wh;
             const Vec2 l = presenter.toLogical(wx, wy), d = presenter.toDevice(wx, wy);
-            if (e.type == SDL_FINGERMOTION) input.move(l, d);
-            else input.button(e.type == SDL_FINGERDOWN, l, d);
+            if (e.type == SDL_FINGERMOTION) {
+              if (!house.covering()) input.move(l, d);
+            } else if (!house.pointer(e.type == SDL_FINGERDOWN, l, d)) {
+              input.button(e.type == SDL_FINGERDOWN, l, d);
+            }
             break;
           }
           case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                e.key.keysym.sym == SDLK_AC_BACK)
-              input.back();
+                e.key.keysym.sym == SDLK_AC_BACK) {
+              if (!house.backKey()) input.back();
+            }
             break;
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -161,6 +176,7 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
         int w = 0, h = 0;
         presenter.drawableSize(w, h);
         host.device->setDisplaySize(w, h);
+        house.setView(w, h, presenter.scale());
       }
       const Uint64 now = SDL_GetPerformanceCounter();
       due += double(now - last) / freq;
@@ -169,11 +185,18 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
       bool ran = false;
       while (due >= step && !rt.ended()) {
         rt.runFrame(input.next());
+        house.frame();
         due -= step;
         ran = true;
       }
       if (ran) {
         renderer.render(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
+        if (house.covering()) {
+          // The card covers the game, which runs on under it.
+          SDL_SetRenderTarget(sdl, renderer.screen());
+          house.paintCard(sdl);
+          SDL_SetRenderTarget(sdl, nullptr);
+        }
         presenter.present(renderer.screen());
       }
       const double wait = step - due;
