@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  xdotool imagemagick   # scripts/house-ad-shots.sh: pictures of the real window
 )
 missing=()
 for p in "${packages[@]}"; do
