@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/Deployment.h"
-#include "tests/support/GameSession.h"
+#include "tests/play/session/PlaySession.h"
 
 namespace ts::test {
 namespace {
@@ -145,6 +145,21 @@ TEST_F(ConfigRun, AMalformedOrMissingFileGivesTheDefaultsWithOneLogLine) {
     EXPECT_NE(lines[0].find(missing ? "cannot be read" : "bad value for 'gurl'"), std::string::npos) << lines[0];
     TearDown();
   }
+}
+
+TEST_F(ConfigRun, TheCreditsNameTheSiteOfTheSettings) {
+  PlaySession p({}, write("site = https://games.example/\n"));
+  p.open(42);
+  p.waitBanner();
+  Instance* credits = p.find("oInf");
+  ASSERT_TRUE(credits);
+  p.tap({credits->x, credits->y});
+  p.wait(5);
+  const auto boxes = p.events("box");
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string text = boxes[0]["text"];
+  EXPECT_NE(text.find("#Web: https://games.example #"), std::string::npos) << text;
+  EXPECT_NE(text.find("#Url: https://games.example/levels/042)"), std::string::npos) << text;
 }
 
 TEST(ControllerState, NamesEveryPacingValueAndSetting) {

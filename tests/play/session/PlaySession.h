@@ -33,7 +33,10 @@ inline void oneMissLeft(GameState& g, int level) {
 
 class PlaySession {
  public:
-  explicit PlaySession(const GameSession::Setup& setup = {}) : g(setup) { g.run("until rStart"); }
+  // `config`: another deployment settings file (--config FILE).
+  explicit PlaySession(const GameSession::Setup& setup = {}, const std::string& config = "") : g(setup, config) {
+    g.run("until rStart");
+  }
 
   // Opens rPlay on `level` once `prepare` has set the game state; returns
   // when the screen has been set up (the banner has just appeared).
