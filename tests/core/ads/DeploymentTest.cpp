@@ -116,8 +116,9 @@ std::vector<std::string> logLines(const GameSession& g) {
 }
 
 TEST_F(ConfigRun, TheControllerTakesItsSettingsFromTheConfigFile) {
-  GameSession g({}, write("gamename = Other Game\naid = other-app\niurl = https://apps.example/other\n"));
-  g.run("wait 1");
+  GameSession g({}, write("gamename = Other Game\naid = other-app\niurl = https://apps.example/other\n"
+                          "ganalytics = other-analytics\n"));
+  g.run("wait 3");  // the loader sends its first event in its second step
   const json state = g.state();
   const json& f = controllerFields(state);
   EXPECT_EQ(f["gamename"], "Other Game");
@@ -125,10 +126,16 @@ TEST_F(ConfigRun, TheControllerTakesItsSettingsFromTheConfigFile) {
   EXPECT_EQ(f["iurl"], "https://apps.example/other");
   EXPECT_EQ(f["ginter"], Deployment{}.ginter) << "a key left out keeps its default";
   EXPECT_TRUE(logLines(g).empty());
-  bool videoInit = false;
-  for (auto& e : g.events("ad"))
-    if (e["op"] == "video_init") videoInit = e["app"] == "other-app";
-  EXPECT_TRUE(videoInit);
+  // The ad service first, then the video service, both as the controller is created.
+  const auto ads = g.events("ad");
+  ASSERT_GE(ads.size(), 2u);
+  EXPECT_EQ(ads[0]["op"], "init");
+  EXPECT_EQ(ads[1]["op"], "video_init");
+  EXPECT_EQ(ads[1]["app"], "other-app");
+  std::ifstream sent(g.storage() / "analytics.jsonl");
+  std::string first;
+  ASSERT_TRUE(std::getline(sent, first));
+  EXPECT_EQ(json::parse(first)["property"], "other-analytics");
 }
 
 TEST_F(ConfigRun, AMalformedOrMissingFileGivesTheDefaultsWithOneLogLine) {
