@@ -1,5 +1,7 @@
 #include "core/PromoFeed.h"
 
+#include <algorithm>
+
 namespace ts::promo {
 
 std::string split(std::string_view text, std::string_view tag, TagSymbols symbols) {
@@ -38,34 +40,81 @@ std::string tagText(char a, std::string_view name, char b) {
   return t;
 }
 
+std::string closingOf(const std::string& opening, char slash) {
+  std::string closing = opening;
+  closing.insert(closing.begin() + 1, slash);
+  return closing;
+}
+
+// Every place one tag starts in a text, walked forward: each entry's search
+// starts where the previous one cut, so the whole parse reads the text a
+// fixed number of times however many entries it holds.
+class TagPlaces {
+ public:
+  TagPlaces(std::string_view text, std::string tag) : tag_(std::move(tag)) {
+    for (size_t at = text.find(tag_); at != std::string_view::npos; at = text.find(tag_, at + 1)) at_.push_back(at);
+  }
+  // The first place at or after `from`.
+  size_t firstFrom(size_t from) {
+    while (next_ < at_.size() && at_[next_] < from) ++next_;
+    return next_ < at_.size() ? at_[next_] : std::string_view::npos;
+  }
+  size_t length() const { return tag_.size(); }
+
+ private:
+  std::string tag_;
+  std::vector<size_t> at_;
+  size_t next_ = 0;
+};
+
+// split() of the text from `from` on, with the tags' places known.
+struct Element {
+  TagPlaces opening, closing;
+
+  Element(std::string_view text, std::string_view name, TagSymbols s)
+      : opening(text, tagText(s.open, name, s.close)), closing(text, closingOf(tagText(s.open, name, s.close), s.slash)) {}
+
+  std::string from(std::string_view text, size_t start) {
+    const size_t openAt = opening.firstFrom(start);
+    const size_t closeAt = closing.firstFrom(start);
+    if (openAt == std::string_view::npos || closeAt == std::string_view::npos) return {};
+    const size_t contentAt = openAt + opening.length();
+    if (closeAt < contentAt) return {};
+    return std::string(text.substr(contentAt, closeAt - contentAt));
+  }
+};
+
 }  // namespace
 
 std::vector<FeedEntry> parseFeed(std::string_view document, TagSymbols symbols) {
   const std::string content = split(document, "moreGames", symbols);
   const std::string opening = tagText(symbols.open, "game", symbols.close);
-  std::string closing = opening;
-  closing.insert(closing.begin() + 1, symbols.slash);
+  const std::string closing = closingOf(opening, symbols.slash);
 
   const int opened = countOccurrences(content, opening);
   const int closed = countOccurrences(content, closing);
-  if (opened != closed) return {};
+  if (opened != closed || opened == 0) return {};
 
+  Element name(content, "gameName", symbols), description(content, "gameDescription", symbols),
+      url(content, "gameURL", symbols), price(content, "gamePrice", symbols), image(content, "gameImage", symbols);
+  TagPlaces ends(content, closing);
+  const int count = std::min(opened, kMaxFeedEntries);
   std::vector<FeedEntry> entries;
-  entries.reserve(static_cast<size_t>(opened));
-  std::string_view rest = content;
-  for (int i = 0; i < opened; ++i) {
+  entries.reserve(static_cast<size_t>(count));
+  size_t start = 0;  // the remaining content begins here
+  for (int i = 0; i < count; ++i) {
     FeedEntry e;
-    e.gameName = split(rest, "gameName", symbols);
-    e.gameDescription = split(rest, "gameDescription", symbols);
-    e.gameURL = split(rest, "gameURL", symbols);
-    e.gamePrice = split(rest, "gamePrice", symbols);
-    e.gameImage = split(rest, "gameImage", symbols);
+    e.gameName = name.from(content, start);
+    e.gameDescription = description.from(content, start);
+    e.gameURL = url.from(content, start);
+    e.gamePrice = price.from(content, start);
+    e.gameImage = image.from(content, start);
     entries.push_back(std::move(e));
     // Drop everything up to and including the "<" of the first "</game>";
     // the counts matched, so one is always left for each entry.
-    const size_t end = rest.find(closing);
+    const size_t end = ends.firstFrom(start);
     if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
+    start = end + 1;
   }
   return entries;
 }

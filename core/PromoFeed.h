@@ -43,7 +43,11 @@ struct FeedEntry {
 // needle).
 int countOccurrences(std::string_view text, std::string_view needle);
 
-// The entries of a document, in document order. Empty when the document has no
+// At most this many entries are read from one document: a feed is outside
+// input, and each entry costs a picture request. Real feeds list a handful.
+inline constexpr int kMaxFeedEntries = 64;
+
+// The entries of a document, in document order (the first kMaxFeedEntries). Empty when the document has no
 // moreGames element, no game element, or differing counts of "<game>" and
 // "</game>" (a malformed feed). Each entry takes, for each element, the first
 // occurrence of that element in what is left after the previous entry's

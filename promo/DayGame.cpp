@@ -53,7 +53,7 @@ void DayGame::drawEntry(int i) {
   TextStyle title;
   title.halign = HAlign::Center;
   title.xscale = title.yscale = kPictureScale;
-  drawShadowText("font1", kTitleX, kTitleY, list.gameName[i], title, 2);
+  drawShadowText("font1", kTitleX, kTitleY, shownText(list.gameName[i]), title, 2);
   takeTap();
 }
 

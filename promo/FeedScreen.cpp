@@ -91,6 +91,14 @@ void FeedScreen::openEntryLink(int i) const {
   if (Device* device = rt().svc().device) device->openLink(url);
 }
 
+std::string FeedScreen::shownText(const std::string& text) {
+  constexpr size_t kMaxShownBytes = 400;
+  if (text.size() <= kMaxShownBytes) return text;
+  size_t cut = kMaxShownBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return text.substr(0, cut);
+}
+
 int FeedScreen::removeLoading() const {
   int removed = 0;
   for (Instance* loading : rt().all(promo::oLoading)) {

@@ -30,6 +30,11 @@ class FeedScreen : public Instance {
   // Hands entry i's link to the device when it is a web address; anything
   // else is left alone and logged.
   void openEntryLink(int i) const;
+  // An entry's text as the screen draws it: the feed is outside input, so a
+  // text is cut (at a character's start) long before it could stall the
+  // frame's text layout. Real titles and descriptions are far shorter.
+  static std::string shownText(const std::string& text);
+
   // Removes every loading indicator; returns how many there were.
   int removeLoading() const;
 

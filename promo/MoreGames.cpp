@@ -21,6 +21,7 @@ constexpr double kBox = 144;              // the picture box, square
 constexpr double kPitch = kBox + kMargin;  // 176
 constexpr double kRowTop = kListTop + kMargin;     // 102: the first picture's top
 constexpr double kBandTop = kListTop + kMargin / 2;  // 86: an odd row's band begins 16 above its picture
+constexpr double kHeadingY = 22;         // the screen's name, in the strip above the list
 constexpr double kLineFactor = 1.25;      // description line pitch, in font0 point sizes
 constexpr Color kBackground{236, 236, 236};
 constexpr Color kBand{242, 241, 239};
@@ -51,6 +52,9 @@ void MoreGames::draw() {
   const RectD& view = rt().views()[0].region;
   // The background reaches the bottom of what the view shows, scrolled or not.
   drawRect(0, kListTop, view.w, std::max(kListTop + view.h, view.y + view.h), kBackground);
+  TextStyle heading;
+  heading.halign = HAlign::Center;
+  drawShadowText("font1", view.w / 2, kHeadingY, "More Games", heading, 2);
   if (!list.loaded) return;
   list.compact();
   const int n = list.shown();
@@ -69,16 +73,17 @@ void MoreGames::drawRow(int i, double viewW) {
   Assets* assets = rt().svc().assets;
   TextStyle title;
   title.color = Color::black();
-  drawText("font1", kMargin + kBox + kMargin, top, list.gameName[i], title);
+  const std::string name = shownText(list.gameName[i]);
+  drawText("font1", kMargin + kBox + kMargin, top, name, title);
   Font* font1 = assets ? assets->font("font1") : nullptr;
-  const double t = font1 ? font1->measure(list.gameName[i]).y : 0;
+  const double t = font1 ? font1->measure(name).y : 0;
 
   TextStyle about;
   about.color = kDescription;
   about.wrap = viewW - 5 * kMargin - kBox;
   Font* font0 = assets ? assets->font("font0") : nullptr;
   if (font0) about.lineSep = kLineFactor * font0->pixelSize();
-  drawText("font0", kMargin + kBox + kMargin, top + kMargin / 2 + t, list.gameDescription[i], about);
+  drawText("font0", kMargin + kBox + kMargin, top + kMargin / 2 + t, shownText(list.gameDescription[i]), about);
 
   const Sprite* mark = assets ? assets->sprite("sPlay") : nullptr;
   const double mw = mark ? mark->width() : 0, mh = mark ? mark->height() : 0;

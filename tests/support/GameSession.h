@@ -33,8 +33,9 @@ class GameSession {
   };
 
   GameSession() : GameSession(Setup{}) {}
+  // `promoBase`: the promotion server's folder ("" = the pack's sample folder);
   // `config`: another deployment settings file (--config FILE).
-  explicit GameSession(const Setup& setup, const std::string& config = "") {
+  explicit GameSession(const Setup& setup, const std::string& promoBase = "", const std::string& config = "") {
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
     storage_ = mkdtemp(tmpl.data());
     if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
@@ -46,6 +47,7 @@ class GameSession {
     o.platform = setup.platform;
     o.network = setup.network;
     o.seed = setup.seed;
+    o.promoBase = promoBase;
     o.config = config;
     host_ = std::make_unique<Host>(o, Audio::Output::Silent);
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);

@@ -157,7 +157,7 @@ void twinsight(cairo_t* cr) {
 
 const std::vector<PromoGame>& games() {
   static const std::vector<PromoGame> list = {
-      {"Tile Tide", "Slide the tiles before#the tide rolls in.", "tiletide.png", "tiletide",
+      {"Tile Tide", "Slide every tile home before high tide.", "tiletide.png", "tiletide",
        pal::teal, pal::navy, tileTide},
       {"Orbit Hop", "Hop from moon to moon and collect every star in the sky.", "orbithop.png", "orbithop",
        pal::navyLight, pal::navyDeep, orbitHop},

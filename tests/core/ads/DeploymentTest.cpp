@@ -116,7 +116,7 @@ std::vector<std::string> logLines(const GameSession& g) {
 }
 
 TEST_F(ConfigRun, TheControllerTakesItsSettingsFromTheConfigFile) {
-  GameSession g({}, write("gamename = Other Game\naid = other-app\niurl = https://apps.example/other\n"
+  GameSession g({}, "", write("gamename = Other Game\naid = other-app\niurl = https://apps.example/other\n"
                           "ganalytics = other-analytics\n"));
   g.run("wait 3");  // the loader sends its first event in its second step
   const json state = g.state();
@@ -141,7 +141,7 @@ TEST_F(ConfigRun, TheControllerTakesItsSettingsFromTheConfigFile) {
 TEST_F(ConfigRun, AMalformedOrMissingFileGivesTheDefaultsWithOneLogLine) {
   for (const bool missing : {false, true}) {
     const std::string file = write("gamename = Other Game\ngurl = ftp://store.example\n");
-    GameSession g({}, missing ? file + ".absent" : file);
+    GameSession g({}, "", missing ? file + ".absent" : file);
     g.run("wait 1");
     const json state = g.state();
   const json& f = controllerFields(state);

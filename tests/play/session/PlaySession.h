@@ -34,7 +34,7 @@ inline void oneMissLeft(GameState& g, int level) {
 class PlaySession {
  public:
   // `config`: another deployment settings file (--config FILE).
-  explicit PlaySession(const GameSession::Setup& setup = {}, const std::string& config = "") : g(setup, config) {
+  explicit PlaySession(const GameSession::Setup& setup = {}, const std::string& config = "") : g(setup, "", config) {
     g.run("until rStart");
   }
 

@@ -107,22 +107,46 @@ TEST(ParseFeedTest, NamesKeepTheirBlanks) {
   EXPECT_EQ(entries[0].gameName, " Twinsight ");
 }
 
-TEST(ParseFeedTest, SurvivesArbitraryText) {
-  // Random documents built from the feed's own tags and letters: the parser
-  // never reads out of bounds and always returns as many entries as it counted.
-  const char* pieces[] = {"<game>", "</game>", "<gameName>", "</gameName>", "<gameImage>", "</gameImage>",
-                          "<moreGames>", "</moreGames>", "<", ">", "/", "x", " ", "\n"};
-  std::mt19937 rng(7);
-  for (int round = 0; round < 2000; ++round) {
-    std::string doc;
-    const int n = static_cast<int>(rng() % 40);
-    for (int i = 0; i < n; ++i) doc += pieces[rng() % std::size(pieces)];
-    const auto entries = parseFeed(doc);
-    const std::string content = split(doc, "moreGames");
-    const int opened = countOccurrences(content, "<game>");
-    const int closed = countOccurrences(content, "</game>");
-    EXPECT_EQ(static_cast<int>(entries.size()), opened == closed ? opened : 0) << doc;
+// The parse as the feed's format defines it, step by step on the text: the
+// parser must give the same entries, however it gets there.
+std::vector<FeedEntry> parseByDefinition(const std::string& document) {
+  std::string rest = split(document, "moreGames");
+  const int opened = countOccurrences(rest, "<game>");
+  if (opened != countOccurrences(rest, "</game>")) return {};
+  std::vector<FeedEntry> out;
+  for (int i = 0; i < opened && i < kMaxFeedEntries; ++i) {
+    out.push_back({split(rest, "gameName"), split(rest, "gameDescription"), split(rest, "gameImage"),
+                   split(rest, "gameURL"), split(rest, "gamePrice")});
+    rest.erase(0, rest.find("</game>") + 1);
   }
+  return out;
+}
+
+TEST(ParseFeedTest, AgreesWithTheDefinitionOnRandomDocuments) {
+  const char* pieces[] = {"<game>", "</game>", "<gameName>", "</gameName>", "<gameImage>", "</gameImage>",
+                          "<gameURL>", "</gameURL>", "<moreGames>", "</moreGames>", "<", ">", "/", "x", "y", " "};
+  std::mt19937 rng(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::string doc;
+    const int n = static_cast<int>(rng() % 60);
+    for (int i = 0; i < n; ++i) doc += pieces[rng() % std::size(pieces)];
+    const auto got = parseFeed(doc);
+    const auto want = parseByDefinition(doc);
+    ASSERT_EQ(got.size(), want.size()) << doc;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].gameName, want[i].gameName) << doc;
+      EXPECT_EQ(got[i].gameImage, want[i].gameImage) << doc;
+      EXPECT_EQ(got[i].gameURL, want[i].gameURL) << doc;
+    }
+  }
+}
+
+TEST(ParseFeedTest, ReadsAtMostTheEntryCap) {
+  std::string doc = "<moreGames>";
+  for (int i = 0; i < kMaxFeedEntries + 10; ++i) doc += game("G" + std::to_string(i));
+  const auto entries = parseFeed(doc + "</moreGames>");
+  ASSERT_EQ(static_cast<int>(entries.size()), kMaxFeedEntries);
+  EXPECT_EQ(entries.back().gameName, "G" + std::to_string(kMaxFeedEntries - 1));
 }
 
 TEST(FeedFilesTest, ByPlatformAndDayGame) {
