@@ -100,6 +100,7 @@ class Instance {
   // --- Named fields shown in the automation state ("go", "zoom", ...).
   void expose(std::string name, int& field);
   void expose(std::string name, double& field);
+  void expose(std::string name, std::string& field);
   // A list of texts, shown as a JSON array of strings (a promotion list's titles).
   void expose(std::string name, std::vector<std::string>& field);
 
@@ -130,6 +131,7 @@ class Instance {
     std::string name;
     int* i = nullptr;
     double* d = nullptr;
+    std::string* s = nullptr;
     std::vector<std::string>* texts = nullptr;
   };
 

@@ -401,7 +401,8 @@ nlohmann::json Runtime::state() const {
     if (!p->alive_) continue;
     const Instance& i = *p;
     json fields = json::object();
-    for (auto& f : i.fields_) fields[f.name] = f.i ? json(*f.i) : f.d ? json(*f.d) : texts(*f.texts);
+    for (auto& f : i.fields_)
+      fields[f.name] = f.i ? json(*f.i) : f.d ? json(*f.d) : f.s ? json(validUtf8(*f.s)) : texts(*f.texts);
     insts.push_back({{"object", i.name_}, {"id", i.id_}, {"x", i.x}, {"y", i.y}, {"depth", i.depth},
                      {"frame", i.frame()}, {"xscale", i.xscale}, {"yscale", i.yscale}, {"alpha", i.alpha},
                      {"visible", i.visible}, {"sprite", i.sprite ? i.sprite->name() : ""}, {"fields", fields}});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BannerPlacement.h"
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/Loader.h"
@@ -40,6 +41,9 @@ void registerGame(Runtime& rt) {
   });
   registerScreens(rt);
   registerPromoScreens(rt);
+  // The banner stands on the play screen; level select and the start screen take it down.
+  rt.defineObject<oBanner>(kBannerPlacement);
+  for (const char* room : {kPlayRoom, kLevelRoom, kStartRoom}) rt.addPlacement(room, {kBannerPlacement, 0, 0});
 }
 
 }  // namespace ts

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Deployment.h"
+#include "core/PromoFeedAddress.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/PictureDecoder.h"
@@ -18,6 +20,7 @@
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/HapticVibration.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -64,6 +67,12 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
+    HouseAdLayer house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
+                        deployment().gamename},
+                       &host.log, *host.device, host.assets);
+    house.attach(sdl);
+    host.setAdServices(&house.ads(), &house.video());
+    presenter.setOverlay([&house](SDL_Renderer* r) { house.paintBanner(r); });
     Runtime rt(host.services());
     registerGame(rt);
     catchTermination();
@@ -71,6 +80,10 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
 
     EventTranslator events(window, presenter, *host.device);
     FrameLoop frames(rt, renderer, presenter);
+    // The house ads take the pointer and the back key while a card is up,
+    // and run their clock with the game's frames.
+    events.setHouseAds(&house);
+    frames.setHouseAds(&house, sdl);
     while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input());
     rt.shutdown();  // saves still pending when the window closes
   }

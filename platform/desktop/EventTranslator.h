@@ -9,6 +9,7 @@
 namespace ts {
 
 class Device;
+class HouseAdLayer;
 class Presenter;
 
 class EventTranslator {
@@ -21,13 +22,18 @@ class EventTranslator {
   // The display size as the window has it now.
   void updateDisplaySize();
   PointerQueue& input() { return input_; }
+  // The house ads, which take the pointer and the back key while a card is up.
+  void setHouseAds(HouseAdLayer* house) { house_ = house; }
 
  private:
   void finger(const SDL_TouchFingerEvent& f, Uint32 type);
+  void button(bool down, Vec2 logical, Vec2 device);
+  bool covered() const;
 
   SDL_Window* window_;
   const Presenter& presenter_;
   Device& device_;
+  HouseAdLayer* house_ = nullptr;
   PointerQueue input_;
   bool quit_ = false;
 };

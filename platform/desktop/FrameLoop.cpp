@@ -6,6 +6,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/PointerQueue.h"
 #include "platform/desktop/Presenter.h"
 
@@ -37,6 +38,7 @@ bool FrameLoop::step(PointerQueue& input) {
       std::fflush(stderr);
       std::abort();
     }
+    if (house_) house_->frame();
     due_ -= kStep;
     ran = true;
   }
@@ -45,6 +47,11 @@ bool FrameLoop::step(PointerQueue& input) {
 
 void FrameLoop::show() {
   renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
+  if (house_ && house_->covering()) {
+    SDL_SetRenderTarget(sdl_, renderer_.screen());
+    house_->paintCard(sdl_);
+    SDL_SetRenderTarget(sdl_, nullptr);
+  }
   presenter_.present(renderer_.screen());
 }
 

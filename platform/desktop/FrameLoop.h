@@ -6,6 +6,7 @@
 
 namespace ts {
 
+class HouseAdLayer;
 class Presenter;
 class PointerQueue;
 class Renderer;
@@ -18,6 +19,9 @@ class FrameLoop {
   // Runs the frames that are due with the queued input, shows the result and
   // sleeps until the next one is due.
   void tick(PointerQueue& input);
+  // The house ads: their clock runs with the game's frames, and a card they
+  // show is painted over the game, which runs on under it.
+  void setHouseAds(HouseAdLayer* house, SDL_Renderer* sdl) { house_ = house, sdl_ = sdl; }
 
  private:
   bool step(PointerQueue& input);
@@ -30,6 +34,8 @@ class FrameLoop {
   Uint64 freq_;
   Uint64 last_;
   double due_ = 0;
+  HouseAdLayer* house_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
 };
 
 }  // namespace ts

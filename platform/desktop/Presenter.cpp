@@ -36,6 +36,7 @@ void Presenter::present(SDL_Texture* screen) {
   const RectD box = letterbox();
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   SDL_RenderCopyF(renderer_, screen, nullptr, &dst);
+  if (overlay_) overlay_(renderer_);
   SDL_RenderPresent(renderer_);
 }
 

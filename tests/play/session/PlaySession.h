@@ -45,8 +45,10 @@ inline GameSession::Setup tutorialSeen(GameSession::Setup setup) {
 
 class PlaySession {
  public:
-  explicit PlaySession(const GameSession::Setup& setup = {}, const std::function<void(Runtime&)>& extend = {})
-      : g(tutorialSeen(setup), extend) {
+  // `extend`: set-up of the test's own; `config`: another deployment settings file (--config FILE).
+  explicit PlaySession(const GameSession::Setup& setup = {}, const std::function<void(Runtime&)>& extend = {},
+                       const std::string& config = "")
+      : g(tutorialSeen(setup), extend, "", config) {
     g.run("until rStart");
   }
 
