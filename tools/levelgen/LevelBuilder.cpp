@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "tools/levelgen/ColorVision.h"
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
 
 namespace ts::levelgen {
@@ -20,6 +23,9 @@ constexpr int kWantedStrong = kMinStrongPixels + 30;
 constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
 constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
 constexpr int kMaxTries = 40;
+constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
+constexpr int kDesperateTries = 40;  // ... and before any object that comes or goes will do
+constexpr int kGiveUpTries = 600;
 
 uint32_t packRgb(Rgb c) {
   auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
@@ -35,10 +41,44 @@ double worstDeltaE(Rgb a, Rgb b) {
 
 struct Slot {
   EditKind edit = EditKind::Missing;
+  Detail detail = Detail::Light;
   std::optional<Item> top, bottom;
   int tries = 0;
   double shrink = 1;
 };
+
+// One of the details the kind's drawing can change, changed.
+bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
+  std::vector<Detail> ds;
+  for (int d = 0; d < kDetailKinds; ++d)
+    if (hasDetail(item.kind, static_cast<Detail>(d))) ds.push_back(static_cast<Detail>(d));
+  if (ds.empty()) return false;
+  slot.detail = rng.pick(ds);
+  switch (slot.detail) {
+    case Detail::Light: other.flags ^= kLit; break;
+    case Detail::Pattern: other.pattern ^= 1; break;
+    case Detail::Count: other.count ^= 1; break;
+    case Detail::Part: other.parts ^= 1; break;
+    case Detail::Face: other.face ^= 1; break;
+  }
+  return true;
+}
+
+// Each kind of edit's share of a level's differences: whole objects come and
+// go in the first levels, details, mirrors and recolours take over later.
+double editWeight(EditKind e, double t) {
+  switch (e) {
+    case EditKind::Missing:
+    case EditKind::Added: return 0.5 + 3.0 * (1 - t);
+    case EditKind::Recolour: return 1 + 1.5 * t;
+    case EditKind::Resize: return 1.0;
+    case EditKind::Shape: return 1.0;
+    case EditKind::Mirror: return 0.6 + 1.6 * t;
+    case EditKind::Detail: return 2.5 + 7 * t;
+    case EditKind::Move: return 0;
+  }
+  return 0;
+}
 
 // The before and after of one edit; false when the object cannot show it.
 bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& composer, Rng& rng) {
@@ -59,9 +99,13 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       break;
     }
     case EditKind::Resize: {
-      const double k = rng.chance(0.5) ? 1.38 : 0.62;
-      other.size = std::min(item.size * k, 22.0);
-      if (item.flags & kOnSurface) other.y = item.y + item.size * 0.93 - other.size * 0.93;
+      // Bigger or smaller, within what its kind may measure there.
+      const auto range = sizeRange(item, composer);
+      if (!range) return false;
+      const double up = std::min({item.size * 1.4, 22.0, range->second}), down = std::max(item.size * 0.64, range->first);
+      const bool grow = up / item.size > item.size / down || (rng.chance(0.5) && up / item.size > 1.3);
+      resizeOnBase(other, grow ? up : down, composer);
+      if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
       break;
     }
     case EditKind::Shape: {
@@ -74,10 +118,15 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       if (!kindInfo(item.kind).asymmetric) return false;
       other.mirrored = !item.mirrored;
       break;
+    case EditKind::Detail:
+      if (!applyDetail(slot, item, other, rng)) return false;
+      break;
     case EditKind::Move:
       other.x = spot.bottomX;
       other.y = spot.bottomCopyY();
       other.depth = other.y + other.size;
+      // The object must find a hold at its new place too (a few tries).
+      if ((!heldBy(other, composer) || !inScale(other, composer)) && slot.tries < 30) return false;
       slot.top = item, slot.bottom = other;
       return true;
   }
@@ -99,6 +148,7 @@ class Builder {
     }
     Rng themeRng = root_.fork(2);
     composer_ = theme_->compose(places, themeRng);
+    composer_->setProgress(levelProgress(level));
   }
 
   BuiltLevel build() {
@@ -120,9 +170,12 @@ class Builder {
       measure(out, areas, strong, spill);
       std::vector<int> redo;
       for (int d = 0; d < kDifferences; ++d) {
-        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill) continue;
+        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries)) continue;
         Slot& s = slots_[d];
         assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
+        if (std::getenv("LEVELGEN_DEBUG"))
+          std::fprintf(stderr, "level %d diff %d try %d %s %s strong %d spill %d\n", level_, d, s.tries, editName(s.edit),
+                       kindInfo((s.top ? *s.top : *s.bottom).kind).name, strong[d], spill[d]);
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
         makeEdit(d);
         redo.push_back(d);
@@ -135,10 +188,33 @@ class Builder {
  private:
   void planEdits() {
     Rng r = root_.fork(3);
-    std::vector<EditKind> kinds;
-    for (int i = 0; i < kPlainEditKinds; ++i) kinds.push_back(static_cast<EditKind>(i));
-    r.shuffle(kinds);
-    for (int d = 0; d < kDifferences; ++d) slots_[d].edit = spots_[d].moved() ? EditKind::Move : kinds[d];
+    for (int d = 0; d < kDifferences; ++d) slots_[d].edit = spots_[d].moved() ? EditKind::Move : drawEdit(r, d);
+  }
+
+  // An edit kind by the level's weights; one kind at most twice in a level.
+  EditKind drawEdit(Rng& r, int d) const {
+    const double t = levelProgress(level_);
+    std::vector<double> w(kPlainEditKinds);
+    double total = 0;
+    for (int k = 0; k < kPlainEditKinds; ++k) {
+      int same = 0;
+      for (int o = 0; o < kDifferences; ++o) same += o != d && slots_[o].edit == static_cast<EditKind>(k) && o < d;
+      w[k] = same >= 2 ? 0 : editWeight(static_cast<EditKind>(k), t);
+      total += w[k];
+    }
+    double x = r.uniform(0, total);
+    for (int k = 0; k < kPlainEditKinds; ++k) {
+      if (x < w[k]) return static_cast<EditKind>(k);
+      x -= w[k];
+    }
+    return EditKind::Detail;
+  }
+
+  // Whether a fair difference is about as plain as the level wants (patience runs out).
+  bool onCurve(int strong, int tries) const {
+    if (tries > 12) return true;
+    const int target = targetStrong(level_);
+    return strong <= target * 2.2 && strong >= target * 0.35;
   }
 
   void makeEdit(int d) {
@@ -146,23 +222,27 @@ class Builder {
     const EditKind planned = s.edit;
     for (;;) {
       Rng r = root_.fork(1000 + 97 * d + s.tries);
-      ++s.tries;
+      if (++s.tries > kGiveUpTries) {
+        // A theme that can put nothing at a place is a bug of the theme: fail loudly, never hang.
+        std::fprintf(stderr, "levelgen: level %d difference %d: no edit passes at (%d, %d)\n", level_, d + 1, spots_[d].topX,
+                     spots_[d].topY);
+        std::abort();
+      }
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
-      if (planned != EditKind::Move && s.tries > 3) {
-        std::vector<EditKind> unused;
-        for (int k = 0; k < kPlainEditKinds; ++k) {
-          const auto e = static_cast<EditKind>(k);
-          bool taken = false;
-          for (int o = 0; o < kDifferences; ++o) taken = taken || (o != d && slots_[o].edit == e);
-          if (!taken) unused.push_back(e);
-        }
-        s.edit = !unused.empty() && r.chance(0.75) ? r.pick(unused) : static_cast<EditKind>(r.range(0, kPlainEditKinds - 1));
-      }
+      if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d);
+      // A place that keeps failing gets a whole object that comes or goes.
+      if (planned != EditKind::Move && s.tries > kDesperateTries) s.edit = r.chance(0.5) ? EditKind::Missing : EditKind::Added;
       const SpotPair& spot = spots_[d];
       auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
-      if (!item) continue;
-      item->size = std::max(9.0, item->size * s.shrink);
+      if (!item) {
+        // No object of the planned edit fits here: any edit will do.
+        if (s.tries > kPatientTries) s.edit = EditKind::Missing;
+        continue;
+      }
+      if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
+      // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
+      if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::max(item->size, 18.0), *composer_);
       item->depth = item->y + item->size;
       item->order = 100000 + d;
       if (applyEdit(s, *item, spot, *composer_, r)) return;
@@ -251,10 +331,36 @@ class Builder {
       out.differences[d].edit = s.edit;
       out.differences[d].kind = (s.top ? *s.top : *s.bottom).kind;
       out.differences[d].tries = s.tries;
+      out.differences[d].detail = s.detail;
+      if (s.edit == EditKind::Recolour) {
+        const Item& a = *s.top;
+        const Item& b = *s.bottom;
+        const auto natural = composer_->naturalColours(a.kind);
+        auto has = [&](const Rgb& c) { return std::find(natural.begin(), natural.end(), c) != natural.end(); };
+        out.differences[d].naturalColour = has(a.c1) && has(b.c1);
+      }
     }
+    out.layout = composer_->layout();
+    out.staged = stage(out);
     out.objects = static_cast<int>(std::count_if(out.top.items.begin(), out.top.items.end(),
                                                  [](const Item& it) { return it.kind != Kind::Grass; }));
     return out;
+  }
+
+  // Every object of both copies checked against its support and its size.
+  Staged stage(const BuiltLevel& out) const {
+    Staged st;
+    auto check = [&](const Item& it) {
+      if (!heldBy(it, *composer_)) ++st.offSupport;
+      else if (!inScale(it, *composer_)) st.outOfScale.push_back(it.kind);
+    };
+    for (const auto& it : fillers_) check(it);
+    for (const auto& s : slots_) {
+      if (s.top) check(*s.top);
+      if (s.bottom) check(*s.bottom);
+    }
+    (void)out;
+    return st;
   }
 
   int level_;
@@ -267,6 +373,10 @@ class Builder {
 };
 
 }  // namespace
+
+double levelProgress(int level) { return std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0); }
+
+int targetStrong(int level) { return static_cast<int>(std::lround(600 - 380 * levelProgress(level))); }
 
 std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius) {
   std::vector<std::vector<Circle>> areas;

@@ -25,9 +25,20 @@ class Composer {
   virtual std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const = 0;
   // The rest of the picture's objects, clear of the anchors' own room.
   virtual void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const = 0;
-  // Colours the object may take when it is recoloured, likeliest first
-  // (natural colours of its kind, then the picture's palette).
+  // Colours the object may take when it is recoloured: its kind's natural
+  // colours in this picture's light, likeliest first.
   virtual std::vector<Rgb> recolours(const Item& item, Rng& rng) const = 0;
+  // The main colours the kind takes in this picture: its declared palette.
+  virtual std::vector<Rgb> naturalColours(Kind k) const = 0;
+  // What holds objects at (x, y) in this picture: a mask of Support bits.
+  virtual uint16_t supportAt(double x, double y) const = 0;
+  // The picture's scale at height y: screen pixels per metre in the world.
+  virtual double pixelsPerMetre(double y) const = 0;
+  // The theme's layout this picture uses (0, 1, 2...).
+  virtual int layout() const { return 0; }
+  // Where the level lies on the difficulty curve (0 first, 1 last): later
+  // pictures are busier and their spot objects smaller.
+  virtual void setProgress(double) {}
 };
 
 class Theme {

@@ -27,9 +27,9 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 4, {{Kind::Gull, 3}, {Kind::Cloud, 1.5}, {Kind::Kite, 1.5}, {Kind::Balloon, 1}}, 22, 22),
-      zone(h - 4, shoreY + 4, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13, 17),
-      zone(shoreY + 4, 300, {{Kind::Umbrella, 2}, {Kind::BeachBall, 2}, {Kind::Bucket, 2}, {Kind::Sandcastle, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Lifebuoy, 1}, {Kind::Chest, 0.5}}, 18, 24),
+      zone(0, h - 4, kSky, {{Kind::Gull, 3}, {Kind::Cloud, 1.5}, {Kind::Kite, 1.5}, {Kind::Balloon, 1}}, 22, 22),
+      zone(h - 4, shoreY + 4, kWaterSurface, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13, 17),
+      zone(shoreY + 4, 300, kGround, {{Kind::Umbrella, 2}, {Kind::BeachBall, 2}, {Kind::Bucket, 2}, {Kind::Sandcastle, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Lifebuoy, 1}, {Kind::Chest, 0.5}}, 18, 24),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
@@ -42,7 +42,7 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, Rng& rng) {
       scatter({{Kind::Duck, 1}, {Kind::Buoy, 1}, {Kind::BeachBall, 0.5}}, 0, 480, shoreY - 20, shoreY, rng.range(2, 3), 14, 15, 0.9),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 3, 45});
 }
 
 }  // namespace ts::levelgen::themes

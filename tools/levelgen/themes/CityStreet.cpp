@@ -99,7 +99,7 @@ class CityComposer : public ZonedComposer {
  public:
   CityComposer(std::shared_ptr<const Street> st, Scene base, Mood mood, std::vector<Zone> zones, std::vector<FillRule> fills)
       : ZonedComposer(std::move(base), mood, std::move(zones), std::move(fills),
-                      [](Kind k, Rng& r) { return defaultColours(k, r); }, boldPalette()),
+                      [](Kind k, Rng& r) { return defaultColours(k, r); }, Depth{0, 10, 16}),
         st_(std::move(st)) {}
 
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override {
@@ -200,11 +200,11 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) 
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, 30, {{Kind::Bird, 3}, {Kind::Balloon, 2}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
-      zone(30, st->sidewalk - 4, {{Kind::Clock, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 1}, {Kind::Cat, 0.7}}, 17, 17),
-      zone(st->sidewalk - 4, st->road + 4, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
-      zone(st->road + 4, st->nearWalk, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
-      zone(st->nearWalk, 300, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
+      zone(0, 30, kSky, {{Kind::Bird, 3}, {Kind::Balloon, 2}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
+      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Clock, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 1}, {Kind::Cat, 0.7}}, 17, 17),
+      zone(st->sidewalk - 4, st->road + 4, kGround, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
+      zone(st->road + 4, st->nearWalk, kGround, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
+      zone(st->nearWalk, 300, kGround, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 6, 24, rng.range(1, 3), 11, 12, 1.0),

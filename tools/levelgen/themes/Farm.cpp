@@ -33,9 +33,9 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
 
   const double g = h + 12;  // where the near meadow starts
   std::vector<Zone> zones = {
-      zone(0, h - 6, {{Kind::Bird, 3}, {Kind::Cloud, 1.5}, {Kind::Balloon, 1.5}, {Kind::Kite, 1}, {Kind::Butterfly, 0.5}}, 22, 22),
-      zone(h - 6, g + 30, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
-      zone(g + 30, 300, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
+      zone(0, h - 6, kSky, {{Kind::Bird, 3}, {Kind::Cloud, 1.5}, {Kind::Balloon, 1.5}, {Kind::Kite, 1}, {Kind::Butterfly, 0.5}}, 22, 22),
+      zone(h - 6, g + 30, kGround, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
+      zone(g + 30, 300, kGround, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 14, h - 36, rng.range(3, 5), 12, 15, 1.0),
@@ -50,9 +50,7 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 26, 11, 15)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  std::vector<Rgb> palette = {hex(0xE8453C), hex(0xF5A623), hex(0xF8D12F), hex(0x2D9CDB), hex(0x3F51B5),
-                              hex(0x9B51E0), hex(0xFFFFFF), hex(0x263238), hex(0x8D6E63), hex(0xEC6FA5)};
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, palette);
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
 }
 
 }  // namespace ts::levelgen::themes

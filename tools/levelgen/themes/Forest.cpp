@@ -39,9 +39,9 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, Rng& rng) {
                                        {Kind::Snail, 1}, {Kind::Owl, 1}, {Kind::Rock, 1}, {Kind::Flower, 1}, {Kind::Ladybug, 1}, {Kind::Tent, 0.6},
                                        {Kind::Bush, 1}, {Kind::Lantern, 0.4}};
   std::vector<Zone> zones = {
-      zone(0, h + 4, {{Kind::Bird, 3}, {Kind::Owl, 1.5}, {Kind::Butterfly, 1.5}, {Kind::Cloud, 1}, {Kind::Balloon, 0.5}}, 24, 24),
-      zone(h + 4, g + 20, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
-      zone(g + 20, 300, kinds, 20, 26),
+      zone(0, h + 4, kSky, {{Kind::Bird, 3}, {Kind::Owl, 1.5}, {Kind::Butterfly, 1.5}, {Kind::Cloud, 1}, {Kind::Balloon, 0.5}}, 24, 24),
+      zone(h + 4, g + 20, kGround, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
+      zone(g + 20, 300, kGround, kinds, 20, 26),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Bird}}, 0, 480, 10, h - 10, rng.range(1, 3), 11, 13, 1.2),
@@ -58,7 +58,7 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, Rng& rng) {
     if (autumn && (k == Kind::Tree || k == Kind::Bush)) c.c1 = r.pick(std::vector<Rgb>{hex(0xE07B2A), hex(0xD2552F), hex(0xE8A83A), hex(0xB8842E)});
     return c;
   };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
 }
 
 }  // namespace ts::levelgen::themes

@@ -41,10 +41,10 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 2, {{Kind::Gull, 3}, {Kind::Cloud, 1.5}, {Kind::Kite, 1}, {Kind::Balloon, 0.7}}, 22, 22),
-      zone(h - 2, h + 14, {{Kind::Sailboat, 2}, {Kind::Buoy, 1}, {Kind::Gull, 1}}, 11, 12),
-      zone(h + 14, quayY - 6, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
-      zone(quayY - 6, 300, {{Kind::Crate, 2}, {Kind::Barrel, 2}, {Kind::Anchor, 1.5}, {Kind::Lifebuoy, 1.5}, {Kind::Lantern, 1}, {Kind::Cat, 1}, {Kind::Bucket, 1}, {Kind::Chest, 0.7}, {Kind::Fish, 0.7}, {Kind::Crab, 0.7}}, 21, 25),
+      zone(0, h - 2, kSky, {{Kind::Gull, 3}, {Kind::Cloud, 1.5}, {Kind::Kite, 1}, {Kind::Balloon, 0.7}}, 22, 22),
+      zone(h - 2, h + 14, kWaterSurface, {{Kind::Sailboat, 2}, {Kind::Buoy, 1}, {Kind::Gull, 1}}, 11, 12),
+      zone(h + 14, quayY - 6, kWaterSurface, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
+      zone(quayY - 6, 300, kGround, {{Kind::Crate, 2}, {Kind::Barrel, 2}, {Kind::Anchor, 1.5}, {Kind::Lifebuoy, 1.5}, {Kind::Lantern, 1}, {Kind::Cat, 1}, {Kind::Bucket, 1}, {Kind::Chest, 0.7}, {Kind::Fish, 0.7}, {Kind::Crab, 0.7}}, 21, 25),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
@@ -57,7 +57,7 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, Rng& rng) {
       scatter({{Kind::Cat, 1}, {Kind::Fish, 1}, {Kind::Crab, 1}, {Kind::Chest, 0.5}}, 0, 480, quayY + 8, 290, rng.range(2, 4), 20, 24, 0.9),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 3, 40});
 }
 
 }  // namespace ts::levelgen::themes

@@ -31,9 +31,13 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
   bd->add(kSkyLayer, wall(0, counter, wallC, darken(wallC, 0.2), WallPattern::Plain, rng.next()));
   const double tilesTop = counter - rng.uniform(60, 90);
   bd->add(kSkyLayer, wall(tilesTop, counter, tileC, darken(tileC, 0.25), WallPattern::Tiles, rng.next()));
+  std::vector<std::array<double, 4>> glass;
   if (rng.chance(0.6)) {
-    const double wx = rng.uniform(40, 330), wy = rng.uniform(26, 50), ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
-    bd->add(kSkyLayer, roomWindow(wx, wy, ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
+    const double ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
+    if (const auto g = windowPlace(plan, spots, ww, wh, 40, 330, 26, 50, rng)) {
+      glass.push_back(*g);
+      bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
+    }
   }
   bd->add(kFarLayer, shelfPainter(plan.shelves));
   bd->add(kFarLayer, floorBoards(floorY, rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)}), {}, false));
@@ -49,11 +53,13 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
   std::vector<FillRule> fills = {
       scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26, rng.range(11, 14), 14, 17, 0.85),
   };
-  std::vector<Zone> floor = {zone(floorY - 12, 300, {{Kind::Cat, 2}, {Kind::PottedPlant, 2}, {Kind::Bucket, 1}, {Kind::Pot, 1}, {Kind::Ball, 0.5}, {Kind::Crate, 1}}, 22, 24)};
+  std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor, {{Kind::Cat, 2}, {Kind::PottedPlant, 2}, {Kind::Bucket, 1}, {Kind::Pot, 1}, {Kind::Ball, 0.5}, {Kind::Crate, 1}}, 22, 24)};
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   fills.push_back(scatter({{Kind::Cat, 1}, {Kind::PottedPlant, 2}, {Kind::Crate, 1}, {Kind::Bucket, 1}}, 0, 480, floorY + 4, 294, rng.range(2, 4), 22, 24, 0.9));
-  return std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, std::vector<KindChoice>{}, base, mood, floor,
-                                         fills, colours, boldPalette());
+  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, std::vector<KindChoice>{}, base,
+                                                  mood, floor, fills, colours, Depth{0, 140, 140});
+  composer->setGlass(glass);
+  return composer;
 }
 
 }  // namespace ts::levelgen::themes

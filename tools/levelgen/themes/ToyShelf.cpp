@@ -35,10 +35,10 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, Rng& rng) {
   std::vector<FillRule> fills = {
       scatter({{Kind::Balloon, 2}, {Kind::Kite, 1}, {Kind::Star, 1}}, 10, 470, 22, 280, rng.range(5, 7), 15, 17, 0.9),
   };
-  std::vector<Zone> floor = {zone(0, 300, standing, 16, 16)};
+  std::vector<Zone> floor = {zone(0, 300, kFloor, standing, 16, 16)};
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   return std::make_unique<ShelfComposer>(plan, spots, 400, standing, onWall, std::vector<KindChoice>{}, base, mood, floor,
-                                         fills, colours, boldPalette());
+                                         fills, colours, Depth{0, 180, 180});
 }
 
 }  // namespace ts::levelgen::themes

@@ -29,8 +29,8 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, bed - 6, {{Kind::Fish, 5}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
-      zone(bed - 6, 300, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
+      zone(0, bed - 6, kUnderwater, {{Kind::Fish, 5}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
+      zone(bed - 6, 300, kUnderwater, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Seaweed, 3}, {Kind::Coral, 3}}, -10, 490, bed - 30, bed + 30, rng.range(10, 13), 20, 24, 0.6),
@@ -41,7 +41,7 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
       loosely(scatter({{Kind::Bubbles}}, 0, 480, 10, bed, rng.range(5, 7), 18, 20)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{0, 50, 90});
 }
 
 }  // namespace ts::levelgen::themes
