@@ -24,7 +24,7 @@ constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's 
 constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
 constexpr int kMaxTries = 40;
 constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
-constexpr int kDesperateTries = 40;  // ... and before any object that comes or goes will do
+constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
 constexpr int kGiveUpTries = 600;
 
 uint32_t packRgb(Rgb c) {
@@ -74,7 +74,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 2.5 + 7 * t;
+    case EditKind::Detail: return 4 + 10 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -148,7 +148,7 @@ class Builder {
     }
     Rng themeRng = root_.fork(2);
     composer_ = theme_->compose(places, themeRng);
-    composer_->setProgress(levelProgress(level));
+    composer_->setProgress(levelProgress(level), root_.fork(5).next());
   }
 
   BuiltLevel build() {
@@ -212,9 +212,9 @@ class Builder {
 
   // Whether a fair difference is about as plain as the level wants (patience runs out).
   bool onCurve(int strong, int tries) const {
-    if (tries > 12) return true;
+    if (tries > 16) return true;
     const int target = targetStrong(level_);
-    return strong <= target * 2.2 && strong >= target * 0.35;
+    return strong <= target * 1.6 && strong >= target * 0.72;
   }
 
   void makeEdit(int d) {
@@ -231,8 +231,8 @@ class Builder {
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
       if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d);
-      // A place that keeps failing gets a whole object that comes or goes.
-      if (planned != EditKind::Move && s.tries > kDesperateTries) s.edit = r.chance(0.5) ? EditKind::Missing : EditKind::Added;
+      // A place that keeps failing takes any kind of edit at all.
+      if (planned != EditKind::Move && s.tries > kDesperateTries) s.edit = static_cast<EditKind>(r.range(0, kPlainEditKinds - 1));
       const SpotPair& spot = spots_[d];
       auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
       if (!item) {
@@ -351,7 +351,7 @@ class Builder {
   Staged stage(const BuiltLevel& out) const {
     Staged st;
     auto check = [&](const Item& it) {
-      if (!heldBy(it, *composer_)) ++st.offSupport;
+      if (!heldBy(it, *composer_)) ++st.offSupport, st.unheld.push_back(it.kind);
       else if (!inScale(it, *composer_)) st.outOfScale.push_back(it.kind);
     };
     for (const auto& it : fillers_) check(it);

@@ -29,6 +29,7 @@ struct BuiltDifference {
 // How a level's objects are staged, for the report.
 struct Staged {
   int offSupport = 0;               // objects that nothing holds where they are drawn
+  std::vector<Kind> unheld;         // ... their kinds
   std::vector<Kind> outOfScale;     // objects too big or too small for their kind there
 };
 

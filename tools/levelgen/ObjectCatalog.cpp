@@ -148,13 +148,13 @@ const KindInfo& kindInfo(Kind k) {
 namespace {
 
 // Spots rather than stripes for these kinds.
-bool spotted(Kind k) { return k == Kind::Cow || k == Kind::Mushroom || k == Kind::Ball; }
+bool spotted(Kind k) { return k == Kind::Cow || k == Kind::Ball || k == Kind::Starfish || k == Kind::Cake; }
 
 // A patterned copy: stripes or spots over the object's own paint, in a colour
 // well apart from its main colour in lightness (so that every vision sees it).
 void overlayPattern(cairo_t* cr, const Item& item) {
   const Rgb c = item.c1;
-  const Rgb ink = luminance(c) > 0.45 ? darken(c, 0.5) : lighten(c, 0.62);
+  const Rgb ink = luminance(c) > 0.4 ? darken(c, 0.6) : lighten(c, 0.72);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
   cairo_new_path(cr);
@@ -163,15 +163,15 @@ void overlayPattern(cairo_t* cr, const Item& item) {
       for (int col = 0; col < 5; ++col) {
         const double x = -16 + col * 8 + (row % 2) * 4, y = -16 + row * 8;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 2.4, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, 2.9, 0, 2 * M_PI);
       }
   } else {
     for (int i = -5; i <= 5; ++i) {
       const double x = i * 8.0;
-      cairo_move_to(cr, x - 2, -22);
-      cairo_line_to(cr, x + 2, -22);
-      cairo_line_to(cr, x + 14, 22);
-      cairo_line_to(cr, x + 10, 22);
+      cairo_move_to(cr, x - 2.5, -22);
+      cairo_line_to(cr, x + 2.5, -22);
+      cairo_line_to(cr, x + 14.5, 22);
+      cairo_line_to(cr, x + 9.5, 22);
       cairo_close_path(cr);
     }
   }

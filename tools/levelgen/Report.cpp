@@ -57,7 +57,7 @@ const char* kindName(Kind k) { return kindInfo(k).name; }
 LevelStats statsOf(const BuiltLevel& level) {
   LevelStats s;
   s.level = level.level, s.theme = level.theme, s.layout = level.layout, s.objects = level.objects;
-  s.offSupport = level.staged.offSupport, s.outOfScale = level.staged.outOfScale;
+  s.offSupport = level.staged.offSupport, s.outOfScale = level.staged.outOfScale, s.unheld = level.staged.unheld;
   for (int d = 0; d < kDifferences; ++d) {
     const BuiltDifference& b = level.differences[d];
     s.differences.push_back({b.kind, b.edit, b.detail, level.score.differences[d].weakest(), b.naturalColour});
@@ -154,9 +154,15 @@ std::string reportText(const std::vector<LevelStats>& levels) {
                   percent(b.wholeShare).c_str(), percent(b.subtleShare).c_str(), percent(b.detailShare).c_str());
     o << line;
   }
-  std::map<std::string, int> scaleKinds;
-  for (const auto& l : levels)
+  std::map<std::string, int> scaleKinds, unheldKinds;
+  for (const auto& l : levels) {
     for (Kind k : l.outOfScale) ++scaleKinds[kindName(k)];
+    for (Kind k : l.unheld) ++unheldKinds[kindName(k)];
+  }
+  if (!unheldKinds.empty()) {
+    o << "#\n# kinds drawn where nothing holds them (objects)\n";
+    for (const auto& [name, n] : unheldKinds) o << "unheld\t" << name << '\t' << n << '\n';
+  }
   if (!scaleKinds.empty()) {
     o << "#\n# kinds out of their size range (objects)\n";
     for (const auto& [name, n] : scaleKinds) o << "scale\t" << name << '\t' << n << '\n';

@@ -24,7 +24,7 @@ struct LevelStats {
   int layout = 0;
   int objects = 0;
   int offSupport = 0;
-  std::vector<Kind> outOfScale;
+  std::vector<Kind> unheld, outOfScale;
   std::vector<DifferenceStats> differences;
 };
 

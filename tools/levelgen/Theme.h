@@ -38,7 +38,8 @@ class Composer {
   virtual int layout() const { return 0; }
   // Where the level lies on the difficulty curve (0 first, 1 last): later
   // pictures are busier and their spot objects smaller.
-  virtual void setProgress(double) {}
+  // The seed varies which of the theme's kinds the level favours.
+  virtual void setProgress(double, uint64_t) {}
 };
 
 class Theme {

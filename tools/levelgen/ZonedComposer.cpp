@@ -101,6 +101,15 @@ Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng
   return it;
 }
 
+void ZonedComposer::setProgress(double t, uint64_t seed) {
+  density_ = 0.66 + 1.25 * t, progress_ = t;
+  // Each picture favours some of its kinds at the spots, so that the same
+  // difference does not come back level after level.
+  Rng r(seed);
+  favour_.resize(static_cast<size_t>(Kind::Count));
+  for (auto& f : favour_) f = r.chance(0.35) ? 0.08 : r.uniform(0.4, 1.6);
+}
+
 const Zone& ZonedComposer::zoneAt(double y) const {
   for (const auto& z : zones_)
     if (y >= z.y0 && y < z.y1) return z;
@@ -140,8 +149,9 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     const double lo = std::max(kAnchorMinSize, range->first * 1.04), hi = std::min(kAnchorMaxSize, range->second * 0.96);
     if (lo > hi) continue;
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
-    fits.push_back({c.kind, c.weight, lo, hi, usual});
-    total += c.weight;
+    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
+    fits.push_back({c.kind, w, lo, hi, usual});
+    total += w;
   }
   if (fits.empty()) return std::nullopt;
   double r = rng.uniform(0, total);
@@ -154,7 +164,8 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     r -= c.weight;
   }
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
-  const double u = rng.uniform(0.55 - 0.45 * progress_, 1.0 - 0.35 * progress_);
+  // A detail is subtle by itself: its object stays big enough to show it.
+  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.55 - 0.45 * progress_, 1.0 - 0.35 * progress_);
   const double size = f->lo + (f->hi - f->lo) * u;
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;

@@ -107,7 +107,7 @@ class ZonedComposer : public Composer {
   int layout() const override { return layout_; }
   void setLayout(int layout) { layout_ = layout; }
   // More or fewer of the fill rules' objects (the levels grow busier).
-  void setProgress(double t) override { density_ = 0.62 + 0.95 * t, progress_ = t; }
+  void setProgress(double t, uint64_t seed) override;
   double density() const { return density_; }
 
   // An object of one of `kinds` centred on p, held there and sized as its kind
@@ -130,6 +130,7 @@ class ZonedComposer : public Composer {
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;
   double density_ = 1, progress_ = 0;
+  std::vector<double> favour_;  // per kind: how much this picture favours it at the spots
 
  private:
   Scene base_;

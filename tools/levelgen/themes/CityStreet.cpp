@@ -113,9 +113,17 @@ class CityComposer : public ZonedComposer {
         it.seed = static_cast<uint32_t>(rng.next());
         return it;
       }
-    auto it = pick({{Kind::PottedPlant, 3}, {Kind::Cat, 1.5}, {Kind::Lantern, 1}, {Kind::Birdhouse, 1}}, p, kLedge / 0.93, edit, rng);
+    // A balcony holds a parasol; the street's scale leaves pots and cats too small to see.
+    auto it = stagedAnchor({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, edit, -1, 17, rng);
+    if (!it) it = pick({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, kLedge / 0.93, edit, rng);
     if (it) it->flags |= kOnSurface;
     return it;
+  }
+
+  uint16_t supportAt(double x, double y) const override {
+    for (const auto& p : st_->ledgeSpots)
+      if (std::abs(y - (p.y + kLedge)) <= 3 && std::abs(x - p.x) <= 22) return kSurface;
+    return ZonedComposer::supportAt(x, y);
   }
 
   void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const override {
@@ -201,7 +209,7 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) 
 
   std::vector<Zone> zones = {
       zone(0, 30, kSky, {{Kind::Bird, 3}, {Kind::Balloon, 2}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
-      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Clock, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 1}, {Kind::Cat, 0.7}}, 17, 17),
+      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 1}, {Kind::Window, 2}}, 17, 17),
       zone(st->sidewalk - 4, st->road + 4, kGround, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
       zone(st->road + 4, st->nearWalk, kGround, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
       zone(st->nearWalk, 300, kGround, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),

@@ -30,8 +30,7 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, Rng& rng) {
   std::vector<KindChoice> standing = {{Kind::Block, 3}, {Kind::Ball, 2}, {Kind::Teddy, 1.5}, {Kind::ToyCar, 2}, {Kind::Top, 1.5},
                                       {Kind::Robot, 1.5}, {Kind::Drum, 1.2}, {Kind::Train, 1.5}, {Kind::Rings, 1.2}, {Kind::Dice, 1.5},
                                       {Kind::Books, 1}, {Kind::Duck, 1}, {Kind::Present, 0.8}, {Kind::Rocket, 0.8}};
-  std::vector<KindChoice> onWall = {{Kind::Kite, 2}, {Kind::Balloon, 2}, {Kind::Star, 1.5}, {Kind::Clock, 1}, {Kind::Frame, 1},
-                                    {Kind::Planet, 0.7}};
+  std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}};
   std::vector<FillRule> fills = {
       scatter({{Kind::Balloon, 2}, {Kind::Kite, 1}, {Kind::Star, 1}}, 10, 470, 22, 280, rng.range(5, 7), 15, 17, 0.9),
   };
