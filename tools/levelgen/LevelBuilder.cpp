@@ -25,6 +25,7 @@ constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visibl
 constexpr int kMaxTries = 40;
 constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
 constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
+constexpr int kLastResortTries = 200;
 constexpr int kGiveUpTries = 600;
 
 uint32_t packRgb(Rgb c) {
@@ -140,14 +141,15 @@ class Builder {
   Builder(int level, uint64_t seed) : level_(level), root_(mixSeed(seed, static_cast<uint64_t>(level))) {
     Rng spotRng = root_.fork(1);
     spots_ = planSpots(level, spotRng);
-    theme_ = &themeFor(level, seed);
+    const ThemeChoice choice = themeFor(level, seed);
+    theme_ = choice.theme;
     std::vector<Place> places;
     for (const auto& s : spots_) {
       places.push_back({double(s.topX), double(s.topCopyY())});
       if (s.moved()) places.push_back({double(s.bottomX), double(s.bottomCopyY())});
     }
     Rng themeRng = root_.fork(2);
-    composer_ = theme_->compose(places, themeRng);
+    composer_ = theme_->compose(places, choice.layout, themeRng);
     composer_->setProgress(levelProgress(level), root_.fork(5).next());
   }
 
@@ -241,6 +243,11 @@ class Builder {
         continue;
       }
       if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
+      // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
+      if (s.tries > kLastResortTries && s.shrink >= 1) {
+        s.edit = s.tries % 2 ? EditKind::Added : EditKind::Missing;
+        resizeOnBase(*item, 20, *composer_);
+      }
       // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
       if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::max(item->size, 18.0), *composer_);
       item->depth = item->y + item->size;
@@ -388,7 +395,7 @@ std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int ra
   return areas;
 }
 
-const Theme& themeFor(int level, uint64_t seed) {
+ThemeChoice themeFor(int level, uint64_t seed) {
   // Every run of as many levels as there are themes shows each theme once, in
   // a shuffled order; a run never starts with the theme the run before ended on
   // (only its first two swap, so its own last theme stays put).
@@ -403,7 +410,8 @@ const Theme& themeFor(int level, uint64_t seed) {
   const int block = (level - 1) / n;
   std::vector<const Theme*> order = shuffled(block);
   if (block > 0 && order.front() == shuffled(block - 1).back()) std::swap(order[0], order[1]);
-  return *order[static_cast<size_t>((level - 1) % n)];
+  const Theme* theme = order[static_cast<size_t>((level - 1) % n)];
+  return {theme, block % theme->layouts()};
 }
 
 BuiltLevel buildLevel(int level, uint64_t seed) { return Builder(level, seed).build(); }

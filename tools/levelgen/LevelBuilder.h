@@ -54,7 +54,14 @@ int targetStrong(int level);
 // The areas of a level's differences in copy pixels (one, or two for a moved object).
 std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius);
 
-const Theme& themeFor(int level, uint64_t seed);
+struct ThemeChoice {
+  const Theme* theme = nullptr;
+  int layout = 0;
+};
+// Every run of as many levels as there are themes shows each theme once; a
+// theme's showings go round its layouts, so no layout serves more than
+// ceil(levels / themes / layouts) levels.
+ThemeChoice themeFor(int level, uint64_t seed);
 BuiltLevel buildLevel(int level, uint64_t seed);
 
 // Draws a scene at the given size (the copy scaled to fit).

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tools/levelgen/Edit.h"
@@ -36,6 +37,10 @@ class Composer {
   virtual double pixelsPerMetre(double y) const = 0;
   // The theme's layout this picture uses (0, 1, 2...).
   virtual int layout() const { return 0; }
+  virtual void setLayout(int) {}
+  // Another theme built on this one's backdrops stages its own kinds: each
+  // `from` kind the picture would show becomes the `to` kind.
+  virtual void substitute(const std::vector<std::pair<Kind, Kind>>&) {}
   // Where the level lies on the difficulty curve (0 first, 1 last): later
   // pictures are busier and their spot objects smaller.
   // The seed varies which of the theme's kinds the level favours.
@@ -48,7 +53,8 @@ class Theme {
   virtual const char* name() const = 0;
   // `spots` are the places of the five differences (and of moved objects'
   // second place), so that the layout can offer each a fitting object.
-  virtual std::unique_ptr<Composer> compose(const std::vector<Place>& spots, Rng& rng) const = 0;
+  virtual std::unique_ptr<Composer> compose(const std::vector<Place>& spots, int layout, Rng& rng) const = 0;
+  virtual int layouts() const = 0;
 };
 
 const std::vector<const Theme*>& allThemes();

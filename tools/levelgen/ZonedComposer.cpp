@@ -101,6 +101,20 @@ Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng
   return it;
 }
 
+void ZonedComposer::swapKinds(std::vector<KindChoice>& kinds, const std::vector<std::pair<Kind, Kind>>& swaps) {
+  for (auto& c : kinds)
+    for (const auto& [from, to] : swaps)
+      if (c.kind == from) {
+        c.kind = to;
+        break;
+      }
+}
+
+void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) {
+  for (auto& z : zones_) swapKinds(z.kinds, swaps);
+  for (auto& f : fills_) swapKinds(f.kinds, swaps);
+}
+
 void ZonedComposer::setProgress(double t, uint64_t seed) {
   density_ = 0.66 + 1.25 * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same

@@ -105,7 +105,8 @@ class ZonedComposer : public Composer {
   uint16_t supportAt(double x, double y) const override;
   double pixelsPerMetre(double y) const override { return depth_.at(y); }
   int layout() const override { return layout_; }
-  void setLayout(int layout) { layout_ = layout; }
+  void setLayout(int layout) override { layout_ = layout; }
+  void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
   // More or fewer of the fill rules' objects (the levels grow busier).
   void setProgress(double t, uint64_t seed) override;
   double density() const { return density_; }
@@ -114,6 +115,8 @@ class ZonedComposer : public Composer {
   // is at that depth (and within the tap area's sizes); nothing when none fits.
   std::optional<Item> stagedAnchor(const std::vector<KindChoice>& kinds, Place p, EditKind edit, int layer,
                                    double skySize, Rng& rng) const;
+  // The swaps applied to one list of kinds.
+  static void swapKinds(std::vector<KindChoice>& kinds, const std::vector<std::pair<Kind, Kind>>& swaps);
   // Every kind the picture's zones name, for places whose zone has none that fits.
   std::vector<KindChoice> allZoneKinds() const;
 

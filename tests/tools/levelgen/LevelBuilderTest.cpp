@@ -84,7 +84,7 @@ TEST(LevelBuilder, SameLevelAndSeedGiveTheSameBytes) {
 
 TEST(LevelBuilder, ThemesFollowEachOtherWithoutRepeating) {
   for (int l = 2; l <= kLevelCount; ++l)
-    EXPECT_NE(themeFor(l, kSeed).name(), themeFor(l - 1, kSeed).name()) << "levels " << l - 1 << " and " << l;
+    EXPECT_NE(themeFor(l, kSeed).theme->name(), themeFor(l - 1, kSeed).theme->name()) << "levels " << l - 1 << " and " << l;
 }
 
 }  // namespace

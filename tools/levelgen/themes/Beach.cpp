@@ -5,16 +5,17 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> beach(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {6, 2, 2, 1.5, 0.4, 0});
-  const double h = rng.uniform(66, 96);           // horizon
-  const double shoreY = h + rng.uniform(48, 78);  // where the sand starts
+  // Layouts: a bay with an island; a wide beach under a high horizon; a long view of the sea.
+  const double h = layout == 1 ? rng.uniform(56, 70) : layout == 2 ? rng.uniform(92, 108) : rng.uniform(70, 90);
+  const double shoreY = h + (layout == 1 ? rng.uniform(34, 46) : layout == 2 ? rng.uniform(72, 92) : rng.uniform(50, 70));
   const Rgb sea = oneOf(rng, mood, {0x2F9FD0, 0x27A8C4, 0x3A8FD6, 0x1FB1B5});
   const Rgb sand = oneOf(rng, mood, {0xF2D9A6, 0xEED09A, 0xF5E0B5, 0xE9CB98});
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
-  const bool island = rng.chance(0.6);
+  const bool island = layout != 1;
   const uint64_t islandSeed = rng.next();
   if (island) bd->add(kSkyLayer, band::hills(islandSeed, h - 6, 7, 1, mix(hex(0x6FA07A), mood.haze, 0.6), mix(hex(0x6FA07A), mood.haze, 0.5)));
   bd->add(kSkyLayer, band::water(rng.next(), h, 300, mix(sea, mood.haze, 0.35), darken(sea, 0.1), {1, 1, 1}, 70));

@@ -143,7 +143,7 @@ class CityComposer : public ZonedComposer {
 
 }  // namespace
 
-std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) {
+std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {5, 2, 2, 1.5, 1.5, 1});
   auto st = std::make_shared<Street>();
   st->sidewalk = rng.uniform(180, 196);
@@ -156,7 +156,8 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) 
     Building b;
     b.x0 = x;
     b.x1 = x + rng.uniform(80, 130);
-    b.top = rng.uniform(22, 72);
+    // Layouts: a mixed street; tall houses; low houses under a wide sky.
+    b.top = layout == 1 ? rng.uniform(12, 40) : layout == 2 ? rng.uniform(70, 100) : rng.uniform(24, 72);
     b.wall = mood.apply(hex(walls[static_cast<size_t>(rng.range(0, static_cast<int>(walls.size()) - 1))]));
     b.trim = mood.apply(lighten(b.wall, 0.4));
     b.awning = mood.apply(rng.pick(brightColours()));

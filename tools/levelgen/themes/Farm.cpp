@@ -5,9 +5,10 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {5, 2, 2.5, 1.5, 0.6, 0});
-  const double h = rng.uniform(92, 126);  // horizon
+  // Layouts: a meadow with a trail; a high meadow without one; a low horizon under a big sky.
+  const double h = layout == 1 ? rng.uniform(72, 90) : layout == 2 ? rng.uniform(126, 142) : rng.uniform(94, 124);
   const Rgb grass = mood.apply(rng.pick(std::vector<Rgb>{hex(0x8CC152), hex(0x7DB84A), hex(0x9CCB5B), hex(0xA7C957)}));
   const Rgb field = mood.apply(rng.pick(std::vector<Rgb>{hex(0xE3C567), hex(0xC9D86A), hex(0xD8B45A), hex(0xB5CF6B)}));
   const Rgb dirt = mood.apply(rng.pick(std::vector<Rgb>{hex(0xD9B98A), hex(0xCFAE7E), hex(0xE0C59A)}));
@@ -23,7 +24,8 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
   bd->add(kFarLayer, band::hills(rng.next(), h + 14, 6, 2, lighten(grass, 0.08), darken(grass, 0.14)));
   const double trailX = rng.uniform(120, 360);
   const double trailBottom = trailX + rng.uniform(-140, 140);
-  bd->add(kFarLayer, band::trail(rng.next(), h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
+  const uint64_t trailSeed = rng.next();
+  if (layout != 1) bd->add(kFarLayer, band::trail(trailSeed, h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
   bd->add(kGroundLayer, band::flecks(rng.next(), h + 24, 296, 90, darken(grass, 0.22), 0.35, 4));
   bd->add(kAirLayer, band::vignette(0.16));
 

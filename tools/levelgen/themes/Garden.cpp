@@ -5,9 +5,10 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> garden(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> garden(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {5, 3, 2, 0.8, 0, 0});
-  const double h = rng.uniform(64, 92);  // top of the hedge
+  // Layouts: a low hedge and a path; a tall hedge close behind; a view over a low hedge.
+  const double h = layout == 1 ? rng.uniform(96, 112) : layout == 2 ? rng.uniform(50, 62) : rng.uniform(66, 90);
   const Rgb hedge = oneOf(rng, mood, {0x3F8F4A, 0x4A9A45, 0x357F50});
   const Rgb lawn = oneOf(rng, mood, {0x8CC152, 0x9CCB5B, 0x7EBF5A});
   const Rgb gravel = oneOf(rng, mood, {0xE5D7BD, 0xD9C8A8, 0xEAD9C0});
@@ -17,7 +18,7 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, Rng& rng) {
   bd->add(kSkyLayer, band::treeLine(rng.next(), h - 4, 46, false, mix(hedge, mood.haze, 0.45), mix(hedge, mood.haze, 0.3)));
   bd->add(kFarLayer, band::treeLine(rng.next(), h + 22, 26, false, lighten(hedge, 0.05), darken(hedge, 0.2)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 34, 3, 2, lighten(lawn, 0.05), darken(lawn, 0.1)));
-  const double px = rng.uniform(100, 380);
+  const double px = layout == 1 ? rng.uniform(30, 120) : layout == 2 ? rng.uniform(360, 450) : rng.uniform(160, 320);
   const double pxBottom = px + rng.uniform(-120, 120);
   bd->add(kFarLayer, band::trail(rng.next(), h + 36, px, pxBottom, 14, 90, gravel, darken(gravel, 0.12)));
   bd->add(kGroundLayer, band::flecks(rng.next(), h + 40, 296, 110, darken(lawn, 0.2), 0.35, 4));

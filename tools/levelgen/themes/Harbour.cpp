@@ -23,10 +23,11 @@ Painter quay(double y, Rgb wood) {
 }
 }  // namespace
 
-std::unique_ptr<Composer> harbour(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {4, 2, 2.5, 2, 1.2, 0.5});
-  const double h = rng.uniform(72, 100);
-  const double quayY = rng.uniform(206, 236);
+  // Layouts: a wide basin; a quay close up; a far horizon over a long basin.
+  const double h = layout == 2 ? rng.uniform(60, 70) : rng.uniform(74, 98);
+  const double quayY = layout == 1 ? rng.uniform(176, 196) : layout == 2 ? rng.uniform(236, 248) : rng.uniform(206, 232);
   const Rgb sea = oneOf(rng, mood, {0x2E86B8, 0x2A7FA8, 0x3A8FC4, 0x2F7E9A});
   const Rgb wood = oneOf(rng, mood, {0xA57A52, 0x9A7050, 0xB08A60});
 

@@ -10,7 +10,7 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
+std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, Rng& rng) {
   Mood mood = makeMood(MoodKind::Day);
   mood.light.shadowColor = hex(0x3A2A20);
   mood.light.shadow = 0.3;
@@ -18,7 +18,8 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
   const Rgb tileC = rng.pick(std::vector<Rgb>{hex(0xCFE3EA), hex(0xF2F2F2), hex(0xD9E8D2), hex(0xF0D9C8)});
   const Rgb wood = rng.pick(std::vector<Rgb>{hex(0xB9895A), hex(0xA8784E), hex(0xC89C6C), hex(0x8FB0C8)});
   const Rgb cupboard = rng.pick(std::vector<Rgb>{hex(0x7FA8B8), hex(0xC8A47A), hex(0x9BB88A), hex(0xE0D2B8)});
-  const double counter = rng.uniform(226, 250);
+  // Layouts: a counter with a window; a high counter under a tiled wall; a low counter, open wall.
+  const double counter = layout == 1 ? rng.uniform(206, 222) : layout == 2 ? rng.uniform(246, 256) : rng.uniform(226, 244);
 
   Shelf top;
   top.y = counter, top.x0 = -10, top.x1 = 490, top.style = ShelfStyle::Counter, top.colour = cupboard;
@@ -29,10 +30,10 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
 
   auto bd = std::make_shared<LayeredBackdrop>();
   bd->add(kSkyLayer, wall(0, counter, wallC, darken(wallC, 0.2), WallPattern::Plain, rng.next()));
-  const double tilesTop = counter - rng.uniform(60, 90);
+  const double tilesTop = counter - (layout == 1 ? rng.uniform(120, 150) : rng.uniform(60, 90));
   bd->add(kSkyLayer, wall(tilesTop, counter, tileC, darken(tileC, 0.25), WallPattern::Tiles, rng.next()));
   std::vector<std::array<double, 4>> glass;
-  if (rng.chance(0.6)) {
+  if (layout == 0) {
     const double ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
     if (const auto g = windowPlace(plan, spots, ww, wh, 40, 330, 26, 50, rng)) {
       glass.push_back(*g);

@@ -8,7 +8,7 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, Rng& rng) {
+std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout, Rng& rng) {
   const bool evening = rng.chance(0.35);
   Mood mood = makeMood(MoodKind::Day);
   if (evening) mood.tint = hex(0xFFD9B0), mood.tintAmount = 0.35, mood.lit = true, mood.light.evening = true;
@@ -19,7 +19,8 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, Rng& rng) 
   const Rgb sofa = mood.apply(rng.pick(std::vector<Rgb>{hex(0x4F7FA8), hex(0x8A5A8A), hex(0x5A9A7A), hex(0xC8704A), hex(0x9A9AA8)}));
   const double floorY = rng.uniform(246, 262);
   const double seatY = floorY - rng.uniform(22, 30);
-  const double sofaX = rng.uniform(-20, 220);
+  // Layouts: the sofa on the left, on the right, or in the middle.
+  const double sofaX = layout == 0 ? rng.uniform(-20, 40) : layout == 1 ? rng.uniform(200, 250) : rng.uniform(90, 140);
 
   Shelf seat;
   seat.y = seatY, seat.x0 = sofaX, seat.x1 = sofaX + rng.uniform(200, 260), seat.style = ShelfStyle::Seat, seat.colour = sofa;

@@ -25,9 +25,10 @@ Painter milkyWay(uint64_t seed) {
 }
 }  // namespace
 
-std::unique_ptr<Composer> nightSky(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> nightSky(const std::vector<Place>&, int layout, Rng& rng) {
   Mood mood = makeMood(rng.chance(0.7) ? MoodKind::Night : MoodKind::Dusk);
-  const double h = rng.uniform(168, 206);  // the land starts here
+  // Layouts: a wide sky over low land; more land under a smaller sky; a hilltop.
+  const double h = layout == 1 ? rng.uniform(140, 160) : layout == 2 ? rng.uniform(206, 222) : rng.uniform(170, 200);
   const Rgb land = mood.apply(hex(0x2F5A4A));
 
   auto bd = std::make_shared<LayeredBackdrop>();

@@ -171,6 +171,11 @@ ShelfComposer::ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double fl
       onWall_(std::move(onWall)),
       onSeat_(std::move(onSeat)) {}
 
+void ShelfComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) {
+  ZonedComposer::substitute(swaps);
+  swapKinds(standing_, swaps), swapKinds(onWall_, swaps), swapKinds(onSeat_, swaps);
+}
+
 uint16_t ShelfComposer::supportAt(double x, double y) const {
   for (const auto& s : plan_.shelves)
     if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;

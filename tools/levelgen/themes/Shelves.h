@@ -49,6 +49,7 @@ class ShelfComposer : public ZonedComposer {
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override;
   void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const override;
   uint16_t supportAt(double x, double y) const override;
+  void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
 
  private:
   ShelfPlan plan_;

@@ -6,14 +6,15 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> underSea(const std::vector<Place>&, int layout, Rng& rng) {
   Mood mood = makeMood(MoodKind::Day);
   mood.light.shadowColor = hex(0x0A2A44);
   const int waterKind = rng.range(0, 2);
   const Rgb top = hex(waterKind == 0 ? 0x5CC8E8 : waterKind == 1 ? 0x4FB8D8 : 0x6AD0D0);
   const Rgb deep = hex(waterKind == 0 ? 0x1A5E9A : waterKind == 1 ? 0x1C4E8A : 0x16708A);
   const Rgb sand = rng.pick(std::vector<Rgb>{hex(0xE8D4A0), hex(0xDCC892), hex(0xEAD8AC)});
-  const double bed = rng.uniform(200, 232);
+  // Layouts: open water over a low bed; a high reef bed; a deep view with the bed far down.
+  const double bed = layout == 1 ? rng.uniform(160, 184) : layout == 2 ? rng.uniform(236, 250) : rng.uniform(200, 224);
 
   auto bd = std::make_shared<LayeredBackdrop>();
   bd->add(kSkyLayer, band::gradient(0, 296, top, deep));

@@ -5,10 +5,11 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, Rng& rng) {
   Mood mood = pickMood(rng, {3, 2, 2, 1.5, 2, 1.5});
   if (mood.tintAmount == 0) mood.tint = hex(0xE4ECFA), mood.tintAmount = 0.3;  // cold daylight
-  const double h = rng.uniform(84, 116);
+  // Layouts: a village on the slope with a path; a high horizon; a valley below a low one.
+  const double h = layout == 1 ? rng.uniform(60, 78) : layout == 2 ? rng.uniform(118, 134) : rng.uniform(86, 112);
   const Rgb snow = mood.apply(hex(0xF4F8FD));
   const Rgb shade = mood.apply(hex(0xC9D6EA));
 
@@ -18,7 +19,7 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, Rng& rng) {
   bd->add(kFarLayer, band::treeLine(rng.next(), h - 2, 22, true, mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.5), mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.4)));
   bd->add(kFarLayer, band::shore(rng.next(), h + 8, 7, 2, snow, shade, {1, 1, 1}, 0));
   bd->add(kFarLayer, band::shore(rng.next(), h + 48, 10, 2, lighten(snow, 0.3), shade, {1, 1, 1}, 0));
-  if (rng.chance(0.5)) {
+  if (layout != 1) {
     const double px = rng.uniform(100, 380);
     const double pxBottom = px + rng.uniform(-120, 120);
     bd->add(kFarLayer, band::trail(rng.next(), h + 12, px, pxBottom, 8, 70, mood.apply(hex(0xDCE4F0)), mood.apply(hex(0xB8C6DA))));
