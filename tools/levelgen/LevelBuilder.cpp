@@ -75,7 +75,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 4 + 10 * t;
+    case EditKind::Detail: return 1.5 + 16 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -172,7 +172,7 @@ class Builder {
       measure(out, areas, strong, spill);
       std::vector<int> redo;
       for (int d = 0; d < kDifferences; ++d) {
-        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries)) continue;
+        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit)) continue;
         Slot& s = slots_[d];
         assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
         if (std::getenv("LEVELGEN_DEBUG"))
@@ -213,10 +213,12 @@ class Builder {
   }
 
   // Whether a fair difference is about as plain as the level wants (patience runs out).
-  bool onCurve(int strong, int tries) const {
+  bool onCurve(int strong, int tries, EditKind edit) const {
     if (tries > 16) return true;
     const int target = targetStrong(level_);
-    return strong <= target * 1.6 && strong >= target * 0.72;
+    // A detail is subtle by nature: only too plain a one is drawn again.
+    const double low = edit == EditKind::Detail ? 0.72 * (1 - levelProgress(level_)) : 0.72;
+    return strong <= target * 1.6 && strong >= target * low;
   }
 
   void makeEdit(int d) {

@@ -116,12 +116,12 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.66 + 1.25 * t, progress_ = t;
+  density_ = 0.6 + 1.6 * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);
   favour_.resize(static_cast<size_t>(Kind::Count));
-  for (auto& f : favour_) f = r.chance(0.35) ? 0.08 : r.uniform(0.4, 1.6);
+  for (auto& f : favour_) f = r.chance(0.55) ? 0.05 : r.uniform(0.4, 1.6);
 }
 
 const Zone& ZonedComposer::zoneAt(double y) const {
@@ -271,7 +271,7 @@ void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Pla
         y = line - usual * 0.93;
       }
       const double size = fillSize(*kind, x, y, skySize, rng);
-      if (size < 2.5 || size > rule.maxSize) continue;
+      if (size < kMinFillSize || size > rule.maxSize) continue;
       if (!placer.clear(x, y, size, rule.spacing, rule.loose)) continue;
       Item it = make(*kind, x, y, size, rule.layer, rng);
       if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;

@@ -44,7 +44,7 @@ struct FillRule {
   int count = 10;
   double sizeTop = 14, sizeBottom = 18;
   int layer = -1;                // -1: the kind's own layer
-  double maxSize = 70;           // nearer ones than this are left out (world-sized kinds)
+  double maxSize = 46;           // nearer ones than this are left out (world-sized kinds)
   double spacing = 0.8;          // neighbours keep this share of their summed sizes apart
   bool loose = false;            // small detail: may overlap other objects, not anchors
   bool row = false;              // `count` objects of one kind side by side on one line
@@ -91,6 +91,8 @@ struct Depth {
 
 // Spot objects stay inside the tap area and big enough to see.
 inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21;
+// Filling objects smaller than this are specks, left out.
+inline constexpr double kMinFillSize = 4;
 
 class ZonedComposer : public Composer {
  public:

@@ -30,7 +30,7 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, int layout, Rng& r
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, bed - 6, kUnderwater, {{Kind::Fish, 5}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
+      zone(0, bed - 6, kUnderwater, {{Kind::Fish, 2}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
       zone(bed - 6, 300, kUnderwater, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
   };
   std::vector<FillRule> fills = {
