@@ -103,7 +103,9 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       // Bigger or smaller, within what its kind may measure there.
       const auto range = sizeRange(item, composer);
       if (!range) return false;
-      const double up = std::min({item.size * 1.4, 22.0, range->second}), down = std::max(item.size * 0.64, range->first);
+      // (Standing things keep their base: the change stays near the spot.)
+      const double up = std::min({item.size * 1.4, item.size + 6, 22.0, range->second});
+      const double down = std::max({item.size * 0.7, item.size - 6, range->first});
       const bool grow = up / item.size > item.size / down || (rng.chance(0.5) && up / item.size > 1.3);
       resizeOnBase(other, grow ? up : down, composer);
       if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
@@ -190,18 +192,30 @@ class Builder {
  private:
   void planEdits() {
     Rng r = root_.fork(3);
-    for (int d = 0; d < kDifferences; ++d) slots_[d].edit = spots_[d].moved() ? EditKind::Move : drawEdit(r, d);
+    for (auto& s : slots_) s.edit = EditKind::Move;  // not drawn yet
+    for (int d = 0; d < kDifferences; ++d)
+      if (!spots_[d].moved()) slots_[d].edit = drawEdit(r, d, false);
   }
 
-  // An edit kind by the level's weights; one kind at most twice in a level.
-  EditKind drawEdit(Rng& r, int d) const {
+  // Details may take three of a level's differences, other edits two.
+  static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 3 : 2; }
+
+  // How many other differences of the level show edit e.
+  int others(int d, EditKind e) const {
+    int n = 0;
+    for (int o = 0; o < kDifferences; ++o) n += o != d && slots_[o].edit == e;
+    return n;
+  }
+
+  // An edit kind by the level's weights (or all alike), within maxPerLevel,
+  // so that every level mixes at least three kinds.
+  EditKind drawEdit(Rng& r, int d, bool alike) const {
     const double t = levelProgress(level_);
     std::vector<double> w(kPlainEditKinds);
     double total = 0;
     for (int k = 0; k < kPlainEditKinds; ++k) {
-      int same = 0;
-      for (int o = 0; o < kDifferences; ++o) same += o != d && slots_[o].edit == static_cast<EditKind>(k) && o < d;
-      w[k] = same >= 2 ? 0 : editWeight(static_cast<EditKind>(k), t);
+      const auto e = static_cast<EditKind>(k);
+      w[k] = others(d, e) >= maxPerLevel(e) ? 0 : alike ? 1 : editWeight(e, t);
       total += w[k];
     }
     double x = r.uniform(0, total);
@@ -234,24 +248,23 @@ class Builder {
       }
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
-      if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d);
-      // A place that keeps failing takes any kind of edit at all.
-      if (planned != EditKind::Move && s.tries > kDesperateTries) s.edit = static_cast<EditKind>(r.range(0, kPlainEditKinds - 1));
+      if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d, s.tries > kDesperateTries);
       const SpotPair& spot = spots_[d];
       auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
       if (!item) {
         // No object of the planned edit fits here: any edit will do.
-        if (s.tries > kPatientTries) s.edit = EditKind::Missing;
+        if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);
         continue;
       }
       if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
       // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
-      if (s.tries > kLastResortTries && s.shrink >= 1) {
-        s.edit = s.tries % 2 ? EditKind::Added : EditKind::Missing;
-        resizeOnBase(*item, 20, *composer_);
+      if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
+        s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
+        resizeOnBase(*item, std::clamp(20.0, item->size, item->size + 5), *composer_);
       }
       // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
-      if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::max(item->size, 18.0), *composer_);
+      // (It grows about its base, so its centre stays near the spot.)
+      if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::clamp(18.0, item->size, item->size + 5), *composer_);
       item->depth = item->y + item->size;
       item->order = 100000 + d;
       if (applyEdit(s, *item, spot, *composer_, r)) return;

@@ -47,7 +47,7 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
 
   std::vector<KindChoice> standing = {{Kind::Books, 3}, {Kind::Vase, 2}, {Kind::PottedPlant, 1.5}, {Kind::Candle, 1.2}, {Kind::Clock, 0.8},
                                       {Kind::Lamp, 1}, {Kind::Frame, 1}, {Kind::Cup, 1}, {Kind::Teddy, 0.5}, {Kind::Bottle, 0.5}};
-  std::vector<KindChoice> onWall = {{Kind::Frame, 3}, {Kind::Clock, 1}};
+  std::vector<KindChoice> onWall = {{Kind::Frame, 3}, {Kind::Clock, 0.6}};
   std::vector<KindChoice> onSeat = {{Kind::Cushion, 4}, {Kind::Cat, 1.5}, {Kind::Teddy, 1}, {Kind::Books, 0.5}};
   std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor, {{Kind::PottedPlant, 2}, {Kind::Lamp, 1.5}, {Kind::Cat, 1.5}, {Kind::Ball, 1}, {Kind::Books, 1}, {Kind::Vase, 1}, {Kind::Teddy, 1}, {Kind::Duck, 0.5}}, 20, 24)};
   std::vector<FillRule> fills = {
