@@ -140,8 +140,11 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
 
 class Builder {
  public:
-  Builder(int level, uint64_t seed) : level_(level), root_(mixSeed(seed, static_cast<uint64_t>(level))) {
-    Rng spotRng = root_.fork(1);
+  // `salt` 0 is the level's own draw; another salt draws it anew (see buildLevel).
+  Builder(int level, uint64_t seed, uint64_t salt)
+      : level_(level), root_(mixSeed(mixSeed(seed, static_cast<uint64_t>(level)), salt)) {
+    // The spots are the level's, whatever the salt.
+    Rng spotRng = Rng(mixSeed(seed, static_cast<uint64_t>(level))).fork(1);
     spots_ = planSpots(level, spotRng);
     const ThemeChoice choice = themeFor(level, seed);
     theme_ = choice.theme;
@@ -155,9 +158,11 @@ class Builder {
     composer_->setProgress(levelProgress(level), root_.fork(5).next());
   }
 
-  BuiltLevel build() {
+  // Nothing when some place finds no fair edit at all.
+  std::optional<BuiltLevel> build() {
     planEdits();
-    for (int d = 0; d < kDifferences; ++d) makeEdit(d);
+    for (int d = 0; d < kDifferences; ++d)
+      if (!makeEdit(d)) return std::nullopt;
     std::vector<Item> anchors;
     for (const auto& s : slots_) {
       if (s.top) anchors.push_back(*s.top);
@@ -178,10 +183,12 @@ class Builder {
         Slot& s = slots_[d];
         assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
         if (std::getenv("LEVELGEN_DEBUG"))
-          std::fprintf(stderr, "level %d diff %d try %d %s %s strong %d spill %d\n", level_, d, s.tries, editName(s.edit),
-                       kindInfo((s.top ? *s.top : *s.bottom).kind).name, strong[d], spill[d]);
+          std::fprintf(stderr, "level %d diff %d try %d %s %s strong %d spill %d at %.1f %.1f size %.1f layer %d\n", level_, d,
+                     s.tries, editName(s.edit), kindInfo((s.top ? *s.top : *s.bottom).kind).name, strong[d], spill[d],
+                     (s.top ? *s.top : *s.bottom).x, (s.top ? *s.top : *s.bottom).y, (s.top ? *s.top : *s.bottom).size,
+                     (s.top ? *s.top : *s.bottom).layer);
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
-        makeEdit(d);
+        if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
       }
       if (redo.empty()) return finish(std::move(out));
@@ -232,20 +239,15 @@ class Builder {
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again.
     const double low = edit == EditKind::Detail ? 0.72 * (1 - levelProgress(level_)) : 0.72;
-    return strong <= target * 1.6 && strong >= target * low;
+    return strong <= target * 1.45 && strong >= target * low;
   }
 
-  void makeEdit(int d) {
+  bool makeEdit(int d) {
     Slot& s = slots_[d];
     const EditKind planned = s.edit;
     for (;;) {
       Rng r = root_.fork(1000 + 97 * d + s.tries);
-      if (++s.tries > kGiveUpTries) {
-        // A theme that can put nothing at a place is a bug of the theme: fail loudly, never hang.
-        std::fprintf(stderr, "levelgen: level %d difference %d: no edit passes at (%d, %d)\n", level_, d + 1, spots_[d].topX,
-                     spots_[d].topY);
-        std::abort();
-      }
+      if (++s.tries > kGiveUpTries) return false;
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
       if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d, s.tries > kDesperateTries);
@@ -261,13 +263,14 @@ class Builder {
       if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
         s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
         resizeOnBase(*item, std::clamp(20.0, item->size, item->size + 5), *composer_);
+        item->layer = kAirLayer;  // in front of whatever hides the place
       }
       // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
       // (It grows about its base, so its centre stays near the spot.)
       if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::clamp(18.0, item->size, item->size + 5), *composer_);
       item->depth = item->y + item->size;
       item->order = 100000 + d;
-      if (applyEdit(s, *item, spot, *composer_, r)) return;
+      if (applyEdit(s, *item, spot, *composer_, r)) return true;
     }
   }
 
@@ -429,7 +432,17 @@ ThemeChoice themeFor(int level, uint64_t seed) {
   return {theme, block % theme->layouts()};
 }
 
-BuiltLevel buildLevel(int level, uint64_t seed) { return Builder(level, seed).build(); }
+BuiltLevel buildLevel(int level, uint64_t seed) {
+  // A level whose picture leaves some place without a fair edit is drawn anew
+  // from another salt (same spots); the first salts almost always pass.
+  for (uint64_t salt = 0;; ++salt) {
+    if (auto built = Builder(level, seed, salt).build()) return std::move(*built);
+    if (salt > 50) {
+      std::fprintf(stderr, "levelgen: level %d: no picture with five fair differences\n", level);
+      std::abort();
+    }
+  }
+}
 
 void redrawBoxes(Image& img, const Scene& scene, const std::vector<std::array<int, 4>>& boxes) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width(), img.height());

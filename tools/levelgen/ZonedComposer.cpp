@@ -58,8 +58,9 @@ FillRule scatter(std::vector<KindChoice> kinds, double x0, double x1, double y0,
 }
 
 Placer::Placer(const std::vector<Item>& anchors) {
-  // Room for the anchor to grow when it is the one resized.
-  for (const auto& a : anchors) discs_.push_back({a.x, a.y, a.size * 1.35, true});
+  // Room for the anchor to grow when it is the one resized, and for whatever
+  // the spot holds if its edit is drawn again: nothing else covers a spot.
+  for (const auto& a : anchors) discs_.push_back({a.x, a.y, std::max(a.size * 1.35, 22.0), true});
 }
 
 bool Placer::clear(double x, double y, double r, double spacing, bool loose) const {
@@ -122,6 +123,9 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   Rng r(seed);
   favour_.resize(static_cast<size_t>(Kind::Count));
   for (auto& f : favour_) f = r.chance(0.55) ? 0.05 : r.uniform(0.4, 1.6);
+  // Half the kinds may show a detail edit in this picture: details spread over many kinds.
+  detailTurn_.resize(favour_.size());
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.5);
 }
 
 const Zone& ZonedComposer::zoneAt(double y) const {
@@ -139,7 +143,7 @@ std::vector<KindChoice> ZonedComposer::allZoneKinds() const {
 }
 
 std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& kinds, Place p, EditKind edit, int layer,
-                                                double skySize, Rng& rng) const {
+                                                double skySize, Rng& rng, bool air) const {
   struct Fit {
     Kind kind;
     double weight, lo, hi, usual;
@@ -148,6 +152,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   double total = 0;
   for (const auto& c : kinds) {
     if (!canShow(c.kind, edit)) continue;
+    if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
     Item probe;
     probe.kind = c.kind, probe.x = p.x, probe.y = p.y;
     // The size decides where a standing thing's base is: settle it in two rounds.
@@ -157,7 +162,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     double usual = s0 == kSky || traits(c.kind).metres <= 0 ? skySize * kindInfo(c.kind).scale : usualSize(c.kind, s0, holdY(probe, s0), *this);
     probe.size = std::clamp(usual, kAnchorMinSize, kAnchorMaxSize);
     const uint16_t s = heldBy(probe, *this);
-    if (!s) continue;
+    if (!s || (!air && s == kSky)) continue;
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
     const double lo = std::max(kAnchorMinSize, range->first * 1.04), hi = std::min(kAnchorMaxSize, range->second * 0.96);
@@ -194,8 +199,10 @@ std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const double skySize = z.sizeTop + (z.sizeBottom - z.sizeTop) * t;
   if (auto it = stagedAnchor(z.kinds, p, edit, z.layer, skySize, rng)) return it;
   // Nothing of this zone fits here: another kind of the picture that does.
-  if (auto it = stagedAnchor(allZoneKinds(), p, edit, -1, skySize, rng)) return it;
-  // Still nothing: the zone's own kind at the tap area's size (the report counts it).
+  if (auto it = stagedAnchor(allZoneKinds(), p, edit, -1, skySize, rng, z.support == kSky)) return it;
+  // Still nothing: another edit may find a kind here; an object that comes or
+  // goes takes the zone's own kind at the tap area's size (the report counts it).
+  if (edit != EditKind::Missing && edit != EditKind::Added) return std::nullopt;
   const auto kind = pickKind(z.kinds, edit, rng);
   if (!kind) return std::nullopt;
   return make(*kind, p.x, p.y, std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize), z.layer, rng);

@@ -115,8 +115,9 @@ class ZonedComposer : public Composer {
 
   // An object of one of `kinds` centred on p, held there and sized as its kind
   // is at that depth (and within the tap area's sizes); nothing when none fits.
+  // With `air` false, things that would only fly there are not offered.
   std::optional<Item> stagedAnchor(const std::vector<KindChoice>& kinds, Place p, EditKind edit, int layer,
-                                   double skySize, Rng& rng) const;
+                                   double skySize, Rng& rng, bool air = true) const;
   // The swaps applied to one list of kinds.
   static void swapKinds(std::vector<KindChoice>& kinds, const std::vector<std::pair<Kind, Kind>>& swaps);
   // Every kind the picture's zones name, for places whose zone has none that fits.
@@ -136,6 +137,7 @@ class ZonedComposer : public Composer {
   const Zone& zoneAt(double y) const;
   double density_ = 1, progress_ = 0;
   std::vector<double> favour_;  // per kind: how much this picture favours it at the spots
+  std::vector<bool> detailTurn_;  // per kind: whether it may show a detail edit here
 
  private:
   Scene base_;

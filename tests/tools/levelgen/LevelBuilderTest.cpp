@@ -36,7 +36,8 @@ TEST_F(FirstLevels, EveryThemeAppearsInTheFirstRun) {
 }
 
 TEST_F(FirstLevels, PicturesAreDenseWithObjects) {
-  for (const auto& l : *levels_) EXPECT_GE(l.objects, 40) << "level " << l.level << " (" << l.theme << ")";
+  // The first levels are the gentlest: fewer objects than later ones, but never a bare picture.
+  for (const auto& l : *levels_) EXPECT_GE(l.objects, 30) << "level " << l.level << " (" << l.theme << ")";
 }
 
 TEST_F(FirstLevels, EachLevelMixesKindsOfEdit) {

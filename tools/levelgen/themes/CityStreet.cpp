@@ -211,9 +211,9 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout
   std::vector<Zone> zones = {
       zone(0, 30, kSky, {{Kind::Bird, 3}, {Kind::Balloon, 0.8}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
       zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.4}, {Kind::Window, 2}}, 17, 17),
-      zone(st->sidewalk - 4, st->road + 4, kGround, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
-      zone(st->road + 4, st->nearWalk, kGround, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
-      zone(st->nearWalk, 300, kGround, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
+      zone(st->sidewalk - 4, st->road + 4, kGround | kSky, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
+      zone(st->road + 4, st->nearWalk, kGround | kSky, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
+      zone(st->nearWalk, 300, kGround | kSky, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 6, 24, rng.range(1, 3), 11, 12, 1.0),

@@ -43,8 +43,8 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
                                        {Kind::Bush, 1}, {Kind::Lantern, 0.4}};
   std::vector<Zone> zones = {
       zone(0, h + 4, kSky, {{Kind::Bird, 3}, {Kind::Owl, 1.5}, {Kind::Butterfly, 1.5}, {Kind::Cloud, 1}, {Kind::Balloon, 0.2}}, 24, 24),
-      zone(h + 4, g + 20, kGround, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
-      zone(g + 20, 300, kGround, kinds, 20, 26),
+      zone(h + 4, g + 20, kGround | kSky, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
+      zone(g + 20, 300, kGround | kSky, kinds, 20, 26),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Bird}}, 0, 480, 10, h - 10, rng.range(1, 3), 11, 13, 1.2),
