@@ -75,7 +75,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 1.5 + 16 * t;
+    case EditKind::Detail: return 2.5 + 19 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -238,8 +238,8 @@ class Builder {
     if (tries > 16) return true;
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again.
-    const double low = edit == EditKind::Detail ? 0.72 * (1 - levelProgress(level_)) : 0.72;
-    return strong <= target * 1.45 && strong >= target * low;
+    const double low = edit == EditKind::Detail ? 0.8 * (1 - levelProgress(level_)) : 0.8;
+    return strong <= target * 1.4 && strong >= target * low;
   }
 
   bool makeEdit(int d) {

@@ -117,15 +117,15 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.9 + 1.4 * t, progress_ = t;
+  density_ = 0.8 + 1.7 * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);
   favour_.resize(static_cast<size_t>(Kind::Count));
-  for (auto& f : favour_) f = r.chance(0.55) ? 0.05 : r.uniform(0.4, 1.6);
+  for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
   // Half the kinds may show a detail edit in this picture: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.5);
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.65);
 }
 
 const Zone& ZonedComposer::zoneAt(double y) const {

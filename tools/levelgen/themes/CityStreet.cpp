@@ -105,7 +105,7 @@ class CityComposer : public ZonedComposer {
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override {
     const Building* b = st_->at(p.x);
     if (p.y >= st_->sidewalk - 4 || !b) return ZonedComposer::anchor(p, edit, rng);
-    if (p.y < b->top + 10) return pick({{Kind::Bird, 3}, {Kind::Balloon, 2}, {Kind::Kite, 1}, {Kind::Gull, 1}}, p, 13, edit, rng);
+    if (p.y < b->top + 10) return pick({{Kind::Bird, 3}, {Kind::Balloon, 0.5}, {Kind::Kite, 1}, {Kind::Gull, 1.5}}, p, 13, edit, rng);
     for (const auto& w : st_->windowSpots)
       if (std::hypot(w.x - p.x, w.y - p.y) < 0.5 && canShow(Kind::Window, edit)) {
         Item it = b->window;
@@ -209,8 +209,8 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, 30, kSky, {{Kind::Bird, 3}, {Kind::Balloon, 0.8}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
-      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.4}, {Kind::Window, 2}}, 17, 17),
+      zone(0, 30, kSky, {{Kind::Bird, 1}, {Kind::Balloon, 0.3}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
+      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.24}, {Kind::Window, 2}}, 17, 17),
       zone(st->sidewalk - 4, st->road + 4, kGround | kSky, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
       zone(st->road + 4, st->nearWalk, kGround | kSky, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
       zone(st->nearWalk, 300, kGround | kSky, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),

@@ -42,8 +42,8 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
                                        {Kind::Snail, 1}, {Kind::Owl, 1}, {Kind::Rock, 1}, {Kind::Flower, 1}, {Kind::Ladybug, 1}, {Kind::Tent, 0.6},
                                        {Kind::Bush, 1}, {Kind::Lantern, 0.4}};
   std::vector<Zone> zones = {
-      zone(0, h + 4, kSky, {{Kind::Bird, 3}, {Kind::Owl, 1.5}, {Kind::Butterfly, 1.5}, {Kind::Cloud, 1}, {Kind::Balloon, 0.2}}, 24, 24),
-      zone(h + 4, g + 20, kGround | kSky, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
+      zone(0, h + 4, kSky, {{Kind::Bird, 1}, {Kind::Owl, 1}, {Kind::Butterfly, 0.4}, {Kind::Cloud, 1}, {Kind::Balloon, 0.3}}, 24, 24),
+      zone(h + 4, g + 20, kGround | kSky, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 0.45}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
       zone(g + 20, 300, kGround | kSky, kinds, 20, 26),
   };
   std::vector<FillRule> fills = {

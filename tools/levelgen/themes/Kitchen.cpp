@@ -50,7 +50,7 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
   std::vector<KindChoice> standing = {{Kind::Jar, 3}, {Kind::Bottle, 2}, {Kind::Pot, 1.5}, {Kind::Kettle, 1.2}, {Kind::Cup, 2},
                                       {Kind::Plate, 1.2}, {Kind::FruitBowl, 1}, {Kind::Fruit, 1.5}, {Kind::Cake, 0.8},
                                       {Kind::PottedPlant, 1}, {Kind::Candle, 0.5}, {Kind::Pan, 0.7}, {Kind::Books, 0.5}};
-  std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}};
+  std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 1}};
   std::vector<FillRule> fills = {
       scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26, rng.range(11, 14), 14, 17, 0.85),
   };

@@ -61,7 +61,7 @@ const std::vector<const Theme*>& allThemes() {
       {"nursery", themes::toyShelf,
        {{K::Robot, K::Teddy}, {K::Rocket, K::Books}, {K::Dice, K::Cup}, {K::Rings, K::Vase}, {K::Top, K::Candle}}},
       {"snowy forest", themes::winterVillage,
-       {{K::House, K::Pine}, {K::StreetLamp, K::Tree}, {K::Present, K::Rabbit}, {K::Sled, K::Fox}, {K::Lantern, K::Birdhouse}}},
+       {{K::House, K::Pine}, {K::StreetLamp, K::Tree}, {K::Present, K::Rabbit}, {K::Sled, K::Hedgehog}, {K::Lantern, K::Birdhouse}}},
       {"coral reef", themes::underSea,
        {{K::Chest, K::Coral}, {K::Anchor, K::Turtle}, {K::Shell, K::Crab}, {K::Bubbles, K::Fish}, {K::Rock, K::Seaweed}}},
       {"rocky cove", themes::beach,
