@@ -180,6 +180,9 @@ uint16_t ShelfComposer::supportAt(double x, double y) const {
   for (const auto& s : plan_.shelves)
     if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;
   if (y >= floorY_) return kFloor;
+  // A sofa covers the wall behind it: nothing hangs on its back or its front.
+  for (const auto& s : plan_.shelves)
+    if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return 0;
   // Things hung near a window would hang on its glass or frame.
   for (const auto& g : glass_)
     if (x > g[0] - 16 && x < g[0] + g[2] + 16 && y > g[1] - 16 && y < g[1] + g[3] + 16) return 0;
@@ -193,6 +196,17 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
     if (std::hypot(spots_[i].x - p.x, spots_[i].y - p.y) < 0.5) shelf = plan_.shelfOfSpot[i];
   if (shelf < 0) {
     if (auto it = stagedAnchor(onWall_, p, edit, kGroundLayer, 17, rng)) return it;
+    // In front of a sofa's back: something sitting on its seat, if the gap suits one.
+    for (size_t i = 0; i < plan_.shelves.size() && !onSeat_.empty(); ++i) {
+      const Shelf& s = plan_.shelves[i];
+      const double size = (s.y - p.y) / kBase;
+      if (s.style != ShelfStyle::Seat || p.x < s.x0 || p.x > s.x1 || size < kMinSize || size > kMaxSize) continue;
+      const auto kind = pickKind(onSeat_, edit, rng);
+      if (!kind) break;
+      Item it = make(*kind, p.x, s.y - size * kBase, size, kGroundLayer, rng);
+      it.flags |= kOnSurface;
+      return it;
+    }
     // Too near a window for a hung thing: the wall's own kind at the usual size (the report counts it).
     const auto kind = pickKind(onWall_, edit, rng);
     if (!kind) return std::nullopt;
