@@ -111,8 +111,8 @@ std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt, const s
 }
 
 // Median cut: the colours split, box by box along the widest channel, into
-// at most 256 boxes; each box's mean is a palette entry.
-std::vector<uint32_t> medianCut(std::vector<uint32_t> colours) {
+// at most `size` boxes; each box's mean is a palette entry.
+std::vector<uint32_t> medianCut(std::vector<uint32_t> colours, size_t size) {
   struct Box {
     size_t begin, end;
   };
@@ -128,7 +128,7 @@ std::vector<uint32_t> medianCut(std::vector<uint32_t> colours) {
     return best;
   };
   std::vector<Box> boxes = {{0, colours.size()}};
-  while (boxes.size() < 256) {
+  while (boxes.size() < size) {
     size_t pick = boxes.size();
     int pickSpread = 0, pickChannel = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -179,7 +179,8 @@ std::vector<uint8_t> encodePalettePng(const Image& img) {
   colours.reserve(static_cast<size_t>(img.width()) * img.height());
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) colours.push_back(img.at(x, y) & 0xFFFFFF);
-  const std::vector<uint32_t> palette = medianCut(colours);
+  // 128 colours: a thumbnail 150 pixels wide shows no more, and the pack stays in budget.
+  const std::vector<uint32_t> palette = medianCut(colours, 128);
   std::vector<uint8_t> plte;
   for (uint32_t c : palette) plte.insert(plte.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
   std::unordered_map<uint32_t, uint8_t> index;

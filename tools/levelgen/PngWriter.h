@@ -10,7 +10,7 @@
 namespace ts::levelgen {
 
 std::vector<uint8_t> encodePng(const Image& img);
-// An 8-bit indexed PNG of at most 256 colours (median cut, nearest colour):
+// An 8-bit indexed PNG of at most 128 colours (median cut, nearest colour):
 // small, for pictures only ever seen small (the thumbnails).
 std::vector<uint8_t> encodePalettePng(const Image& img);
 // An 8-bit RGBA PNG of `changed` that is opaque only where it differs from
