@@ -182,11 +182,6 @@ class Builder {
         if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit)) continue;
         Slot& s = slots_[d];
         assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
-        if (std::getenv("LEVELGEN_DEBUG"))
-          std::fprintf(stderr, "level %d diff %d try %d %s %s strong %d spill %d at %.1f %.1f size %.1f layer %d\n", level_, d,
-                     s.tries, editName(s.edit), kindInfo((s.top ? *s.top : *s.bottom).kind).name, strong[d], spill[d],
-                     (s.top ? *s.top : *s.bottom).x, (s.top ? *s.top : *s.bottom).y, (s.top ? *s.top : *s.bottom).size,
-                     (s.top ? *s.top : *s.bottom).layer);
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
         if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
@@ -366,14 +361,14 @@ class Builder {
       }
     }
     out.layout = composer_->layout();
-    out.staged = stage(out);
+    out.staged = stage();
     out.objects = static_cast<int>(std::count_if(out.top.items.begin(), out.top.items.end(),
                                                  [](const Item& it) { return it.kind != Kind::Grass; }));
     return out;
   }
 
   // Every object of both copies checked against its support and its size.
-  Staged stage(const BuiltLevel& out) const {
+  Staged stage() const {
     Staged st;
     auto check = [&](const Item& it) {
       if (!heldBy(it, *composer_)) ++st.offSupport, st.unheld.push_back(it.kind);
@@ -384,7 +379,6 @@ class Builder {
       if (s.top) check(*s.top);
       if (s.bottom) check(*s.bottom);
     }
-    (void)out;
     return st;
   }
 
