@@ -39,7 +39,8 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
 file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
-  ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
+  ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/common/DeployFile.cpp
+  ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
 target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
   "${web_headers}")
@@ -65,8 +66,9 @@ foreach(line IN LISTS font_lines)
   list(GET parts 0 key)
   list(GET parts 1 path)
   if(NOT IS_ABSOLUTE "${path}")
-    set(path "/data/${path}")
+    # A font of the pack itself, named from the pack's folder.
     set(source "${TS_CONTENT_FROM}/${path}")
+    set(path "/data/${path}")
   else()
     set(source "${path}")
   endif()
