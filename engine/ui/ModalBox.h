@@ -14,10 +14,12 @@ class Font;
 
 // Paints a modal box over whatever is on the current render target, in logical
 // 480 x 800 coordinates: a dimmed backdrop, a rounded panel with the text (laid out
-// with "#" breaks and wrapped to the panel), and one button ("OK") or two ("Yes", "No").
+// with "#" breaks and wrapped to the panel), and one button (OK) or two (Yes, No).
 struct ModalBox {
   std::string text;
   bool question = false;
+  bool destructive = false;  // a question whose yes destroys: the yes is drawn as a warning
+  std::string yes = "Yes", no = "No", ok = "OK";  // the button words, in the device's language
   int hovered = -1;  // button under the pointer, drawn highlighted
 
   // Button rectangles for hit testing, in the same coordinates.
