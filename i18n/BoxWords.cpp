@@ -12,15 +12,15 @@ struct Words {
 
 // By language index, in the catalogue's order.
 constexpr Words kWords[kLanguages] = {
-    {"Yes", "No", "OK"},         // English
-    {"Sí", "No", "Aceptar"},     // Spanish
-    {"Sim", "Não", "OK"},        // Portuguese
-    {"Ja", "Nein", "OK"},        // German
-    {"Да", "Нет", "ОК"},         // Russian
-    {"是", "否", "确定"},        // Chinese
-    {"Oui", "Non", "OK"},        // French
-    {"Sì", "No", "OK"},          // Italian
-    {"はい", "いいえ", "OK"},    // Japanese
+    {"Yes", "No", "OK"},       // English
+    {"Sí", "No", "Aceptar"},   // Spanish
+    {"Sim", "Não", "OK"},      // Portuguese
+    {"Ja", "Nein", "OK"},      // German
+    {"Да", "Нет", "ОК"},       // Russian
+    {"是", "否", "确定"},      // Chinese
+    {"Oui", "Non", "OK"},      // French
+    {"Sì", "No", "OK"},        // Italian
+    {"はい", "いいえ", "OK"},  // Japanese
 };
 
 }  // namespace

@@ -41,8 +41,8 @@ void LevelLabels::draw() {
   centred.halign = HAlign::Center;
   centred.valign = VAlign::Middle;
   centred.xscale = centred.yscale = kPageScale;  // "38/38" clears both arrows
-  drawShadowText("font1", kPageX, levellayout::kArrowY, std::to_string(gs().pantallas) + "/" +
-                 std::to_string(pageCount()), centred, 2);
+  drawShadowText("font1", kPageX, levellayout::kArrowY,
+                 std::to_string(gs().pantallas) + "/" + std::to_string(pageCount()), centred, 2);
 }
 
 }  // namespace ts

@@ -18,12 +18,12 @@ class Font;
 struct ModalBox {
   std::string text;
   bool question = false;
-  bool destructive = false;  // a question whose yes destroys: the yes is drawn as a warning
+  bool destructive = false;                       // a question whose yes destroys: the yes is drawn as a warning
   std::string yes = "Yes", no = "No", ok = "OK";  // the button words, in the device's language
-  int hovered = -1;  // button under the pointer, drawn highlighted
+  int hovered = -1;                               // button under the pointer, drawn highlighted
 
   // Button rectangles for hit testing, in the same coordinates.
-  std::vector<RectD> buttons(const Font& font) const;  // index 0 = Yes/OK, 1 = No
+  std::vector<RectD> buttons(const Font& font) const;        // index 0 = Yes/OK, 1 = No
   int buttonAt(const Font& font, double x, double y) const;  // -1 when none
   void paint(SDL_Renderer* r, Font& font) const;
 };

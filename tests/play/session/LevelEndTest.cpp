@@ -226,8 +226,8 @@ TEST(Results, StarsShowTheMissesOfTheAttempt) {
     bool win;
     std::vector<int> stars;  // 1 lit, 0 unlit
   };
-  for (const Case& c : {Case{0, true, {1, 1, 1}}, Case{1, true, {1, 1, 0}}, Case{2, true, {1, 0, 0}},
-                        Case{3, false, {0, 0, 0}}}) {
+  for (const Case& c :
+       {Case{0, true, {1, 1, 1}}, Case{1, true, {1, 1, 0}}, Case{2, true, {1, 0, 0}}, Case{3, false, {0, 0, 0}}}) {
     PlaySession p;
     p.open(1);
     p.waitBanner();
