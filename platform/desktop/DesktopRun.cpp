@@ -60,6 +60,7 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     SDL_Quit();
     return 1;
   }
+  SDL_SetWindowMinimumSize(window, kScreenW / 2, kScreenH / 2);  // smaller, the texts are unreadable
   {
     Host host(options, Audio::Output::Device);
     setIcon(window, host.assets);
