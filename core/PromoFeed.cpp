@@ -79,7 +79,7 @@ struct Element {
     const size_t closeAt = closing.firstFrom(start);
     if (openAt == std::string_view::npos || closeAt == std::string_view::npos) return {};
     const size_t contentAt = openAt + opening.length();
-    if (closeAt < contentAt) return {};
+    if (closeAt < contentAt || closeAt - contentAt > kMaxElementBytes) return {};
     return std::string(text.substr(contentAt, closeAt - contentAt));
   }
 };

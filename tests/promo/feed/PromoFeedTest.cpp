@@ -101,6 +101,26 @@ TEST(ParseFeedTest, AMissingElementComesFromALaterEntryOrIsEmpty) {
   EXPECT_EQ(entries[2].gameName, "C");
 }
 
+// One huge element after entries that lack it would be copied into each of
+// them: over the cap it reads as empty everywhere, at the cap it is kept.
+TEST(ParseFeedTest, AnElementOverTheCapIsEmptyInEveryEntryThatTakesIt) {
+  for (size_t size : {kMaxElementBytes, kMaxElementBytes + 1}) {
+    const std::string huge(size, 'x');
+    std::string doc = "<moreGames>";
+    for (int i = 0; i < 3; ++i) doc += "<game></game>";
+    doc += game(huge, huge, huge) + "</moreGames>";
+    const auto entries = parseFeed(doc);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::string want = size > kMaxElementBytes ? "" : huge;
+    for (const FeedEntry& e : entries) {
+      EXPECT_EQ(e.gameName, want) << size;
+      EXPECT_EQ(e.gameImage, want) << size;
+      EXPECT_EQ(e.gameURL, want) << size;
+    }
+    EXPECT_EQ(entries[3].gamePrice, "Free");
+  }
+}
+
 TEST(ParseFeedTest, NamesKeepTheirBlanks) {
   const auto entries = parseFeed("<moreGames>" + game(" Twinsight ") + "</moreGames>");
   ASSERT_EQ(entries.size(), 1u);
@@ -115,8 +135,12 @@ std::vector<FeedEntry> parseByDefinition(const std::string& document) {
   if (opened != countOccurrences(rest, "</game>")) return {};
   std::vector<FeedEntry> out;
   for (int i = 0; i < opened && i < kMaxFeedEntries; ++i) {
-    out.push_back({split(rest, "gameName"), split(rest, "gameDescription"), split(rest, "gameImage"),
-                   split(rest, "gameURL"), split(rest, "gamePrice")});
+    auto element = [&rest](const char* tag) {
+      std::string text = split(rest, tag);
+      return text.size() > kMaxElementBytes ? std::string() : text;
+    };
+    out.push_back({element("gameName"), element("gameDescription"), element("gameImage"), element("gameURL"),
+                   element("gamePrice")});
     rest.erase(0, rest.find("</game>") + 1);
   }
   return out;
