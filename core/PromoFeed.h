@@ -46,19 +46,16 @@ int countOccurrences(std::string_view text, std::string_view needle);
 // At most this many entries are read from one document: a feed is outside
 // input, and each entry costs a picture request. Real feeds list a handful.
 inline constexpr int kMaxFeedEntries = 64;
-// An entry's element longer than this reads as empty: an entry that lacks an
-// element takes it from a later one, so one huge element would otherwise be
-// copied into every entry before it. Cutting it short instead would turn a
-// link or a picture address into another one.
-inline constexpr size_t kMaxElementBytes = 4096;
 
 // The entries of a document, in document order (the first kMaxFeedEntries). Empty when the document has no
 // moreGames element, no game element, or differing counts of "<game>" and
 // "</game>" (a malformed feed). Each entry takes, for each element, the first
 // occurrence of that element in what is left after the previous entry's
 // "</game>": an entry that lacks an element takes it from a later entry, or
-// gets the empty text when none has it. An element over kMaxElementBytes is
-// empty.
+// gets the empty text when none has it. The entries together hold no more
+// text than the moreGames content itself: an element that would take them
+// past it reads as empty (a borrowed element could otherwise be copied into
+// every entry, 64 times the document in memory).
 std::vector<FeedEntry> parseFeed(std::string_view document, TagSymbols symbols = {});
 
 // --- The feed files on the promotion server.

@@ -101,24 +101,21 @@ TEST(ParseFeedTest, AMissingElementComesFromALaterEntryOrIsEmpty) {
   EXPECT_EQ(entries[2].gameName, "C");
 }
 
-// One huge element after entries that lack it would be copied into each of
-// them: over the cap it reads as empty everywhere, at the cap it is kept.
-TEST(ParseFeedTest, AnElementOverTheCapIsEmptyInEveryEntryThatTakesIt) {
-  for (size_t size : {kMaxElementBytes, kMaxElementBytes + 1}) {
-    const std::string huge(size, 'x');
-    std::string doc = "<moreGames>";
-    for (int i = 0; i < 3; ++i) doc += "<game></game>";
-    doc += game(huge, huge, huge) + "</moreGames>";
-    const auto entries = parseFeed(doc);
-    ASSERT_EQ(entries.size(), 4u);
-    const std::string want = size > kMaxElementBytes ? "" : huge;
-    for (const FeedEntry& e : entries) {
-      EXPECT_EQ(e.gameName, want) << size;
-      EXPECT_EQ(e.gameImage, want) << size;
-      EXPECT_EQ(e.gameURL, want) << size;
-    }
-    EXPECT_EQ(entries[3].gamePrice, "Free");
-  }
+// Entries that lack an element borrow it from a later one: a huge one must
+// not be copied into each of them. The first to take it keeps it whole.
+TEST(ParseFeedTest, AHugeBorrowedElementIsNotCopiedIntoEveryEntry) {
+  const std::string huge(1u << 20, 'x');
+  std::string doc = "<moreGames>";
+  for (int i = 0; i < kMaxFeedEntries - 1; ++i) doc += "<game></game>";
+  doc += game(huge) + "</moreGames>";
+  const auto entries = parseFeed(doc);
+  ASSERT_EQ(static_cast<int>(entries.size()), kMaxFeedEntries);
+  EXPECT_EQ(entries[0].gameName, huge);
+  size_t held = 0;
+  for (const FeedEntry& e : entries)
+    held += e.gameName.size() + e.gameDescription.size() + e.gameImage.size() + e.gameURL.size() + e.gamePrice.size();
+  EXPECT_LE(held, doc.size());
+  EXPECT_EQ(entries.back().gameName, "");
 }
 
 TEST(ParseFeedTest, NamesKeepTheirBlanks) {
@@ -134,13 +131,21 @@ std::vector<FeedEntry> parseByDefinition(const std::string& document) {
   const int opened = countOccurrences(rest, "<game>");
   if (opened != countOccurrences(rest, "</game>")) return {};
   std::vector<FeedEntry> out;
+  size_t budget = rest.size();
   for (int i = 0; i < opened && i < kMaxFeedEntries; ++i) {
-    auto element = [&rest](const char* tag) {
+    auto element = [&rest, &budget](const char* tag) {
       std::string text = split(rest, tag);
-      return text.size() > kMaxElementBytes ? std::string() : text;
+      if (text.size() > budget) return std::string();
+      budget -= text.size();
+      return text;
     };
-    out.push_back({element("gameName"), element("gameDescription"), element("gameImage"), element("gameURL"),
-                   element("gamePrice")});
+    FeedEntry e;  // taken in the parser's order, which decides who gets the budget
+    e.gameName = element("gameName");
+    e.gameDescription = element("gameDescription");
+    e.gameURL = element("gameURL");
+    e.gamePrice = element("gamePrice");
+    e.gameImage = element("gameImage");
+    out.push_back(std::move(e));
     rest.erase(0, rest.find("</game>") + 1);
   }
   return out;
