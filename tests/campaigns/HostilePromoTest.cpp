@@ -32,7 +32,13 @@ using Clock = std::chrono::steady_clock;
 
 // A frame this long is a hang a player would feel; the game's frames are a
 // fraction of a millisecond, so this only catches work that blocks.
+// AddressSanitizer makes the parse of a multi-megabyte feed several times
+// slower; a frame that waits on the network would still take seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kWorstFrameMs = 2000;
+#else
 constexpr double kWorstFrameMs = 500;
+#endif
 // What a hostile server may make the game hold at once: one body at the
 // 8 MB cap in its few copies (curl's buffer, the notification, the parsed
 // content) and one decoded picture of a sound size, with room for the
