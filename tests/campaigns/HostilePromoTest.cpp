@@ -204,6 +204,7 @@ class HostileServer {
 enum class Outcome {
   TimesOut,   // back on rStart by the screen's time-out
   EmptySlot,  // rMore: the list shows, the hostile entry's slot without a picture
+  Shows,      // both: the list shows with every picture
 };
 
 struct HostileCase {
@@ -211,6 +212,7 @@ struct HostileCase {
   // Sets the server up for the screen; `pub` when it is rPub's turn.
   std::function<void(HostileServer&, const PromoFolder&, bool pub)> arrange;
   Outcome onMore;
+  int visits = 1;  // the screen opened this many times in one session
 };
 
 // Only the first entry's picture is hostile: rMore shows the list without
@@ -282,6 +284,11 @@ const std::vector<HostileCase>& cases() {
       {"PictureGzipBomb", hostilePicture([](S&, const F&) { return gzipped(gzipBomb()); }), Outcome::EmptySlot},
       {"PictureDrip", hostilePicture([](S&, const F&) { return dripped(makePicture(64, 64, PictureFormat::Png)); }),
        Outcome::EmptySlot},
+      // Pictures at a size the screens never need, on visit after visit:
+      // what a visit loads must not stay after it.
+      {"LargePicturesOnEveryVisit",
+       hostilePicture([](S&, const F&) { return S::body(makePicture(2048, 2048, PictureFormat::Png)); }),
+       Outcome::Shows, 8},
       {"PictureRedirectToFile", hostilePicture([](S&, const F& f) { return S::redirect(f.base() + "A.png"); }),
        Outcome::EmptySlot},
   };
@@ -314,9 +321,29 @@ class HostileRun {
   void play() {
     PromoSession g(server_.base());
     const long before = residentBytes();
+    for (int visit = 0; visit < run_.hostile->visits && !::testing::Test::HasFatalFailure(); ++visit) {
+      if (visit > 0) frame(g, "open rStart");
+      visitOnce(g);
+    }
+    growth_ = peak_ - before;
+    std::printf("[ hostile ] %s on %s: worst frame %.1f ms, memory growth %.1f MB, %d connections\n",
+                run_.hostile->name, run_.pub ? "rPub" : "rMore", worstMs_, growth_ / 1048576.0,
+                server_.connections());
+    EXPECT_GT(server_.connections(), 0) << "the game never asked the server";
+    for (auto& e : g.events("link")) ADD_FAILURE() << "opened " << e["url"];
+  }
+
+  double worstMs() const { return worstMs_; }
+  long growth() const { return growth_; }
+
+ private:
+  void visitOnce(PromoSession& g) {
     const std::string screen = run_.pub ? "rPub" : "rMore";
+    const std::string object = run_.pub ? "oDayGame" : "oMoreGames";
     const int timeoutFrames = seconds(run_.pub ? 5 : 10);
-    const Outcome outcome = run_.pub ? Outcome::TimesOut : run_.hostile->onMore;
+    Outcome outcome = run_.hostile->onMore;
+    if (run_.pub && outcome == Outcome::EmptySlot) outcome = Outcome::TimesOut;
+    int leftAfter = -1;
     frame(g, "open " + screen);
     ASSERT_EQ(g.rt().roomName(), screen);
     for (int i = 1; i <= timeoutFrames + 3; ++i) {
@@ -328,34 +355,27 @@ class HostileRun {
       frame(g, "wait 1");
       ASSERT_TRUE(g.rt().failedCheck().empty()) << g.rt().failedCheck();
       if (g.rt().roomName() != screen) {
-        leftAfter_ = i;
+        leftAfter = i;
         break;
       }
-      if (outcome == Outcome::EmptySlot && i > 3 && g.fields("oMoreGames")["organized"] == 1) break;
+      if (outcome != Outcome::TimesOut && i > 3 && g.fields(object)["organized"] == 1) break;
     }
-    growth_ = peak_ - before;
-    std::printf("[ hostile ] %s on %s: worst frame %.1f ms, memory growth %.1f MB, %d connections\n",
-                run_.hostile->name, screen.c_str(), worstMs_, growth_ / 1048576.0, server_.connections());
-
-    EXPECT_GT(server_.connections(), 0) << "the game never asked the server";
     if (outcome == Outcome::TimesOut) {
       g.run("until rStart max 1");
-      EXPECT_GE(leftAfter_, timeoutFrames) << "left before the time-out";
-      EXPECT_LE(leftAfter_, timeoutFrames + 2) << "left late";
+      EXPECT_GE(leftAfter, timeoutFrames) << "left before the time-out";
+      EXPECT_LE(leftAfter, timeoutFrames + 2) << "left late";
       EXPECT_EQ(g.state()["globals"]["back"], 0);
-    } else {
-      EXPECT_EQ(g.rt().roomName(), "rMore");
-      EXPECT_EQ(g.fields("oMoreGames")["organized"], 1);
-      EXPECT_EQ(g.fields("oMoreGames")["gameName"][0], "A");
-      EXPECT_EQ(pictures(g), 1) << "only B's picture may show";
+      return;
     }
-    for (auto& e : g.events("link")) ADD_FAILURE() << "opened " << e["url"];
+    ASSERT_EQ(g.rt().roomName(), screen);
+    EXPECT_EQ(g.fields(object)["organized"], 1);
+    EXPECT_EQ(g.fields(object)["gameName"][0], "A");
+    if (outcome == Outcome::EmptySlot)
+      EXPECT_EQ(pictures(g), 1) << "only B's picture may show";
+    else
+      EXPECT_EQ(pictures(g), run_.pub ? 1 : 2);
   }
 
-  double worstMs() const { return worstMs_; }
-  long growth() const { return growth_; }
-
- private:
   void frame(PromoSession& g, const std::string& command) {
     const auto start = Clock::now();
     g.run(command);
@@ -377,7 +397,6 @@ class HostileRun {
   double worstMs_ = 0;
   long peak_ = 0;
   long growth_ = 0;
-  int leftAfter_ = -1;
 };
 
 class HostilePromoTest : public ::testing::TestWithParam<Run> {};
