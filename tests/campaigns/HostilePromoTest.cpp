@@ -184,6 +184,7 @@ class HostileServer {
   }
   std::string base() const { return server_.url("/promo/"); }
   std::string url(const std::string& path) const { return server_.url(path); }
+  int port() const { return server_.port(); }
   int connections() const { return server_.connections(); }
 
  private:
@@ -255,7 +256,9 @@ const std::vector<HostileCase>& cases() {
   using S = HostileServer;
   using F = PromoFolder;
   static const std::vector<HostileCase> table = {
-      {"SlowDrip", hostileFeed([](S&, const F&) { return dripped(feedOf(gamesNamed({"A", "B"}))); }),
+      {"SlowDrip", hostileFeed([](S&, const F&) {
+         return dripped(feedOf(gamesNamed({"A", "B"})));
+       }),
        Outcome::TimesOut},
       {"EndlessBody", hostileFeed([](S&, const F&) { return endless("<moreGames><game>" + std::string(4000, 'x')); }),
        Outcome::TimesOut},
@@ -264,14 +267,14 @@ const std::vector<HostileCase>& cases() {
        Outcome::TimesOut},
       {"GzipBomb", hostileFeed([](S&, const F&) { return gzipped(gzipBomb()); }), Outcome::TimesOut},
       {"MalformedMarkup", hostileFeed([](S&, const F&) { return S::body(malformedFeed()); }), Outcome::TimesOut},
-      {"DeeplyNestedMarkup", hostileFeed([](S&, const F&) { return S::body(deeplyNestedFeed()); }),
-       Outcome::TimesOut},
+      {"DeeplyNestedMarkup", hostileFeed([](S&, const F&) { return S::body(deeplyNestedFeed()); }), Outcome::TimesOut},
       {"SharedHugeElements", hostileFeed([](S&, const F&) { return S::body(sharedHugeElementsFeed()); }),
        Outcome::TimesOut},
-      {"FeedRedirectToFile",
-       hostileFeed([](S&, const F& f) { return S::redirect(f.base() + "moregames.html"); }), Outcome::TimesOut},
-      {"FeedRedirectToFtp",
-       hostileFeed([](S& s, const F&) { return S::redirect("ftp://127.0.0.1:" + s.url("").substr(17) + "x"); }),
+      {"FeedRedirectToFile", hostileFeed([](S&, const F& f) { return S::redirect(f.base() + "moregames.html"); }),
+       Outcome::TimesOut},
+      {"FeedRedirectToFtp", hostileFeed([](S& s, const F&) {
+         return S::redirect("ftp://127.0.0.1:" + std::to_string(s.port()) + "/moregames.html");
+       }),
        Outcome::TimesOut},
       {"FeedRedirectLoop", hostileFeed([](S& s, const F&) { return S::redirect(s.base() + "moregames.html"); }),
        Outcome::TimesOut},
@@ -327,8 +330,7 @@ class HostileRun {
     }
     growth_ = peak_ - before;
     std::printf("[ hostile ] %s on %s: worst frame %.1f ms, memory growth %.1f MB, %d connections\n",
-                run_.hostile->name, run_.pub ? "rPub" : "rMore", worstMs_, growth_ / 1048576.0,
-                server_.connections());
+                run_.hostile->name, run_.pub ? "rPub" : "rMore", worstMs_, growth_ / 1048576.0, server_.connections());
     EXPECT_GT(server_.connections(), 0) << "the game never asked the server";
     for (auto& e : g.events("link")) ADD_FAILURE() << "opened " << e["url"];
   }

@@ -1,7 +1,7 @@
 // Pictures from the network in the asset store: adopted under their load's
 // id, released by their owner, freed only once no frame can draw them.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Sprite.h"
