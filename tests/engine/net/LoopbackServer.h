@@ -20,10 +20,10 @@ class LoopbackServer {
     std::string location;    // sent as a Location header when not empty
     bool sendLength = true;  // false: the body ends when the connection closes
     int stallMs = 0;         // wait this long before answering, or until the client hangs up
+    int dripMs = 0;          // > 0: the whole answer one byte at a time, this long apart
+    bool endless = false;    // after the body, the body again and again until the client hangs up
     // Extra header lines, "Name: value" without the line end.
     std::vector<std::string> headers;
-    int dripMs = 0;        // > 0: the whole answer one byte at a time, this long apart
-    bool endless = false;  // after the body, the body again and again until the client hangs up
   };
   using Handler = std::function<Reply(const std::string& path)>;
 
