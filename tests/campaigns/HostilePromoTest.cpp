@@ -25,6 +25,13 @@
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/promo/screens/PromoSession.h"
 
+// AddressSanitizer keeps freed memory aside (256 MB by default) to catch its
+// use; resident memory would then count what the game has freed. A small
+// quarantine lets the growth measure what the game still holds.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+#endif
+
 namespace ts::test {
 namespace {
 
