@@ -102,13 +102,20 @@ std::vector<FeedEntry> parseFeed(std::string_view document, TagSymbols symbols) 
   std::vector<FeedEntry> entries;
   entries.reserve(static_cast<size_t>(count));
   size_t start = 0;  // the remaining content begins here
+  size_t budget = content.size();
+  auto take = [&](Element& element) {
+    std::string text = element.from(content, start);
+    if (text.size() > budget) return std::string();
+    budget -= text.size();
+    return text;
+  };
   for (int i = 0; i < count; ++i) {
     FeedEntry e;
-    e.gameName = name.from(content, start);
-    e.gameDescription = description.from(content, start);
-    e.gameURL = url.from(content, start);
-    e.gamePrice = price.from(content, start);
-    e.gameImage = image.from(content, start);
+    e.gameName = take(name);
+    e.gameDescription = take(description);
+    e.gameURL = take(url);
+    e.gamePrice = take(price);
+    e.gameImage = take(image);
     entries.push_back(std::move(e));
     // Drop everything up to and including the "<" of the first "</game>";
     // the counts matched, so one is always left for each entry.

@@ -227,6 +227,7 @@ void Runtime::runFrame(const InputFrame& input) {
   if (svc_.log) svc_.log->setFrame(frame_);
   if (svc_.audio) svc_.audio->tick(frame_);
   draw_.clear();
+  if (svc_.assets) svc_.assets->dropReleased();  // nothing draws the released pictures any more
   runAsync();
   runActions();
   runInput(input);

@@ -69,10 +69,20 @@ void FeedScreen::async(const AsyncEvent& ev) {
   const int status = static_cast<int>(ev.number("status"));
   if (ev.kind == AsyncEvent::Kind::Http) {
     if (list.get == 0) return;
-    list.answer(id, status, ev.text("result"), [this](const std::string& a) { return requestPicture(a); });
+    list.answer(id, status, ev.text("result"), [this](const std::string& a) {
+      const int load = requestPicture(a);
+      if (load > 0) pictureLoads_.push_back(load);
+      return load;
+    });
   } else if (ev.kind == AsyncEvent::Kind::ImageLoaded) {
     if (list.pictureArrived(id, status, id)) onLoaded();
   }
+}
+
+void FeedScreen::roomEnd() {
+  if (Assets* assets = rt().svc().assets)
+    for (int load : pictureLoads_) assets->releasePicture(load);
+  pictureLoads_.clear();
 }
 
 const Sprite* FeedScreen::picture(int i) const {

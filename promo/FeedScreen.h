@@ -4,6 +4,7 @@
 // them in the automation state by their own names.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/PromoFeedList.h"
 #include "engine/Instance.h"
@@ -15,6 +16,8 @@ class Sprite;
 class FeedScreen : public Instance {
  public:
   void async(const AsyncEvent& ev) override;
+  // The pictures of this visit leave with the screen; a new visit loads its own.
+  void roomEnd() override;
 
  protected:
   FeedScreen();
@@ -44,6 +47,7 @@ class FeedScreen : public Instance {
   int requestPicture(const std::string& address) const;
 
   std::string base_;
+  std::vector<int> pictureLoads_;  // every picture load this visit started
 };
 
 }  // namespace ts

@@ -166,7 +166,29 @@ const Sprite* Assets::addPicture(std::string name, SDL_Surface* surface, int fra
   return raw;
 }
 
-void Assets::adoptPicture(int id, SDL_Surface* surface) { addPicture("@picture" + std::to_string(id), surface, 1, 0, 0, id); }
+void Assets::adoptPicture(int id, SDL_Surface* surface) {
+  if (unwanted_.erase(id)) {
+    SDL_FreeSurface(surface);
+    return;
+  }
+  addPicture("@picture" + std::to_string(id), surface, 1, 0, 0, id);
+}
+
+void Assets::releasePicture(int id) {
+  if (id <= 0) return;  // the pack's own sprites count down and stay
+  auto found = byId_.find(id);
+  if (found == byId_.end()) {
+    unwanted_.insert(id);
+    return;
+  }
+  auto sprite = sprites_.find(found->second->name());
+  byId_.erase(found);
+  if (sprite == sprites_.end()) return;
+  released_.push_back(std::move(sprite->second));
+  sprites_.erase(sprite);
+}
+
+void Assets::dropReleased() { released_.clear(); }
 
 const SoundAsset* Assets::sound(std::string_view name) const {
   auto it = sounds_.find(name);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ class Assets {
                            int id = 0);
   // A picture from the network under the id its request returned.
   void adoptPicture(int id, SDL_Surface* surface);
+  // The owner of a network picture no longer needs it. A picture that has
+  // arrived stops being found at once and is freed at dropReleased(): the
+  // frame just drawn may still point at it. One still on its way is freed
+  // when it arrives.
+  void releasePicture(int id);
+  // Frees the released pictures; the runtime calls it when a frame starts.
+  void dropReleased();
   // Makes sure sprite ids given here never collide with the HTTP ids.
   int freshId() { return nextId_--; }
 
@@ -66,6 +74,8 @@ class Assets {
   std::filesystem::path dataDir_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<int, Sprite*> byId_;
+  std::vector<std::unique_ptr<Sprite>> released_;
+  std::set<int> unwanted_;  // released before they arrived
   std::map<std::string, SoundAsset, std::less<>> sounds_;
   std::map<std::string, FontEntry, std::less<>> fonts_;
   int nextId_ = -1;  // sprites of the pack count down, network pictures count up

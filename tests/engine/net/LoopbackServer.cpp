@@ -16,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kLifetime = std::chrono::seconds(60);
 constexpr int kRequestWaitMs = 2000;
+// A dripped or endless answer gives up after this, hung up or not.
+constexpr auto kAnswerLifetime = std::chrono::seconds(30);
 
 bool waitReadable(int fd, int ms) {
   pollfd p{fd, POLLIN, 0};
@@ -45,13 +47,15 @@ std::string pathOf(const std::string& head) {
   return head.substr(start + 1, end - start - 1);
 }
 
-void sendAll(int fd, const std::string& data) {
+// False when the client gave up, as the size-cap tests make it do.
+bool sendAll(int fd, const std::string& data) {
   size_t sent = 0;
   while (sent < data.size()) {
     ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;  // the client gave up, as the size-cap tests make it do
+    if (n <= 0) return false;
     sent += static_cast<size_t>(n);
   }
+  return true;
 }
 
 }  // namespace
@@ -118,11 +122,38 @@ void LoopbackServer::serve(int fd) {
   out += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
   if (reply.sendLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
   if (!reply.location.empty()) out += "Location: " + reply.location + "\r\n";
+  for (const std::string& h : reply.headers) out += h + "\r\n";
   out += "\r\n";
   out += reply.body;
-  sendAll(fd, out);
+  if (reply.dripMs > 0) {
+    drip(fd, out, reply.dripMs);
+  } else if (sendAll(fd, out) && reply.endless) {
+    repeat(fd, reply.body.empty() ? std::string(4096, ' ') : reply.body);
+  }
   ::shutdown(fd, SHUT_WR);
   ::close(fd);
+}
+
+void LoopbackServer::drip(int fd, const std::string& out, int everyMs) {
+  auto end = Clock::now() + kAnswerLifetime;
+  for (char c : out) {
+    if (stop_ || Clock::now() > end) return;
+    if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) {
+      ++hangups_;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
+  }
+}
+
+void LoopbackServer::repeat(int fd, const std::string& chunk) {
+  auto end = Clock::now() + kAnswerLifetime;
+  while (!stop_ && Clock::now() < end) {
+    if (!sendAll(fd, chunk)) {
+      ++hangups_;
+      return;
+    }
+  }
 }
 
 }  // namespace ts::test

@@ -20,6 +20,10 @@ class LoopbackServer {
     std::string location;    // sent as a Location header when not empty
     bool sendLength = true;  // false: the body ends when the connection closes
     int stallMs = 0;         // wait this long before answering, or until the client hangs up
+    int dripMs = 0;          // > 0: the whole answer one byte at a time, this long apart
+    bool endless = false;    // after the body, the body again and again until the client hangs up
+    // Extra header lines, "Name: value" without the line end.
+    std::vector<std::string> headers;
   };
   using Handler = std::function<Reply(const std::string& path)>;
 
@@ -36,13 +40,15 @@ class LoopbackServer {
  private:
   void acceptLoop();
   void serve(int fd);
+  void drip(int fd, const std::string& out, int everyMs);
+  void repeat(int fd, const std::string& chunk);
 
   Handler handler_;
   int listenFd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
-  std::atomic<int> hangups_{0};  // stalled answers cut short by the client
+  std::atomic<int> hangups_{0};  // stalled, dripped or endless answers cut short by the client
   std::mutex workersMutex_;
   std::vector<std::thread> workers_;
   std::thread acceptor_;

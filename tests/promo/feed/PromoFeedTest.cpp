@@ -101,6 +101,23 @@ TEST(ParseFeedTest, AMissingElementComesFromALaterEntryOrIsEmpty) {
   EXPECT_EQ(entries[2].gameName, "C");
 }
 
+// Entries that lack an element borrow it from a later one: a huge one must
+// not be copied into each of them. The first to take it keeps it whole.
+TEST(ParseFeedTest, AHugeBorrowedElementIsNotCopiedIntoEveryEntry) {
+  const std::string huge(1u << 20, 'x');
+  std::string doc = "<moreGames>";
+  for (int i = 0; i < kMaxFeedEntries - 1; ++i) doc += "<game></game>";
+  doc += game(huge) + "</moreGames>";
+  const auto entries = parseFeed(doc);
+  ASSERT_EQ(static_cast<int>(entries.size()), kMaxFeedEntries);
+  EXPECT_EQ(entries[0].gameName, huge);
+  size_t held = 0;
+  for (const FeedEntry& e : entries)
+    held += e.gameName.size() + e.gameDescription.size() + e.gameImage.size() + e.gameURL.size() + e.gamePrice.size();
+  EXPECT_LE(held, doc.size());
+  EXPECT_EQ(entries.back().gameName, "");
+}
+
 TEST(ParseFeedTest, NamesKeepTheirBlanks) {
   const auto entries = parseFeed("<moreGames>" + game(" Twinsight ") + "</moreGames>");
   ASSERT_EQ(entries.size(), 1u);
@@ -114,9 +131,21 @@ std::vector<FeedEntry> parseByDefinition(const std::string& document) {
   const int opened = countOccurrences(rest, "<game>");
   if (opened != countOccurrences(rest, "</game>")) return {};
   std::vector<FeedEntry> out;
+  size_t budget = rest.size();
   for (int i = 0; i < opened && i < kMaxFeedEntries; ++i) {
-    out.push_back({split(rest, "gameName"), split(rest, "gameDescription"), split(rest, "gameImage"),
-                   split(rest, "gameURL"), split(rest, "gamePrice")});
+    auto element = [&rest, &budget](const char* tag) {
+      std::string text = split(rest, tag);
+      if (text.size() > budget) return std::string();
+      budget -= text.size();
+      return text;
+    };
+    FeedEntry e;  // taken in the parser's order, which decides who gets the budget
+    e.gameName = element("gameName");
+    e.gameDescription = element("gameDescription");
+    e.gameURL = element("gameURL");
+    e.gamePrice = element("gamePrice");
+    e.gameImage = element("gameImage");
+    out.push_back(std::move(e));
     rest.erase(0, rest.find("</game>") + 1);
   }
   return out;

@@ -1,0 +1,425 @@
+// The hostile promotion server campaign: a server on 127.0.0.1 that drips,
+// never ends, overfills, compresses a bomb, sends pictures that claim huge
+// sizes or are not pictures at all, garbles its markup and redirects into
+// the disk or to ftp. Each behaviour is played on rMore and on rPub, frame by
+// frame, and the game must keep every frame short, keep its memory bounded
+// and leave for rStart by the screen's time-out (or, when only one picture
+// is hostile, show the list with that slot empty).
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Sprite.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/promo/screens/PromoSession.h"
+
+// AddressSanitizer keeps freed memory aside (256 MB by default) to catch its
+// use; resident memory would then count what the game has freed. A small
+// quarantine lets the growth measure what the game still holds.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+#endif
+
+namespace ts::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame this long is a hang a player would feel; the game's frames are a
+// fraction of a millisecond, so this only catches work that blocks.
+// AddressSanitizer makes the parse of a multi-megabyte feed several times
+// slower; a frame that waits on the network would still take seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kWorstFrameMs = 2000;
+#else
+constexpr double kWorstFrameMs = 500;
+#endif
+// What a hostile server may make the game hold at once: one body at the
+// 8 MB cap in its few copies (curl's buffer, the notification, the parsed
+// content) and one decoded picture of a sound size, with room for the
+// allocator. A leak or an uncapped body of the bombs below is hundreds of MB.
+constexpr long kMaxGrowthBytes = 64L << 20;
+
+long residentBytes() {
+  long pages = 0, resident = 0;
+  std::ifstream statm("/proc/self/statm");
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// 200 MB of zeros, gzip-compressed: about 200 KB on the wire.
+const std::string& gzipBomb() {
+  static const std::string bomb = [] {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1u << 20, '\0');
+    std::string out;
+    std::vector<unsigned char> buf(1u << 16);
+    for (int mb = 0; mb < 200; ++mb) {
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+      z.avail_in = static_cast<uInt>(zeros.size());
+      const int flush = mb == 199 ? Z_FINISH : Z_NO_FLUSH;
+      do {
+        z.next_out = buf.data();
+        z.avail_out = static_cast<uInt>(buf.size());
+        deflate(&z, flush);
+        out.append(reinterpret_cast<char*>(buf.data()), buf.size() - z.avail_out);
+      } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+  }();
+  return bomb;
+}
+
+void putLE16(std::string& s, size_t at, uint32_t v) {
+  s[at] = static_cast<char>(v & 0xff);
+  s[at + 1] = static_cast<char>(v >> 8 & 0xff);
+}
+void putLE32(std::string& s, size_t at, uint32_t v) {
+  putLE16(s, at, v & 0xffff);
+  putLE16(s, at + 2, v >> 16);
+}
+void putBE32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>(v >> (24 - 8 * i) & 0xff);
+}
+
+// Pictures whose headers claim sizes no screen needs, with hardly any data.
+std::string svgBomb() {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"100000\">"
+         "<rect width=\"100%\" height=\"100%\" fill=\"red\"/></svg>";
+}
+std::string bmpBomb() {
+  std::string b(54, '\0');  // file header and BITMAPINFOHEADER, no pixels
+  b[0] = 'B';
+  b[1] = 'M';
+  putLE32(b, 2, 54);
+  putLE32(b, 10, 54);
+  putLE32(b, 14, 40);
+  putLE32(b, 18, 60000);  // width
+  putLE32(b, 22, 60000);  // height
+  putLE16(b, 26, 1);      // planes
+  putLE16(b, 28, 32);     // bits per pixel
+  return b;
+}
+std::string gifBomb() {
+  std::string g = "GIF89a";
+  g += std::string(7, '\0');  // logical screen: 65535 x 65535, no colour table
+  putLE16(g, 6, 65535);
+  putLE16(g, 8, 65535);
+  std::string image(10, '\0');  // one image as large, then a tiny LZW stream
+  image[0] = ',';
+  putLE16(image, 5, 65535);
+  putLE16(image, 7, 65535);
+  g += image;
+  g += std::string("\x02\x02\x44\x01\x00\x3b", 6);
+  return g;
+}
+std::string pngBomb() {
+  std::string p = makePicture(64, 64, PictureFormat::Png);
+  putBE32(p, 16, 100000);  // IHDR width and height
+  putBE32(p, 20, 100000);
+  return p;
+}
+
+// Feeds that are no feed: a feed-shaped document the parser must survive.
+std::string malformedFeed() {
+  return "<moreGames><game><gameName>A<game><gameName>B</gameName></game><game><gameImage>"
+         "</gameImage></gameImage><<<>>></moreGames";
+}
+std::string deeplyNestedFeed() {
+  const int depth = 200000;
+  std::string doc = "<moreGames>";
+  for (int i = 0; i < depth; ++i) doc += "<game><gameName>";
+  for (int i = 0; i < depth; ++i) doc += "</gameName></game>";
+  return doc + "</moreGames>";
+}
+
+// 64 entries that lack every element, then one entry whose elements are
+// huge: each of the 64 takes its elements from that last one.
+std::string sharedHugeElementsFeed() {
+  std::string doc = "<moreGames>";
+  for (int i = 0; i < 64; ++i) doc += "<game></game>";
+  const std::string huge(1200000, 'x');
+  doc += "<game>";
+  for (const char* e : {"gameName", "gameDescription", "gameImage", "gameURL", "gamePrice"})
+    doc += std::string("<") + e + ">" + huge + "</" + e + ">";
+  return doc + "</game></moreGames>";
+}
+
+// Serves a feed and its pictures; any path can be given its own reply.
+class HostileServer {
+ public:
+  HostileServer() : server_([this](const std::string& path) { return reply(path); }) {}
+  void set(const std::string& path, LoopbackServer::Reply r) {
+    std::lock_guard lock(mutex_);
+    replies_[path] = std::move(r);
+  }
+  // The same document as every feed the two screens may ask for.
+  void feed(LoopbackServer::Reply r) {
+    for (const char* f : {"moregames.html", "daygame.html", "daygame2.html"}) set(std::string("/promo/") + f, r);
+  }
+  // A sound feed of these games; each picture is a sound PNG unless set after.
+  void games(const std::vector<std::string>& names) {
+    LoopbackServer::Reply r;
+    r.body = feedOf(gamesNamed(names));
+    feed(r);
+    for (const std::string& n : names) set("/promo/" + n + ".png", body(makePicture(64, 64, PictureFormat::Png)));
+  }
+  static LoopbackServer::Reply body(std::string bytes) {
+    LoopbackServer::Reply r;
+    r.body = std::move(bytes);
+    return r;
+  }
+  static LoopbackServer::Reply redirect(std::string to) {
+    LoopbackServer::Reply r;
+    r.status = 302;
+    r.location = std::move(to);
+    return r;
+  }
+  std::string base() const { return server_.url("/promo/"); }
+  std::string url(const std::string& path) const { return server_.url(path); }
+  int port() const { return server_.port(); }
+  int connections() const { return server_.connections(); }
+
+ private:
+  LoopbackServer::Reply reply(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    auto it = replies_.find(path);
+    if (it != replies_.end()) return it->second;
+    LoopbackServer::Reply missing;
+    missing.status = 404;
+    return missing;
+  }
+  std::mutex mutex_;
+  std::map<std::string, LoopbackServer::Reply> replies_;
+  LoopbackServer server_;
+};
+
+// What the screen must come to.
+enum class Outcome {
+  TimesOut,   // back on rStart by the screen's time-out
+  EmptySlot,  // rMore: the list shows, the hostile entry's slot without a picture
+  Shows,      // both: the list shows with every picture
+};
+
+struct HostileCase {
+  const char* name;
+  // Sets the server up for the screen; `pub` when it is rPub's turn.
+  std::function<void(HostileServer&, const PromoFolder&, bool pub)> arrange;
+  Outcome onMore;
+  int visits = 1;  // the screen opened this many times in one session
+};
+
+// Only the first entry's picture is hostile: rMore shows the list without
+// it; rPub features that entry alone, so its list never shows.
+std::function<void(HostileServer&, const PromoFolder&, bool)> hostilePicture(
+    std::function<LoopbackServer::Reply(HostileServer&, const PromoFolder&)> make) {
+  return [make](HostileServer& s, const PromoFolder& f, bool pub) {
+    s.games(pub ? std::vector<std::string>{"A"} : std::vector<std::string>{"A", "B"});
+    s.set("/promo/A.png", make(s, f));
+  };
+}
+
+std::function<void(HostileServer&, const PromoFolder&, bool)> hostileFeed(
+    std::function<LoopbackServer::Reply(HostileServer&, const PromoFolder&)> make) {
+  return [make](HostileServer& s, const PromoFolder& f, bool) {
+    s.games({"A", "B"});
+    s.feed(make(s, f));
+  };
+}
+
+// Slow enough that the answer is still coming when the case is over.
+LoopbackServer::Reply dripped(std::string bytes) {
+  LoopbackServer::Reply r = HostileServer::body(std::move(bytes));
+  r.dripMs = 20;
+  return r;
+}
+LoopbackServer::Reply endless(std::string chunk) {
+  LoopbackServer::Reply r = HostileServer::body(std::move(chunk));
+  r.sendLength = false;
+  r.endless = true;
+  return r;
+}
+LoopbackServer::Reply gzipped(std::string bytes) {
+  LoopbackServer::Reply r = HostileServer::body(std::move(bytes));
+  r.headers = {"Content-Encoding: gzip"};
+  return r;
+}
+
+const std::vector<HostileCase>& cases() {
+  using S = HostileServer;
+  using F = PromoFolder;
+  static const std::vector<HostileCase> table = {
+      {"SlowDrip", hostileFeed([](S&, const F&) {
+         return dripped(feedOf(gamesNamed({"A", "B"})));
+       }),
+       Outcome::TimesOut},
+      {"EndlessBody", hostileFeed([](S&, const F&) { return endless("<moreGames><game>" + std::string(4000, 'x')); }),
+       Outcome::TimesOut},
+      {"BodyOverTheCap",
+       hostileFeed([](S&, const F&) { return S::body(std::string(9u << 20, ' ') + feedOf(gamesNamed({"A"}))); }),
+       Outcome::TimesOut},
+      {"GzipBomb", hostileFeed([](S&, const F&) { return gzipped(gzipBomb()); }), Outcome::TimesOut},
+      {"MalformedMarkup", hostileFeed([](S&, const F&) { return S::body(malformedFeed()); }), Outcome::TimesOut},
+      {"DeeplyNestedMarkup", hostileFeed([](S&, const F&) { return S::body(deeplyNestedFeed()); }), Outcome::TimesOut},
+      {"SharedHugeElements", hostileFeed([](S&, const F&) { return S::body(sharedHugeElementsFeed()); }),
+       Outcome::TimesOut},
+      {"FeedRedirectToFile", hostileFeed([](S&, const F& f) { return S::redirect(f.base() + "moregames.html"); }),
+       Outcome::TimesOut},
+      {"FeedRedirectToFtp", hostileFeed([](S& s, const F&) {
+         return S::redirect("ftp://127.0.0.1:" + std::to_string(s.port()) + "/moregames.html");
+       }),
+       Outcome::TimesOut},
+      {"FeedRedirectLoop", hostileFeed([](S& s, const F&) { return S::redirect(s.base() + "moregames.html"); }),
+       Outcome::TimesOut},
+      {"SvgDimensionBomb", hostilePicture([](S&, const F&) { return S::body(svgBomb()); }), Outcome::EmptySlot},
+      {"BmpDimensionBomb", hostilePicture([](S&, const F&) { return S::body(bmpBomb()); }), Outcome::EmptySlot},
+      {"GifDimensionBomb", hostilePicture([](S&, const F&) { return S::body(gifBomb()); }), Outcome::EmptySlot},
+      {"PngDimensionBomb", hostilePicture([](S&, const F&) { return S::body(pngBomb()); }), Outcome::EmptySlot},
+      {"PictureThatIsNotAPicture", hostilePicture([](S&, const F&) { return S::body("<html>a page</html>"); }),
+       Outcome::EmptySlot},
+      {"PictureGzipBomb", hostilePicture([](S&, const F&) { return gzipped(gzipBomb()); }), Outcome::EmptySlot},
+      {"PictureDrip", hostilePicture([](S&, const F&) { return dripped(makePicture(64, 64, PictureFormat::Png)); }),
+       Outcome::EmptySlot},
+      // Pictures at a size the screens never need, on visit after visit:
+      // what a visit loads must not stay after it.
+      {"LargePicturesOnEveryVisit",
+       hostilePicture([](S&, const F&) { return S::body(makePicture(2048, 2048, PictureFormat::Png)); }),
+       Outcome::Shows, 8},
+      {"PictureRedirectToFile", hostilePicture([](S&, const F& f) { return S::redirect(f.base() + "A.png"); }),
+       Outcome::EmptySlot},
+  };
+  return table;
+}
+
+struct Run {
+  const HostileCase* hostile;
+  bool pub;
+};
+
+std::vector<Run> runs() {
+  std::vector<Run> out;
+  for (const HostileCase& c : cases())
+    for (bool pub : {false, true}) out.push_back({&c, pub});
+  return out;
+}
+
+// One case on one screen, frame by frame, with its worst frame and memory.
+class HostileRun {
+ public:
+  explicit HostileRun(const Run& run) : run_(run) {
+    // What a redirect into the disk would find: a sound feed and pictures.
+    folder_.feed("moregames.html", gamesNamed({"A", "B"}));
+    folder_.feed("daygame.html", gamesNamed({"A", "B"}));
+    folder_.feed("daygame2.html", gamesNamed({"A", "B"}));
+    run.hostile->arrange(server_, folder_, run.pub);
+  }
+
+  void play() {
+    PromoSession g(server_.base());
+    const long before = residentBytes();
+    for (int visit = 0; visit < run_.hostile->visits && !::testing::Test::HasFatalFailure(); ++visit) {
+      if (visit > 0) frame(g, "open rStart");
+      visitOnce(g);
+    }
+    growth_ = peak_ - before;
+    std::printf("[ hostile ] %s on %s: worst frame %.1f ms, memory growth %.1f MB, %d connections\n",
+                run_.hostile->name, run_.pub ? "rPub" : "rMore", worstMs_, growth_ / 1048576.0, server_.connections());
+    EXPECT_GT(server_.connections(), 0) << "the game never asked the server";
+    for (auto& e : g.events("link")) ADD_FAILURE() << "opened " << e["url"];
+  }
+
+  double worstMs() const { return worstMs_; }
+  long growth() const { return growth_; }
+
+ private:
+  void visitOnce(PromoSession& g) {
+    const std::string screen = run_.pub ? "rPub" : "rMore";
+    const std::string object = run_.pub ? "oDayGame" : "oMoreGames";
+    const int timeoutFrames = seconds(run_.pub ? 5 : 10);
+    Outcome outcome = run_.hostile->onMore;
+    if (run_.pub && outcome == Outcome::EmptySlot) outcome = Outcome::TimesOut;
+    int leftAfter = -1;
+    frame(g, "open " + screen);
+    ASSERT_EQ(g.rt().roomName(), screen);
+    for (int i = 1; i <= timeoutFrames + 3; ++i) {
+      // The first frames give the server its chance: the feed, then its pictures.
+      if (i <= 3) {
+        g.run(i == 1 ? "settle max 1500" : "settle max 400");
+        sample();
+      }
+      frame(g, "wait 1");
+      ASSERT_TRUE(g.rt().failedCheck().empty()) << g.rt().failedCheck();
+      if (g.rt().roomName() != screen) {
+        leftAfter = i;
+        break;
+      }
+      if (outcome != Outcome::TimesOut && i > 3 && g.fields(object)["organized"] == 1) break;
+    }
+    if (outcome == Outcome::TimesOut) {
+      g.run("until rStart max 1");
+      EXPECT_GE(leftAfter, timeoutFrames) << "left before the time-out";
+      EXPECT_LE(leftAfter, timeoutFrames + 2) << "left late";
+      EXPECT_EQ(g.state()["globals"]["back"], 0);
+      return;
+    }
+    ASSERT_EQ(g.rt().roomName(), screen);
+    EXPECT_EQ(g.fields(object)["organized"], 1);
+    EXPECT_EQ(g.fields(object)["gameName"][0], "A");
+    if (outcome == Outcome::EmptySlot)
+      EXPECT_EQ(pictures(g), 1) << "only B's picture may show";
+    else
+      EXPECT_EQ(pictures(g), run_.pub ? 1 : 2);
+  }
+
+  void frame(PromoSession& g, const std::string& command) {
+    const auto start = Clock::now();
+    g.run(command);
+    worstMs_ = std::max(worstMs_, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    sample();
+  }
+  void sample() { peak_ = std::max(peak_, residentBytes()); }
+  // Loaded promotion pictures drawn this frame.
+  static int pictures(PromoSession& g) {
+    int n = 0;
+    for (const DrawCmd& c : g.rt().drawList().commands())
+      if (c.kind == DrawCmd::Kind::Sprite && c.sprite && c.sprite->name().rfind("@picture", 0) == 0) ++n;
+    return n;
+  }
+
+  Run run_;
+  PromoFolder folder_;
+  HostileServer server_;
+  double worstMs_ = 0;
+  long peak_ = 0;
+  long growth_ = 0;
+};
+
+class HostilePromoTest : public ::testing::TestWithParam<Run> {};
+
+TEST_P(HostilePromoTest, KeepsItsFramesAndMemoryAndLeavesAsSpecified) {
+  HostileRun run(GetParam());
+  run.play();
+  EXPECT_LT(run.worstMs(), kWorstFrameMs);
+  EXPECT_LT(run.growth(), kMaxGrowthBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, HostilePromoTest, ::testing::ValuesIn(runs()), [](const auto& info) {
+  return std::string(info.param.hostile->name) + (info.param.pub ? "OnRPub" : "OnRMore");
+});
+
+}  // namespace
+}  // namespace ts::test
