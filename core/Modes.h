@@ -35,6 +35,13 @@ constexpr bool isBackMode(int b) {
   return b == kNavigate || b == kCloseOverlay || b == kEndTutorial || b == kMagnifier || b == kIgnore;
 }
 
+// Free play: a tap on the pictures finds or misses. The overlay and the
+// tutorial hold the taps themselves, and only they give them back.
+constexpr bool isFreePlay(int p) {
+  using namespace playmode;
+  return p == kOpen || p == kCounting || p == kTaken;
+}
+
 // The state of a level, `nivel`.
 namespace levelstate {
 inline constexpr int kOpen = 1;

@@ -8,13 +8,21 @@ namespace ts {
 
 namespace {
 constexpr int kPointsPerFrame = 8;
+
+// What the count-up sets `play` to: `to` in free play, closed once play is
+// closed. The overlay may have opened over the count-up (the first tap beside
+// the spots reopens play), and it keeps its hold until it closes itself.
+int countUpMode(int play, int to) {
+  if (isFreePlay(play)) return to;
+  return play == playmode::kOverlay || play == playmode::kTutorial ? play : playmode::kClosed;
+}
 }  // namespace
 
 void ScoreCountUp::create() {
   points = start_;
   expose("points", points);
   // Play that has been closed (the win) stays closed.
-  if (holdsPlay_) gs().play = gs().play > 0 ? playmode::kCounting : playmode::kClosed;
+  if (holdsPlay_) gs().play = countUpMode(gs().play, playmode::kCounting);
 }
 
 void ScoreCountUp::step() {
@@ -28,7 +36,7 @@ void ScoreCountUp::step() {
     SaveFile f;
     f.write("marcador", g.score);
   }
-  if (holdsPlay_) g.play = g.play > 0 ? playmode::kOpen : playmode::kClosed;
+  if (holdsPlay_) g.play = countUpMode(g.play, playmode::kOpen);
   destroy();
 }
 

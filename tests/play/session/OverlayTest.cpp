@@ -85,6 +85,28 @@ TEST(Overlay, TapsOnThePicturesAndTheHudDoNothingWhileItIsOpen) {
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"sonido"}}));
 }
 
+// A find's count-up ends after the first tap beside the spots has reopened
+// play and the overlay has opened over it: the overlay keeps its hold.
+TEST(Overlay, ACountUpEndingUnderItLeavesPlayClosed) {
+  PlaySession p;
+  p.open(1);
+  p.waitBanner();
+  p.tap(kLevel1[0]);  // a find: its count-up starts a frame later
+  p.wait(1);
+  ASSERT_EQ(gs().play, playmode::kCounting);
+  p.tap(kBlankTop);  // during the count-up: play back to open, no miss
+  p.tap(kOptions);
+  ASSERT_EQ(gs().play, playmode::kOverlay);
+  ASSERT_GT(p.count("oScore1"), 0) << "the count-up is still running";
+  p.wait(60);
+  ASSERT_EQ(p.count("oScore1"), 0);
+  EXPECT_EQ(gs().play, playmode::kOverlay);
+  EXPECT_EQ(gs().back, backmode::kCloseOverlay);
+  p.tap(kBlankBottom);
+  EXPECT_EQ(p.missCount(1), 0);
+  EXPECT_EQ(gs().lives, 3);
+}
+
 struct ClosedState {
   int play, back, tf, go, depth, playable, zoom;
   double scale;
