@@ -6,8 +6,15 @@
 // the desktop, and a silent clock for headless runs that counts each sound's
 // length in frames, so is-playing answers the same on every run.
 // Every call is recorded as a "sound" event {op, name, gain}.
+//
+// The device is opened on a worker thread, so that a start never waits on a
+// device that is slow to answer or not there; the game thread takes the
+// result at its next call. Until then sounds played once stay silent and
+// loops wait to start with the device.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +45,10 @@ class Audio {
   bool isPlaying(std::string_view name) const;
 
   // The silent output's clock: call once a frame with the frame number.
-  void tick(int64_t frame) { now_ = frame; }
+  void tick(int64_t frame);
   bool deviceOpen() const { return deviceOpen_; }
+  // Waits for the device to be opened (or found missing); true when it is open.
+  bool waitForDevice();
 
  private:
   struct Voice {
@@ -50,11 +59,16 @@ class Audio {
   void start(std::string_view name, bool looping);
   Mix_Chunk* chunk(const std::string& name);
   void prune();
+  void takeDevice(bool wait);
+
+  enum class Opening { Running, Open, Failed };
 
   Assets& assets_;
   EventLog* log_;
   Output output_;
   bool deviceOpen_ = false;
+  std::thread opener_;
+  std::atomic<Opening> opening_{Opening::Failed};
   int64_t now_ = 0;
   std::map<std::string, double, std::less<>> gains_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;

@@ -1,7 +1,8 @@
 // Turns a frame's draw list into pixels with an SDL renderer (accelerated on
-// the desktop, software in headless runs): the list is drawn into a canvas the
-// size of the room, then view 0 and the visible overlay views are composed
-// into the 480 x 800 screen texture, which the backend presents or saves.
+// the desktop, software in headless runs). While nothing is magnified the list
+// is drawn straight into the screen (the 480 x 800 screen texture, or the
+// window's back buffer); otherwise it is drawn into a canvas the size of the
+// room, and view 0 and the visible overlay views are composed from it.
 #pragma once
 #include <filesystem>
 #include <list>
@@ -14,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace ts {
 
@@ -28,8 +30,18 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Draws the frame into the screen texture.
   void render(const DrawList& list, const Views& views, int roomW, int roomH, Color background);
-  SDL_Texture* screen() const { return screen_; }
+  // Draws the frame into the window's back buffer, the screen filling `box`
+  // (drawable pixels) and `border` around it; does not present.
+  void renderToWindow(const DrawList& list, const Views& views, int roomW, int roomH, Color background,
+                      const RectD& box, Color border);
+  // Whether this frame would draw other pixels than the last one drawn.
+  bool differs(const DrawList& list, const Views& views, int roomW, int roomH, Color background) const;
+
+  // The screen texture holding the last frame drawn (drawn now if that frame
+  // went straight to the window).
+  SDL_Texture* screen();
   SDL_Renderer* sdl() const { return sdl_; }
   // Writes the screen texture as a PNG. Returns false on failure.
   bool saveScreen(const std::filesystem::path& file);
@@ -38,18 +50,36 @@ class Renderer {
   static constexpr size_t kPatternCache = 24;
 
  private:
-  SDL_Texture* textureFor(const Sprite& s, int frame);
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel at full opacity
+  };
+  struct Frame {
+    DrawList list;
+    Views views{};
+    int roomW = 0, roomH = 0;
+    Color background;
+    bool operator==(const Frame&) const = default;
+  };
+  Texture upload(SDL_Surface* s) const;
+  Texture textureFor(const Sprite& s, int frame);
   SDL_Texture* ensureTarget(SDL_Texture*& t, int w, int h);
+  void remember(const DrawList& list, const Views& views, int roomW, int roomH, Color background);
+  void drawFrame(int originX, int originY);
+  void drawStraight(int originX, int originY);
+  void drawComposed();
   void drawCmd(const DrawCmd& c);
 
   SDL_Renderer* sdl_;
   Assets& assets_;
   SDL_Texture* canvas_ = nullptr;
-  int canvasW_ = 0, canvasH_ = 0;
   SDL_Texture* screen_ = nullptr;
-  std::map<int, SDL_Texture*> stripTex_;  // sprite id -> texture
-  std::map<std::string, SDL_Texture*> patternTex_;
-  std::list<std::string> patternOrder_;   // most recent first
+  bool screenStale_ = false;  // the last frame went to the window only
+  bool drawn_ = false;        // a frame has been drawn
+  Frame last_;
+  std::map<int, Texture> stripTex_;  // sprite id -> texture
+  std::map<std::string, Texture> patternTex_;
+  std::list<std::string> patternOrder_;  // most recent first
 };
 
 }  // namespace ts

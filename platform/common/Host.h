@@ -35,6 +35,8 @@ class Host {
   void setVibration(std::unique_ptr<Vibration> v) { vibration_ = std::move(v); }
   Services services();
 
+  // Automation keeps every event; a window only the latest few (for a bug report).
+  static constexpr size_t kDesktopEvents = 256;
   EventLog log;
   Settings settings;
   Assets assets;
