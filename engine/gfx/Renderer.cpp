@@ -58,6 +58,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Assets& assets) : sdl_(renderer), ass
 }
 
 Renderer::~Renderer() {
+  for (auto& [file, pending] : ahead_) SDL_FreeSurface(pending.get().surface);
   // A later renderer may get this one's address: no cached text may outlive it.
   Font::forgetRenderer(sdl_);
   for (auto& [id, t] : stripTex_) SDL_DestroyTexture(t.texture);
@@ -86,6 +87,33 @@ Renderer::Texture Renderer::upload(SDL_Surface* s) const {
   return t;
 }
 
+Renderer::Texture Renderer::upload(const Decoded& d) const {
+  Texture t{d.surface ? SDL_CreateTextureFromSurface(sdl_, d.surface) : nullptr, d.opaque};
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// Runs on a worker: the file decoded and already in the screen's pixel format.
+Renderer::Decoded Renderer::decode(const std::string& file) {
+  Decoded d;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return d;
+  d.opaque = opaqueSurface(loaded);
+  d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return d;
+}
+
+void Renderer::decodeAhead(const Sprite& s, int frame) {
+  if (frame < 0 || frame >= s.frames()) return;
+  std::string file = s.fileOf(frame);
+  if (patternTex_.count(file) || ahead_.count(file)) return;
+  auto pending = std::async(std::launch::async, &Renderer::decode, file);
+  ahead_.emplace(std::move(file), std::move(pending));
+}
+
+bool Renderer::decodedAhead(const Sprite& s, int frame) const { return ahead_.count(s.fileOf(frame)) != 0; }
+
 Renderer::Texture Renderer::textureFor(const Sprite& s, int frame) {
   switch (s.source()) {
     case Sprite::Source::Picture:
@@ -110,11 +138,11 @@ Renderer::Texture Renderer::textureFor(const Sprite& s, int frame) {
         patternOrder_.push_front(file);
         return it->second;
       }
-      Texture t;
-      if (SDL_Surface* surf = IMG_Load(file.c_str())) {
-        t = upload(surf);
-        SDL_FreeSurface(surf);
-      }
+      auto pending = ahead_.find(file);
+      const Decoded d = pending != ahead_.end() ? pending->second.get() : decode(file);
+      if (pending != ahead_.end()) ahead_.erase(pending);
+      const Texture t = upload(d);
+      SDL_FreeSurface(d.surface);
       patternTex_[file] = t;
       patternOrder_.push_front(file);
       while (patternOrder_.size() > kPatternCache) {
@@ -123,6 +151,7 @@ Renderer::Texture Renderer::textureFor(const Sprite& s, int frame) {
         patternTex_.erase(old);
         patternOrder_.pop_back();
       }
+      decodeAhead(s, s.clampFrame(frame) + 1);
       return t;
     }
   }

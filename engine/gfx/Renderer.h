@@ -5,6 +5,7 @@
 // room, and view 0 and the visible overlay views are composed from it.
 #pragma once
 #include <filesystem>
+#include <future>
 #include <list>
 #include <map>
 #include <string>
@@ -48,6 +49,8 @@ class Renderer {
 
   // Textures kept for pattern sprites (one file per frame), least recently used out.
   static constexpr size_t kPatternCache = 24;
+  // Whether a pattern frame is decoded or being decoded ahead of its first draw.
+  bool decodedAhead(const Sprite& s, int frame) const;
 
  private:
   struct Texture {
@@ -61,7 +64,14 @@ class Renderer {
     Color background;
     bool operator==(const Frame&) const = default;
   };
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
+  static Decoded decode(const std::string& file);
+  void decodeAhead(const Sprite& s, int frame);
   Texture upload(SDL_Surface* s) const;
+  Texture upload(const Decoded& d) const;
   Texture textureFor(const Sprite& s, int frame);
   SDL_Texture* ensureTarget(SDL_Texture*& t, int w, int h);
   void remember(const DrawList& list, const Views& views, int roomW, int roomH, Color background);
@@ -80,6 +90,9 @@ class Renderer {
   std::map<int, Texture> stripTex_;  // sprite id -> texture
   std::map<std::string, Texture> patternTex_;
   std::list<std::string> patternOrder_;  // most recent first
+  // A pattern's next frame (the next level's picture) is decoded on a worker
+  // while this one shows, so that the screen that first draws it does not wait.
+  std::map<std::string, std::future<Decoded>> ahead_;
 };
 
 }  // namespace ts
