@@ -51,7 +51,12 @@ class BareScene {
         item.texture = SDL_CreateTextureFromSurface(sdl, s);
         SDL_FreeSurface(s);
       }
-      if (item.texture) SDL_SetTextureBlendMode(item.texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (item.texture) {
+        SDL_SetTextureBlendMode(item.texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool plain = c.kind == DrawCmd::Kind::Text ||
+                           (c.angle == 0 && std::abs(c.xscale) == 1 && std::abs(c.yscale) == 1);
+        SDL_SetTextureScaleMode(item.texture, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      }
       items_.push_back(item);
     }
     if (font) TTF_CloseFont(font);
@@ -87,8 +92,6 @@ class BareScene {
       const float dw = float(s.width() * std::abs(c.xscale)), dh = float(s.height() * std::abs(c.yscale));
       SDL_FRect dst{float(c.x - s.xorig() * std::abs(c.xscale)), float(c.y - s.yorig() * std::abs(c.yscale)), dw, dh};
       SDL_SetTextureAlphaMod(i.texture, Uint8(c.alpha * 255 + 0.5));
-      const bool plain = c.angle == 0 && dw == s.width() && dh == s.height();
-      SDL_SetTextureScaleMode(i.texture, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       if (c.angle == 0) {
         SDL_RenderCopyF(sdl_, i.texture, &src, &dst);
       } else {

@@ -9,6 +9,7 @@
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Font.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureModes.h"
 
 namespace ts {
 
@@ -181,9 +182,9 @@ void Renderer::drawCmd(const DrawCmd& c) {
       SDL_SetTextureAlphaMod(t, alpha);
       // An opaque picture at full opacity is copied; smoothing only where the
       // picture is scaled, turned or between pixels.
-      SDL_SetTextureBlendMode(t, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      useBlendMode(t, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       const bool plain = w == s.width() && h == s.height() && c.angle == 0 && whole(left) && whole(top);
-      SDL_SetTextureScaleMode(t, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      useScaleMode(t, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       if (c.angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, t, &src, &dst);
       } else {
@@ -224,27 +225,52 @@ void Renderer::remember(const DrawList& list, const Views& views, int roomW, int
   drawn_ = true;
 }
 
+// The part of the room that view 0 shows, in room coordinates; empty when
+// it shows none.
+SDL_Rect Renderer::shownPart() const {
+  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const SDL_Rect src = rounded(last_.views[0].region);
+  const SDL_Rect room{0, 0, cw, ch};
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&src, &room, &shown)) return {0, 0, 0, 0};
+  return shown;
+}
+
+// Whether the room covers the whole screen: then clearing the target to the
+// background is all the preparation a straight drawing needs.
+bool Renderer::roomFillsScreen() const {
+  const View& v = last_.views[0];
+  const SDL_Rect shown = shownPart(), src = rounded(v.region);
+  return v.port == RectD{0, 0, kScreenW, kScreenH} && SDL_RectEquals(&shown, &src);
+}
+
 // The screen's top-left corner is at (originX, originY) of the current target,
-// which holds black there. The room is placed by the viewport and cut to the
-// part that view 0 shows.
-void Renderer::drawStraight(int originX, int originY) {
+// which holds black there (or the background, with `filled`). The room is
+// placed by the viewport and cut to the part that view 0 shows.
+void Renderer::drawStraight(int originX, int originY, bool filled) {
   const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
   const View& v = last_.views[0];
   const SDL_Rect src = rounded(v.region);
   const int px = static_cast<int>(v.port.x), py = static_cast<int>(v.port.y);
   const SDL_Rect viewport{originX + px - src.x, originY + py - src.y, cw, ch};
-  const SDL_Rect room{0, 0, cw, ch};
-  SDL_Rect shown{};
-  if (!SDL_IntersectRect(&src, &room, &shown)) return;
+  const SDL_Rect shown = shownPart();
+  if (SDL_RectEmpty(&shown)) return;
   SDL_RenderSetViewport(sdl_, &viewport);
   SDL_RenderSetClipRect(sdl_, &shown);
-  const Color bg = last_.background;
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(sdl_, &shown);
+  if (!filled) {
+    const Color bg = last_.background;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(sdl_, &shown);
+  }
   for (const DrawCmd& c : last_.list.commands()) drawCmd(c);
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_RenderSetViewport(sdl_, nullptr);
+}
+
+void Renderer::clearTo(Color c) {
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl_);
 }
 
 // The list into a canvas the size of the room, then each visible view from it
@@ -267,7 +293,7 @@ void Renderer::drawComposed() {
                   static_cast<float>(v.port.h)};
     // Smoothing only where the view scales: a 1:1 copy stays a plain blit.
     const bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
-    SDL_SetTextureScaleMode(canvas_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    useScaleMode(canvas_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
   };
   compose(last_.views[0]);
@@ -275,21 +301,19 @@ void Renderer::drawComposed() {
     if (last_.views[i].visible) compose(last_.views[i]);
 }
 
-void Renderer::drawFrame(int originX, int originY) {
-  if (drawsStraight(last_.views)) {
-    drawStraight(originX, originY);
-  } else {
-    drawComposed();
-  }
-}
-
 void Renderer::render(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
   remember(list, views, roomW, roomH, bg);
   if (!screen_) return;
   SDL_SetRenderTarget(sdl_, screen_);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-  drawFrame(0, 0);
+  if (!drawsStraight(last_.views)) {
+    drawComposed();
+  } else if (roomFillsScreen()) {
+    clearTo(bg);
+    drawStraight(0, 0, true);
+  } else {
+    clearTo(Color::black());
+    drawStraight(0, 0, false);
+  }
   SDL_SetRenderTarget(sdl_, nullptr);
   screenStale_ = false;
 }
@@ -300,19 +324,25 @@ void Renderer::renderToWindow(const DrawList& list, const Views& views, int room
   if (oneToOne && drawsStraight(views)) {
     remember(list, views, roomW, roomH, bg);
     SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, border.r, border.g, border.b, 255);
-    SDL_RenderClear(sdl_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
     const SDL_Rect screenRect{static_cast<int>(box.x), static_cast<int>(box.y), kScreenW, kScreenH};
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderFillRect(sdl_, &screenRect);
-    drawStraight(screenRect.x, screenRect.y);
+    const bool noBorder = screenRect.x == 0 && screenRect.y == 0 && w == kScreenW && h == kScreenH;
+    if (noBorder && roomFillsScreen()) {
+      clearTo(bg);
+      drawStraight(0, 0, true);
+    } else {
+      clearTo(border);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+      SDL_RenderFillRect(sdl_, &screenRect);
+      drawStraight(screenRect.x, screenRect.y, false);
+    }
     screenStale_ = true;
     return;
   }
   render(list, views, roomW, roomH, bg);
-  SDL_SetRenderDrawColor(sdl_, border.r, border.g, border.b, 255);
-  SDL_RenderClear(sdl_);
+  clearTo(border);
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   if (screen_) SDL_RenderCopyF(sdl_, screen_, nullptr, &dst);
 }

@@ -17,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace ts {
 
@@ -75,8 +76,10 @@ class Renderer {
   Texture textureFor(const Sprite& s, int frame);
   SDL_Texture* ensureTarget(SDL_Texture*& t, int w, int h);
   void remember(const DrawList& list, const Views& views, int roomW, int roomH, Color background);
-  void drawFrame(int originX, int originY);
-  void drawStraight(int originX, int originY);
+  SDL_Rect shownPart() const;
+  bool roomFillsScreen() const;
+  void drawStraight(int originX, int originY, bool filled);
+  void clearTo(Color c);
   void drawComposed();
   void drawCmd(const DrawCmd& c);
 
