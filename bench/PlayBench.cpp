@@ -8,7 +8,11 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cmath>
 #include <fstream>
@@ -295,6 +299,48 @@ void BM_Run300Levels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Run300Levels)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Starts `argv` and waits for it to end; false when it could not run or failed.
+bool runProcess(std::vector<std::string> argv) {
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The desktop build from its start to its first frame presented
+// (TS_EXIT_AFTER_FIRST_FRAME ends it there), against a bare SDL program that
+// creates the same window and renderer and presents once.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under Xvfb: scripts/bench.sh)");
+  setenv("TS_EXIT_AFTER_FIRST_FRAME", "1", 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-start-XXXXXX").string();
+    const std::string storage = mkdtemp(tmpl.data());
+    state.ResumeTiming();
+    const bool ok = runProcess({TS_BINARY, "--storage", storage});
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove_all(storage, ec);
+    if (!ok) return state.SkipWithError("the game did not start");
+    state.ResumeTiming();
+  }
+  unsetenv("TS_EXIT_AFTER_FIRST_FRAME");
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_StartToFirstFrameBare(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under Xvfb: scripts/bench.sh)");
+  for (auto _ : state)
+    if (!runProcess({TS_BARE_WINDOW})) return state.SkipWithError("the bare program did not start");
+}
+BENCHMARK(BM_StartToFirstFrameBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+TS_BENCH_PAIR(BM_StartToFirstFrame, BM_StartToFirstFrameBare, 1.3);
 
 }  // namespace
 }  // namespace ts::bench
