@@ -6,6 +6,7 @@
 #include "core/Deployment.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "core/SaveRanges.h"
 #include "engine/EventLog.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
@@ -50,7 +51,7 @@ oControl::oControl() {
   defineAction("reviewTick", [this] {
     // 0 means the player has answered for good: the count stops for this run.
     if (gs().review < 1) return;
-    gs().review += 1;
+    gs().review = addInRange(gs().review, 1, "review");
     SaveFile save;
     save.write("review", gs().review);
     save.close();

@@ -33,11 +33,15 @@ std::string checkLevel(const GameState& g, int level) {
 
 }  // namespace
 
-std::string checkProgress(const GameState& g) {
-  if (!inRange(g.level, 1, kLevels + 1)) return "level " + std::to_string(g.level);
+std::string checkLevels(const GameState& g) {
   for (int level = 1; level <= kLevels; ++level)
     if (std::string problem = checkLevel(g, level); !problem.empty()) return problem;
   return {};
+}
+
+std::string checkProgress(const GameState& g) {
+  if (!inRange(g.level, 1, kLevels + 1)) return "level " + std::to_string(g.level);
+  return checkLevels(g);
 }
 
 std::string checkFindCount(const GameState& g, bool findPending) {

@@ -11,8 +11,12 @@ namespace ts {
 
 struct GameState;
 
-// `level` in 1..301; each level's state 1 or 2; every grid row in its range;
-// an open level's found count equal to its found flags; a completed level's 5.
+// Each level's state 1 or 2; every grid row in its range; an open level's
+// found count equal to its found flags; a completed level's 5.
+std::string checkLevels(const GameState& g);
+
+// checkLevels, and `level` in 1..301 as play keeps it. (A hand-edited save may
+// hold level 0, which play treats as "no level": it is no fault of a load.)
 std::string checkProgress(const GameState& g);
 
 // `ok` counts the finds made in open levels: the found counts added up, less

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <limits>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "core/GameState.h"
+#include "core/SaveRanges.h"
+#include "engine/EventLog.h"
 #include "engine/Runtime.h"
 #include "engine/storage/IniFile.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Dialogs.h"
 
 namespace ts {
 
@@ -25,61 +31,141 @@ Storage& storage() {
 
 EventLog* eventLog() { return Runtime::current()->svc().log; }
 
-// A whole number read from the file, or the first-run value when the key is
-// missing or does not hold a number that fits.
-int readInt(const IniFile& ini, const char* key, int firstRun) {
+// A whole number read from the file, clamped to its range; the first-run value
+// when the key is missing or does not hold a number.
+int readInt(const IniFile& ini, const char* key, int firstRun, int lo, int hi) {
   const double v = ini.readReal(kGlobals, key, firstRun);
   if (!std::isfinite(v)) return firstRun;
-  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
+  return static_cast<int>(std::clamp(std::trunc(v), double(lo), double(hi)));
 }
 
 // The page of level select that holds `level`.
 int pageOf(int level) { return std::clamp((level + kLevelsPerPage - 1) / kLevelsPerPage, 1, kPages); }
 
-// A grid that cannot be read back is kept beside the save file under the first
-// free name, so the player's progress can still be recovered by hand.
-void keepDamagedCopy() {
-  Storage& st = storage();
-  const auto from = st.file(kSaveFile);
-  for (int n = 1; n < 1000; ++n) {
-    const auto to = st.file(std::string(kSaveFile) + ".damaged-" + std::to_string(n));
+void note(const std::string& text) {
+  if (EventLog* log = eventLog()) log->add("log", {{"text", text}});
+}
+
+// Copies kept beside the save file: "save.ini.<kind>-<n>", the newest with the
+// highest n. Only the newest few are kept, so they cannot pile up.
+constexpr int kCopiesKept = 3;
+
+std::vector<int> copyNumbers(const std::string& kind) {
+  const std::string prefix = std::string(kSaveFile) + "." + kind + "-";
+  std::vector<int> numbers;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(storage().dir(), ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    int n = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    auto [ptr, err] = std::from_chars(first, last, n);
+    if (err == std::errc() && ptr == last && first != last && n > 0) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::string copyName(const std::string& kind, int n) { return std::string(kSaveFile) + "." + kind + "-" + std::to_string(n); }
+
+void dropOldCopies(const std::string& kind) {
+  std::vector<int> numbers = copyNumbers(kind);
+  for (size_t i = 0; i + kCopiesKept < numbers.size(); ++i) {
     std::error_code ec;
-    if (std::filesystem::exists(to, ec)) continue;
-    std::filesystem::copy_file(from, to, ec);
-    return;
+    if (std::filesystem::remove(storage().file(copyName(kind, numbers[i])), ec))
+      note("removed the older copy " + copyName(kind, numbers[i]) + "; the newest " + std::to_string(kCopiesKept) +
+           " are kept");
   }
 }
 
-// The keys of "GLOBALES" the loader reads, in its order, with the value each
-// takes on a first run (no file, or a file without that key).
-struct LoadedKey {
-  const char* key;
-  int GameState::*value;
-  int firstRun;
-};
-constexpr LoadedKey kLoadOrder[] = {
-    {"marcador", &GameState::score, 0},     {"daygame", &GameState::daygame, 1},
-    {"review", &GameState::review, 1},      {"firsthint", &GameState::firsthint, 1},
-    {"firstzoom", &GameState::firstzoom, 1}, {"tuto", &GameState::tuto, 1},
-    {"vibrar", &GameState::vibrar, 1},      {"pantallas", &GameState::pantallas, 0},  // see below
-    {"sonido", &GameState::sonido, 1},      {"musica", &GameState::musica, 1},
-    {"level", &GameState::level, 1},        {"hint", &GameState::hint, 0},
-    {"ok", &GameState::ok, 0},              {"no", &GameState::no, 0},
-    {"up", &GameState::up, 0},              {"lose", &GameState::lose, 0},
-};
+bool sameContent(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return false;
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
+// A grid that cannot be read back is copied beside the save file, so the
+// player's progress can still be recovered by hand. The same file met again
+// at the next start is not copied again.
+void keepDamagedCopy() {
+  const char* kind = "damaged";
+  const auto from = storage().file(kSaveFile);
+  const std::vector<int> numbers = copyNumbers(kind);
+  if (!numbers.empty() && sameContent(from, storage().file(copyName(kind, numbers.back())))) return;
+  const std::string to = copyName(kind, numbers.empty() ? 1 : numbers.back() + 1);
+  std::error_code ec;
+  if (std::filesystem::copy_file(from, storage().file(to), ec)) note("save.ini: unreadable grid, copied to " + to);
+  dropOldCopies(kind);
+}
+
+// A save file that could not be read is moved aside whole, so that no later
+// save replaces it; returns its new name, or "" when it could not be moved.
+std::string moveAside() {
+  const char* kind = "unreadable";
+  const std::vector<int> numbers = copyNumbers(kind);
+  const std::string to = copyName(kind, numbers.empty() ? 1 : numbers.back() + 1);
+  std::error_code ec;
+  std::filesystem::rename(storage().file(kSaveFile), storage().file(to), ec);
+  if (ec) return "";
+  note("save.ini could not be read; moved to " + to);
+  dropOldCopies(kind);
+  return to;
+}
+
+// When the save file could not be read nor moved aside, this run saves nothing.
+bool savingOff = false;
+
+// Over this size a file holds far more than the game ever writes: what the
+// game does not know of it is not carried into the next save.
+constexpr std::uintmax_t kSaneSize = 16u << 10;
+
+bool isKnownKey(const std::string& section, const std::string& key) {
+  if (section == kData) return key == kGridKey;
+  if (section != kGlobals) return false;
+  if (savedNumber(key.c_str())) return true;
+  int n = 0;
+  auto [ptr, err] = std::from_chars(key.data(), key.data() + key.size(), n);
+  return err == std::errc() && ptr == key.data() + key.size() && n >= 1 && n <= kLevels && levelKey(n) == key;
+}
+
+void tellPlayer(const std::string& text) {
+  if (Dialogs* d = Runtime::current()->svc().dialogs) d->message(text);
+}
+
+// A file that is there but could not be read is never written over: it is
+// moved aside whole or, when it cannot be moved, this run saves nothing.
+void protectUnreadable(const IniFile& ini) {
+  if (ini.source() != IniFile::Source::Unreadable && ini.source() != IniFile::Source::TooLarge) return;
+  const std::string aside = moveAside();
+  savingOff = aside.empty();
+  if (savingOff) tellPlayer("Your saved game could not be read.#This run will not save, so it stays as it is.");
+  else tellPlayer("Your saved game could not be read, so this run starts afresh.#It is kept as " + aside + ".");
+}
 
 }  // namespace
 
-SaveFile::SaveFile() : ini_(std::make_unique<IniFile>(storage().file(kSaveFile), eventLog())) {}
+SaveFile::SaveFile() {
+  if (savingOff) return;
+  ini_ = std::make_unique<IniFile>(storage().file(kSaveFile), eventLog());
+  if (ini_->sourceSize() > kSaneSize) ini_->retainOnly(isKnownKey);
+}
 
 SaveFile::~SaveFile() { close(); }
 
-void SaveFile::write(const std::string& key, int value) { ini_->writeReal(kGlobals, key, value); }
+void SaveFile::write(const std::string& key, int value) {
+  if (ini_) ini_->writeReal(kGlobals, key, value);
+}
 
-void SaveFile::writeGrid() { ini_->writeString(kData, kGridKey, gs().grid.toString()); }
+void SaveFile::writeGrid() {
+  if (ini_) ini_->writeString(kData, kGridKey, gs().grid.toString());
+}
 
-void SaveFile::close() { ini_->close(); }
+void SaveFile::close() {
+  if (ini_) ini_->close();
+}
 
 std::string levelKey(int level) {
   assert(level >= 1 && level <= kLevels);
@@ -88,16 +174,22 @@ std::string levelKey(int level) {
 
 void loadSave() {
   GameState& g = gs();
+  savingOff = false;
+  IniFile::removeStaleTemporaries(storage().file(kSaveFile));
   IniFile ini(storage().file(kSaveFile), eventLog());
-  for (const LoadedKey& k : kLoadOrder) g.*k.value = readInt(ini, k.key, k.firstRun);
+  protectUnreadable(ini);
+  for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(ini, k.key, k.firstRun, k.lo, k.hi);
   // The page defaults to the one that shows the current level.
   if (!ini.keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
-  for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), 1);
+  for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
   if (ini.keyExists(kData, kGridKey) && !g.grid.fromString(ini.readString(kData, kGridKey, ""))) {
     g.grid.fill(0);
     keepDamagedCopy();
   }
   ini.close();
+  // Rows out of range, counts that disagree with their flags, and a win whose
+  // completion never reached the file.
+  repairProgress(g);
 }
 
 void saveAll() {

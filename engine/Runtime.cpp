@@ -66,6 +66,12 @@ void Runtime::start() {
   sweep();
 }
 
+void Runtime::shutdown() {
+  if (shutDown_ || !started_) return;
+  shutDown_ = true;
+  for (auto& fn : shutdownHandlers_) fn();
+}
+
 // --- Instances -------------------------------------------------------------
 
 std::unique_ptr<Instance> Runtime::make(std::string_view object) {
@@ -216,7 +222,7 @@ void Runtime::sweep() {
 
 void Runtime::runFrame(const InputFrame& input) {
   assert(started_ && "start() first");
-  if (ended_) return;
+  if (ended_ || !failedCheck_.empty()) return;
   ++frame_;
   if (svc_.log) svc_.log->setFrame(frame_);
   if (svc_.audio) svc_.audio->tick(frame_);
@@ -334,11 +340,12 @@ void Runtime::runDraw() {
 void Runtime::checkFrame() {
   for (auto& [name, check] : checks_) {
     const std::string problem = check();
-    if (!problem.empty()) {
-      std::fprintf(stderr, "frame %lld: check '%s' failed: %s\n", static_cast<long long>(frame_), name.c_str(),
-                   problem.c_str());
-      assert(false && "frame check failed");
-    }
+    if (problem.empty()) continue;
+    // The first failure stops the run in every build: later frames would
+    // only pile consequences on top of it.
+    failedCheck_ = "frame " + std::to_string(frame_) + ": check '" + name + "' failed: " + problem;
+    std::fprintf(stderr, "%s\n", failedCheck_.c_str());
+    return;
   }
 }
 

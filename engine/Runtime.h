@@ -72,13 +72,25 @@ class Runtime {
   void setGameStart(std::function<void()> fn) { gameStart_ = std::move(fn); }
   // Adds the game's own part of the automation state (globals, grids).
   void setStateWriter(std::function<void(nlohmann::json&)> fn) { stateWriter_ = std::move(fn); }
+  // A check run at the end of every frame, in every build. The game adds the
+  // ones that need its knowledge (the modes it knows, its one controller).
   void addFrameCheck(std::string name, FrameCheck check);
+  // Runs at shutdown(), in the order added: what the game must still write
+  // when the run is cut short (window closed, SIGTERM, end of a script).
+  void addShutdownHandler(std::function<void()> fn) { shutdownHandlers_.push_back(std::move(fn)); }
 
   // Enters the first room. Call once.
   void start();
   // Runs one frame with this input.
   void runFrame(const InputFrame& input);
   bool ended() const { return ended_; }
+  // The first frame check that failed ("frame N: check 'NAME' failed: WHAT"),
+  // or "". Once set, runFrame() does nothing: the backend ends the run with
+  // this message (headless: exit code 2; desktop: logged, then abort).
+  const std::string& failedCheck() const { return failedCheck_; }
+  // The backends call this once their frame loop has stopped, for whatever
+  // reason; it runs the shutdown handlers once.
+  void shutdown();
   int64_t frame() const { return frame_; }
 
   // --- Instances.
@@ -167,6 +179,9 @@ class Runtime {
   std::function<void()> gameStart_;
   std::function<void(nlohmann::json&)> stateWriter_;
   std::vector<std::pair<std::string, FrameCheck>> checks_;
+  std::string failedCheck_;
+  std::vector<std::function<void()>> shutdownHandlers_;
+  bool shutDown_ = false;
 
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame

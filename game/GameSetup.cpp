@@ -8,6 +8,7 @@
 #include "core/Rooms.h"
 #include "core/Splash.h"
 #include "engine/Runtime.h"
+#include "play/PendingSaves.h"
 #include "play/PlayScreen.h"
 #include "screens/Screens.h"
 #include "screens/StartScreen.h"
@@ -26,6 +27,7 @@ void registerGame(Runtime& rt) {
 
   rt.setFirstRoom(kSplashRoom);
   rt.setGameStart(resetGameState);
+  rt.addShutdownHandler([&rt] { finishPendingSaves(rt); });
   rt.setStateWriter([](nlohmann::json& s) { gs().writeState(s); });
   rt.addFrameCheck("exactly one controller", [&rt] {
     const int n = rt.count("oControl");

@@ -1,10 +1,12 @@
 #include "play/DifferenceSpot.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
+#include "core/SaveRanges.h"
 #include "engine/Runtime.h"
 #include "play/PlayDepths.h"
 #include "play/PlayServices.h"
@@ -32,7 +34,9 @@ void DifferenceSpot::release() {
   if (oControl* c = control()) c->schedule("onFound", 1);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.setGrid(g.level, row::kFoundFirst + d - 1, 1);
-    g.setGrid(g.level, row::kFoundCount, g.gridAt(g.level, row::kFoundCount) + 1);
+    // Never past five, whatever the level's column held before.
+    const int found = g.gridAt(g.level, row::kFoundCount);
+    g.setGrid(g.level, row::kFoundCount, std::min(found + 1, gridRowRange(row::kFoundCount).hi));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
 #include "core/SaveFile.h"
+#include "core/SaveRanges.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/services/Ads.h"
@@ -36,7 +37,7 @@ void winAttempt(oControl& c) {
   announcePlayPhase(rt, PlayPhase::kEnded);
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.up += 1;
+    g.up = addInRange(g.up, 1, "up");
     rt.create(obj::oScore2, 0, 0);
     g.nivel[g.level] = levelstate::kCompleted;
   }
@@ -52,7 +53,7 @@ void onFound(oControl& c) {
   g.cinter += 1;
   if (g.cinter >= c.trueinter && g.publi == 0) c.schedule("armInterstitial", 1);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.ok += 1;
+    g.ok = addInRange(g.ok, 1, "ok");
     rt.create(obj::oScore1, 0, 0);
   }
   {

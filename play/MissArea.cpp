@@ -3,6 +3,7 @@
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
+#include "core/SaveRanges.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "play/LevelEnd.h"
@@ -50,7 +51,7 @@ void MissArea::miss() {
   if (levelInRange(g.level)) g.setGrid(g.level, row::kMissCount, g.gridAt(g.level, row::kMissCount) + 1);
   vibrateOnMiss(rt());
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.no += 1;
+    g.no = addInRange(g.no, 1, "no");
     trackLevel(rt(), "Miss");
   }
   {
@@ -65,7 +66,7 @@ void loseAttempt(Runtime& rt) {
   GameState& g = gs();
   g.back = backmode::kIgnore;  // until the results panel shows
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.lose += 1;
+    g.lose = addInRange(g.lose, 1, "lose");
     SaveFile f;
     f.write("lose", g.lose);
   }

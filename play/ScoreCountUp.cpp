@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "core/SaveRanges.h"
 
 namespace ts {
 
@@ -19,7 +20,7 @@ void ScoreCountUp::create() {
 void ScoreCountUp::step() {
   GameState& g = gs();
   if (points > 0) {
-    g.score += kPointsPerFrame;
+    g.score = addInRange(g.score, kPointsPerFrame, "marcador");
     points -= kPointsPerFrame;
     return;
   }
@@ -28,6 +29,19 @@ void ScoreCountUp::step() {
     f.write("marcador", g.score);
   }
   if (holdsPlay_) g.play = g.play > 0 ? playmode::kOpen : playmode::kClosed;
+  destroy();
+}
+
+}  // namespace ts
+
+namespace ts {
+
+void ScoreCountUp::finish() {
+  GameState& g = gs();
+  g.score = addInRange(g.score, points, "marcador");
+  points = 0;
+  SaveFile f;
+  f.write("marcador", g.score);
   destroy();
 }
 

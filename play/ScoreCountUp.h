@@ -12,6 +12,8 @@ class ScoreCountUp : public Instance {
 
   void create() override;
   void step() override;
+  // Adds what is left at once and saves the score (the run is ending).
+  void finish();
 
  private:
   int start_;

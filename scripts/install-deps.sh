@@ -10,7 +10,13 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth xdotool imagemagick
   clang-format-14
+  clang-14 libclang-rt-14-dev
+  emscripten chromium dpkg-dev python3
 )
+# The web build's browser test drives Chromium from node; a machine may have
+# its own node (with npm) already, which Debian's packages would fight.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,20 +1,13 @@
 #include "engine/device/Device.h"
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 #include "engine/EventLog.h"
-
-extern char** environ;
+#include "engine/os/OsServices.h"
 
 namespace ts {
 
@@ -83,31 +76,6 @@ std::string dumpable(const std::string& text) {
   return nlohmann::json::parse(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).get<std::string>();
 }
 
-// Browsers started earlier; xdg-open returns soon after handing the address
-// over, and each call collects the ones that have ended, so none stays a
-// zombie. Waiting on these ids only leaves every other child alone.
-std::vector<pid_t>& startedBrowsers() {
-  static std::vector<pid_t> pids;
-  return pids;
-}
-
-void reapBrowsers() {
-  auto& pids = startedBrowsers();
-  std::erase_if(pids, [](pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
-  });
-}
-
-bool startBrowser(const std::string& url) {
-  std::string program = "xdg-open", address = url;
-  char* argv[] = {program.data(), address.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  startedBrowsers().push_back(pid);
-  return true;
-}
-
 }  // namespace
 
 Device::Device(DeviceConfig config, EventLog* log) : config_(std::move(config)), log_(log) {}
@@ -124,27 +92,17 @@ std::string Device::languageOfLocale(const std::string& locale) {
 
 bool Device::networkUp() const {
   if (config_.network) return *config_.network;
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return false;
-  bool up = false;
-  for (const ifaddrs* i = list; i && !up; i = i->ifa_next) {
-    const unsigned flags = i->ifa_flags;
-    const bool running = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    const bool ip = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
-    up = running && ip;
-  }
-  freeifaddrs(list);
-  return up;
+  return osServices().networkUp();
 }
 
 void Device::screensaverOff() { SDL_DisableScreenSaver(); }
 
 bool Device::openLink(const std::string& url) {
   if (log_) log_->add("link", {{"url", dumpable(url)}});
-  reapBrowsers();
+  osServices().collectEndedBrowsers();
   if (!isWebAddress(url)) return false;
   if (!config_.launchLinks) return true;
-  return startBrowser(url);
+  return osServices().openBrowser(url);
 }
 
 }  // namespace ts

@@ -25,7 +25,7 @@ class Device {
   // Two lower-case letters (ISO 639-1) such as "fr"; "en" when unknown.
   std::string language() const;
   PlatformType platform() const { return config_.platform; }
-  // True when a non-loopback interface is up and running with an address.
+  // The configured answer, else OsServices::networkUp.
   bool networkUp() const;
   void setNetwork(std::optional<bool> on) { config_.network = on; }
 
@@ -37,8 +37,8 @@ class Device {
   // Keeps the screen from dimming while the game runs.
   void screensaverOff();
 
-  // Opens an http:// or https:// address in the system's browser (xdg-open,
-  // started with an argument vector, never through a shell). Records a "link"
+  // Opens an http:// or https:// address in the system's browser
+  // (OsServices::openBrowser: one argument, never a shell). Records a "link"
   // event for every call. Returns false for any other address, or when the
   // browser could not be started.
   bool openLink(const std::string& url);

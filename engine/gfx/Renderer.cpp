@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Font.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextureModes.h"
 
@@ -15,6 +18,35 @@ namespace ts {
 
 namespace {
 constexpr int kMaxCanvas = 4096;
+// The widest strip of frames a pack holds is far below this.
+constexpr int kMaxPackSide = 16384;
+
+// An SDL stream that appends what is written to a string, so the PNG encoder
+// never opens a file itself.
+size_t appendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 noSize(SDL_RWops*) { return -1; }
+Sint64 noSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int closeStringWriter(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+SDL_RWops* stringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = noSize;
+  rw->seek = noSeek;
+  rw->read = noRead;
+  rw->write = appendToString;
+  rw->close = closeStringWriter;
+  rw->hidden.unknown.data1 = &out;
+  return rw;
+}
 
 bool whole(double v) { return v == std::floor(v); }
 
@@ -97,7 +129,7 @@ Renderer::Texture Renderer::upload(const Decoded& d) const {
 // Runs on a worker: the file decoded and already in the screen's pixel format.
 Renderer::Decoded Renderer::decode(const std::string& file) {
   Decoded d;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* loaded = loadPictureFile(file, kMaxPackSide);
   if (!loaded) return d;
   d.opaque = opaqueSurface(loaded);
   d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -124,7 +156,7 @@ Renderer::Texture Renderer::textureFor(const Sprite& s, int frame) {
       Texture t;
       if (s.source() == Sprite::Source::Picture) {
         if (s.picture()) t = upload(s.picture());
-      } else if (SDL_Surface* surf = IMG_Load(s.fileOf(0).c_str())) {
+      } else if (SDL_Surface* surf = loadPictureFile(s.fileOf(0), kMaxPackSide)) {
         t = upload(surf);
         SDL_FreeSurface(surf);
       }
@@ -352,7 +384,8 @@ SDL_Texture* Renderer::screen() {
   return screen_;
 }
 
-bool Renderer::saveScreen(const std::filesystem::path& file) {
+bool Renderer::encodeScreen(std::string& png) {
+  png.clear();
   SDL_Texture* shown = screen();
   if (!shown) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -360,9 +393,20 @@ bool Renderer::saveScreen(const std::filesystem::path& file) {
   SDL_SetRenderTarget(sdl_, shown);
   const bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   SDL_SetRenderTarget(sdl_, nullptr);
-  const bool ok = read && IMG_SavePNG(s, file.c_str()) == 0;
+  SDL_RWops* out = read ? stringWriter(png) : nullptr;
+  const bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0 && !png.empty();
   SDL_FreeSurface(s);
   return ok;
+}
+
+bool Renderer::saveScreen(const std::filesystem::path& file) {
+  std::string png;
+  if (!encodeScreen(png)) return false;
+  // Closed by hand, so that a full disk or a failed flush is a failure too.
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace ts

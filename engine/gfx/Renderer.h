@@ -45,6 +45,8 @@ class Renderer {
   // went straight to the window).
   SDL_Texture* screen();
   SDL_Renderer* sdl() const { return sdl_; }
+  // The screen texture as PNG bytes in `png`. Returns false on failure.
+  bool encodeScreen(std::string& png);
   // Writes the screen texture as a PNG. Returns false on failure.
   bool saveScreen(const std::filesystem::path& file);
 

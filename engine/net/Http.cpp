@@ -1,7 +1,6 @@
 #include "engine/net/Http.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -12,7 +11,7 @@
 #include <mutex>
 
 #include "engine/EventLog.h"
-#include "engine/net/ImageHeader.h"
+#include "engine/gfx/PictureDecoder.h"
 
 namespace ts {
 namespace {
@@ -57,17 +56,11 @@ std::string printable(std::string_view url) {
 }
 
 // Decodes a picture into the engine's one pixel format, or null when the
-// bytes are not a picture or it is too large.
-SDL_Surface* decodePicture(const std::string& bytes, int maxSide) {
-  auto tooLarge = [maxSide](int w, int h) { return w <= 0 || h <= 0 || w > maxSide || h > maxSide; };
-  if (auto size = peekImageSize(bytes); size && tooLarge(size->width, size->height)) return nullptr;
-  if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+// bytes are not a picture the game accepts or it is too large.
+SDL_Surface* decodeToRgba(const std::string& bytes, int maxSide) {
+  SDL_Surface* decoded = decodePicture(bytes, maxSide);
   if (!decoded) return nullptr;
-  SDL_Surface* picture = nullptr;
-  if (!tooLarge(decoded->w, decoded->h)) picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   return picture;
 }
@@ -185,7 +178,7 @@ struct Http::Impl {
       e.fields["result"] = std::move(t.body);
       return e;
     }
-    SDL_Surface* picture = decodePicture(t.body, limits.maxImageSide);
+    SDL_Surface* picture = decodeToRgba(t.body, limits.maxImageSide);
     if (!picture) return failure(t, httpStatus);
     e.kind = AsyncEvent::Kind::ImageLoaded;
     e.fields["width"] = static_cast<double>(picture->w);

@@ -62,10 +62,20 @@ std::optional<ImageSize> gifSize(std::string_view b) {
 
 }  // namespace
 
+ImageFormat peekImageFormat(std::string_view bytes) {
+  if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return ImageFormat::Png;
+  if (bytes.substr(0, 2) == "\xFF\xD8") return ImageFormat::Jpeg;
+  if (bytes.substr(0, 6) == "GIF87a" || bytes.substr(0, 6) == "GIF89a") return ImageFormat::Gif;
+  return ImageFormat::Unknown;
+}
+
 std::optional<ImageSize> peekImageSize(std::string_view bytes) {
-  if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return pngSize(bytes);
-  if (bytes.substr(0, 2) == "\xFF\xD8") return jpegSize(bytes);
-  if (bytes.substr(0, 6) == "GIF87a" || bytes.substr(0, 6) == "GIF89a") return gifSize(bytes);
+  switch (peekImageFormat(bytes)) {
+    case ImageFormat::Png: return pngSize(bytes);
+    case ImageFormat::Jpeg: return jpegSize(bytes);
+    case ImageFormat::Gif: return gifSize(bytes);
+    case ImageFormat::Unknown: break;
+  }
   return std::nullopt;
 }
 

@@ -12,6 +12,11 @@ struct ImageSize {
   int height = 0;
 };
 
+enum class ImageFormat { Unknown, Png, Jpeg, Gif };
+
+// The format the signature at the front names; Unknown for any other.
+ImageFormat peekImageFormat(std::string_view bytes);
+
 // The size stated in the header, or nullopt when the format is not one of
 // these three or the header is cut short. Never reads past `bytes`.
 std::optional<ImageSize> peekImageSize(std::string_view bytes);

@@ -1,12 +1,9 @@
 #include "engine/storage/IniFile.h"
 
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -14,14 +11,14 @@
 #include <system_error>
 
 #include "engine/EventLog.h"
+#include "engine/os/OsServices.h"
 
 namespace ts {
 
 namespace {
 
-// A save file is a few kilobytes; anything far larger is not one of ours and
-// is read as empty rather than pulled into memory.
-constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+// close() writes "<file>.tmp-<pid>" first and renames it over the file.
+constexpr std::string_view kTempInfix = ".tmp-";
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -107,57 +104,41 @@ bool parseNumber(std::string_view text, double& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Temporary file in the same folder, flushed, then renamed over the old file:
-// a crash at any moment leaves the old file or the new one, never a mix.
-bool replaceFile(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, text);
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Make the rename itself durable. The new file is in place by now, so a
-  // folder that cannot be synced only weakens that and is not a failure.
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
-std::string readWholeFile(const std::filesystem::path& path) {
+IniFile::Source readWholeFile(const std::filesystem::path& path, std::string& out) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return IniFile::Source::Missing;
+  if (!std::filesystem::is_regular_file(status)) return IniFile::Source::Unreadable;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileSize) return {};
+  if (ec) return IniFile::Source::Unreadable;
+  if (size > IniFile::kMaxFileSize) return IniFile::Source::TooLarge;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in) return IniFile::Source::Unreadable;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size)) return IniFile::Source::Unreadable;
+  if (in.peek() != std::char_traits<char>::eof()) return IniFile::Source::TooLarge;  // grew since its size was taken
+  out = std::move(text);
+  return IniFile::Source::Read;
 }
+
+// A "[" line without its "]" would make the parser run the section name on
+// into the following lines; such a line is blanked out, the rest stays.
+void blankBrokenSectionLines(std::string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    size_t first = start;
+    while (first < end && isBlank(text[first])) ++first;
+    if (first < end && text[first] == '[' && text.find(']', first) >= end)
+      std::fill(text.begin() + static_cast<std::ptrdiff_t>(first), text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+    start = end + 1;
+  }
+}
+
+// Names that cannot be written back as one line of their kind.
+bool writableName(const char* name) { return std::string_view(name).find_first_of("[]\r\n") == std::string_view::npos; }
 
 }  // namespace
 
@@ -167,6 +148,24 @@ struct IniFile::Impl {
   // Unicode off (bytes kept as they are), one value per key, no multi-line values.
   CSimpleIniA ini{false, false, false};
   std::vector<std::string> written;  // keys in write order, duplicates kept
+  IniFile::Source source = IniFile::Source::Missing;
+  std::uintmax_t sourceSize = 0;
+  bool pruned = false;  // retainOnly dropped something: the file is to be written
+
+  void dropUnwritableNames() {
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const auto& sec : sections) {
+      if (!writableName(sec.pItem)) {
+        ini.Delete(sec.pItem, nullptr);
+        continue;
+      }
+      CSimpleIniA::TNamesDepend keys;
+      ini.GetAllKeys(sec.pItem, keys);
+      for (const auto& k : keys)
+        if (!writableName(k.pItem)) ini.Delete(sec.pItem, k.pItem);
+    }
+  }
 
   const char* raw(const std::string& section, const std::string& key) const {
     return ini.GetValue(section.c_str(), key.c_str(), nullptr);
@@ -182,7 +181,10 @@ IniFile::IniFile(std::filesystem::path path, EventLog* log) : impl_(std::make_un
   impl_->path = std::move(path);
   impl_->log = log;
   impl_->ini.SetSpaces(false);  // "key=value", as the game's files have it
-  std::string content = readWholeFile(impl_->path);
+  std::string content;
+  impl_->source = readWholeFile(impl_->path, content);
+  impl_->sourceSize = content.size();
+  blankBrokenSectionLines(content);
   // A crash of the whole machine can leave blocks of NUL bytes in a file;
   // the parser would stop at the first one, so they read as line breaks.
   std::replace(content.begin(), content.end(), '\0', '\n');
@@ -211,6 +213,51 @@ bool IniFile::keyExists(const std::string& section, const std::string& key) cons
   return impl_->raw(section, key) != nullptr;
 }
 
+IniFile::Source IniFile::source() const { return impl_->source; }
+
+std::uintmax_t IniFile::sourceSize() const { return impl_->sourceSize; }
+
+void IniFile::retainOnly(const std::function<bool(const std::string&, const std::string&)>& keep) {
+  CSimpleIniA& ini = impl_->ini;
+  CSimpleIniA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  for (const auto& sec : sections) {
+    const std::string section = sec.pItem;
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(sec.pItem, keys);
+    std::vector<std::string> drop;
+    for (const auto& k : keys)
+      if (!keep(section, k.pItem)) drop.emplace_back(k.pItem);
+    for (const std::string& k : drop) ini.Delete(section.c_str(), k.c_str());
+    impl_->pruned = impl_->pruned || !drop.empty();
+    if (ini.GetSectionSize(section.c_str()) == 0) {
+      ini.Delete(section.c_str(), nullptr);
+      impl_->pruned = true;
+    }
+  }
+}
+
+int IniFile::removeStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + std::string(kTempInfix);
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    std::error_code typeEc;
+    if (it->is_regular_file(typeEc) && !it->is_symlink(typeEc)) stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const auto& p : stale) removed += std::filesystem::remove(p, ec) ? 1 : 0;
+  return removed;
+}
+
 void IniFile::writeReal(const std::string& section, const std::string& key, double value) {
   impl_->write(section, key, numberText(value));
 }
@@ -221,16 +268,18 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
 
 bool IniFile::close() {
   Impl& d = *impl_;
-  if (d.written.empty()) return true;
+  if (d.written.empty() && !d.pruned) return true;
+  d.dropUnwritableNames();
   std::string text;
   bool ok = d.ini.Save(text) >= 0;
-  ok = ok && replaceFile(d.path, text);
+  ok = ok && osServices().replaceFile(d.path, text);
   if (d.log) {
     nlohmann::json fields = {{"file", d.path.filename().string()}, {"keys", d.written}};
     if (!ok) fields["failed"] = true;
     d.log->add("save", std::move(fields));
   }
   d.written.clear();
+  d.pruned = false;
   return ok;
 }
 

@@ -2,7 +2,10 @@
 //
 // Contract:
 // - The constructor reads the file if it exists; a missing or unreadable file
-//   is an empty one.
+//   is an empty one, and source() says which it was, so that the caller never
+//   writes over a file it could not read.
+// - Malformed lines (a section without its "]", a line without "=") are
+//   skipped one by one; the lines after them still read.
 // - Writes change memory only; close() writes the whole file atomically
 //   (temporary file in the same folder, flushed to disk, renamed over the old
 //   one), so a crash at any moment leaves either the old or the new file.
@@ -10,10 +13,14 @@
 //   order they were written, duplicates kept) when anything was written; a
 //   close with no writes writes nothing and records nothing.
 // - The destructor closes a file that was not closed.
+// - Sections and keys whose names hold a line break or a bracket are never
+//   written back.
 // - Numbers are written as whole numbers when they are whole ("12"), else in
 //   full precision.
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +31,16 @@ class EventLog;
 
 class IniFile {
  public:
+  // Far above what any file of the game reaches; a larger file is not read.
+  static constexpr std::uintmax_t kMaxFileSize = 64u << 10;
+
+  enum class Source {
+    Missing,     // no file: an empty one
+    Read,        // read (possibly with malformed lines skipped)
+    Unreadable,  // there, but not a regular file or not readable
+    TooLarge,    // there, but over kMaxFileSize
+  };
+
   IniFile(std::filesystem::path path, EventLog* log);
   ~IniFile();
   IniFile(const IniFile&) = delete;
@@ -32,12 +49,23 @@ class IniFile {
   double readReal(const std::string& section, const std::string& key, double def) const;
   std::string readString(const std::string& section, const std::string& key, const std::string& def) const;
   bool keyExists(const std::string& section, const std::string& key) const;
+  Source source() const;
+  std::uintmax_t sourceSize() const;  // bytes read; 0 unless source() is Read
+
+  // Drops every key (and every section) for which `keep` is false; the file
+  // then writes without them at the next close, even with nothing written.
+  void retainOnly(const std::function<bool(const std::string& section, const std::string& key)>& keep);
 
   void writeReal(const std::string& section, const std::string& key, double value);
   void writeString(const std::string& section, const std::string& key, const std::string& value);
 
   // Returns whether the file was written (true also when there was nothing to write).
   bool close();
+
+  // Removes the temporary files that close() leaves behind when the process
+  // is killed half-way: "<name>.tmp-<digits>" beside `path`, regular files only.
+  // Returns how many were removed.
+  static int removeStaleTemporaries(const std::filesystem::path& path);
 
  private:
   struct Impl;

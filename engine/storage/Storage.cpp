@@ -1,12 +1,10 @@
 #include "engine/storage/Storage.h"
 
-#include <SDL.h>
-
 #include <cassert>
-#include <cstdlib>
 #include <system_error>
 
 #include "engine/EventLog.h"
+#include "engine/os/OsServices.h"
 
 namespace ts {
 
@@ -25,16 +23,6 @@ bool Storage::remove(const std::string& name) {
   return removed;
 }
 
-std::filesystem::path Storage::defaultDir() {
-  if (char* pref = SDL_GetPrefPath("Twinsight", "Twinsight")) {
-    std::string text = pref;
-    SDL_free(pref);
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-  }
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "Twinsight";
-  return std::filesystem::path("Twinsight");
-}
+std::filesystem::path Storage::defaultDir() { return osServices().storageDir(); }
 
 }  // namespace ts

@@ -1,5 +1,5 @@
 // The game's own storage folder (save file, analytics log). On the desktop
-// it is SDL_GetPrefPath's folder; tests and the headless runs pass their own.
+// it is the platform's per-user folder; tests and the headless runs pass their own.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -20,7 +20,7 @@ class Storage {
   // Returns whether a file was there.
   bool remove(const std::string& name);
 
-  // The default folder for the desktop build (SDL_GetPrefPath).
+  // The platform's per-user folder (OsServices::storageDir).
   static std::filesystem::path defaultDir();
 
  private:

@@ -1,20 +1,22 @@
-// The desktop build: a resizable window showing the 480 x 800 screen, mouse and
-// touch as the finger, Escape / Backspace / the Android back key as the device
-// back key, and a fixed step of 60 frames a second.
+// The desktop build: a resizable window showing the 480 x 800 screen. Events
+// become input in EventTranslator; FrameLoop steps, draws and presents.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
+#include "platform/common/Termination.h"
 #include "platform/desktop/DesktopDialogs.h"
+#include "platform/desktop/EventTranslator.h"
+#include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/HapticVibration.h"
 #include "platform/desktop/Presenter.h"
 
@@ -22,51 +24,10 @@ namespace ts {
 
 namespace {
 
-// Pointer changes are handed to the game one per frame, so a click that goes
-// down and up between two frames is still a press followed by a release.
-class PointerQueue {
- public:
-  void move(Vec2 logical, Vec2 device) {
-    last_.x = logical.x;
-    last_.y = logical.y;
-    last_.deviceX = device.x;
-    last_.deviceY = device.y;
-    if (!pending_.empty()) {
-      pending_.back().x = last_.x, pending_.back().y = last_.y;
-      pending_.back().deviceX = device.x, pending_.back().deviceY = device.y;
-    }
-  }
-  void button(bool down, Vec2 logical, Vec2 device) {
-    move(logical, device);
-    InputFrame f = pending_.empty() ? current_ : pending_.back();
-    f.x = logical.x, f.y = logical.y, f.deviceX = device.x, f.deviceY = device.y;
-    f.down = down;
-    pending_.push_back(f);
-  }
-  void back() { back_ = true; }
-  InputFrame next() {
-    if (!pending_.empty()) {
-      current_ = pending_.front();
-      pending_.pop_front();
-    } else {
-      current_.x = last_.x, current_.y = last_.y, current_.deviceX = last_.deviceX, current_.deviceY = last_.deviceY;
-    }
-    InputFrame f = current_;
-    f.back = back_;
-    back_ = false;
-    return f;
-  }
-
- private:
-  InputFrame current_, last_;
-  std::deque<InputFrame> pending_;
-  bool back_ = false;
-};
-
 void setIcon(SDL_Window* window, Assets& assets) {
   const Sprite* icon = assets.sprite("sIcon");
   if (!icon || icon->source() != Sprite::Source::Strip) return;
-  if (SDL_Surface* s = IMG_Load(icon->fileOf(0).c_str())) {
+  if (SDL_Surface* s = loadPictureFile(icon->fileOf(0), 1024)) {
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
   }
@@ -105,80 +66,13 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
     Runtime rt(host.services());
     registerGame(rt);
+    catchTermination();
     rt.start();
 
-    PointerQueue input;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double step = 1.0 / kFps;
-    double due = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool quit = false;
-    while (!quit && !rt.ended()) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-          case SDL_QUIT:
-            quit = true;
-            break;
-          case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-              input.move(presenter.toLogical(e.motion.x, e.motion.y), presenter.toDevice(e.motion.x, e.motion.y));
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-          case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-              input.button(e.type == SDL_MOUSEBUTTONDOWN, presenter.toLogical(e.button.x, e.button.y),
-                           presenter.toDevice(e.button.x, e.button.y));
-            break;
-          case SDL_FINGERDOWN:
-          case SDL_FINGERUP:
-          case SDL_FINGERMOTION: {
-            int ww = 1, wh = 1;
-            SDL_GetWindowSize(window, &ww, &wh);
-            const double wx = e.tfinger.x * ww, wy = e.tfinger.y * wh;
-            const Vec2 l = presenter.toLogical(wx, wy), d = presenter.toDevice(wx, wy);
-            if (e.type == SDL_FINGERMOTION) input.move(l, d);
-            else input.button(e.type == SDL_FINGERDOWN, l, d);
-            break;
-          }
-          case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                e.key.keysym.sym == SDLK_AC_BACK)
-              input.back();
-            break;
-          case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-              int w = 0, h = 0;
-              presenter.drawableSize(w, h);
-              host.device->setDisplaySize(w, h);
-            }
-            break;
-          default:
-            break;
-        }
-      }
-      {
-        int w = 0, h = 0;
-        presenter.drawableSize(w, h);
-        host.device->setDisplaySize(w, h);
-      }
-      const Uint64 now = SDL_GetPerformanceCounter();
-      due += double(now - last) / freq;
-      last = now;
-      due = std::min(due, step * 5);  // after a stall (a box, a drag of the window) do not race
-      bool ran = false;
-      while (due >= step && !rt.ended()) {
-        rt.runFrame(input.next());
-        due -= step;
-        ran = true;
-      }
-      if (ran) {
-        renderer.render(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
-        presenter.present(renderer.screen());
-      }
-      const double wait = step - due;
-      if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
-    }
+    EventTranslator events(window, presenter, *host.device);
+    FrameLoop frames(rt, renderer, presenter);
+    while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input());
+    rt.shutdown();  // saves still pending when the window closes
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);

@@ -1,18 +1,26 @@
 #include "platform/headless/Automation.h"
 
-#include <chrono>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/ui/Dialogs.h"
 #include "platform/common/Host.h"
+#include "platform/headless/OutputFile.h"
+#include "platform/common/Termination.h"
 
 namespace ts {
 
 namespace {
+
+using Words = std::span<const std::string>;
+using Args = Automation::Args;
+
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream in(line.substr(0, line.find('#')));
@@ -20,18 +28,92 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A finite number; "nan", "inf" and out-of-range values are not coordinates.
 bool number(const std::string& s, double& out) {
   char* end = nullptr;
+  errno = 0;
   out = std::strtod(s.c_str(), &end);
-  return end != s.c_str() && *end == '\0';
+  return end != s.c_str() && *end == '\0' && std::isfinite(out);
 }
 
-bool whole(const std::string& s, long& out) {
+// A whole number from 0 to `max`; one that overflows is an error, not the
+// largest value (which would make `wait` or `until` run all but forever).
+bool whole(const std::string& s, long& out, long max = LONG_MAX) {
+  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
   char* end = nullptr;
+  errno = 0;
   out = std::strtol(s.c_str(), &end, 10);
-  return end != s.c_str() && *end == '\0' && out >= 0;
+  return *end == '\0' && errno != ERANGE && out >= 0 && out <= max;
 }
+
+bool onOff(const std::string& s, bool& on) {
+  if (s != "on" && s != "off") return false;
+  on = s == "on";
+  return true;
+}
+
+bool noArgs(Words w, Args&) { return w.empty(); }
+bool anyArgs(Words, Args&) { return true; }
+bool oneWord(Words w, Args& a) {
+  a.words.assign(w.begin(), w.end());
+  return w.size() == 1;
+}
+bool point(Words w, Args& a) { return w.size() == 2 && number(w[0], a.x) && number(w[1], a.y); }
+bool frameCount(Words w, Args& a) { return w.size() == 1 && whole(w[0], a.count); }
+// SCREEN [max N]
+bool screenAndMax(Words w, Args& a) {
+  a.words.assign(w.begin(), w.begin() + std::min<size_t>(w.size(), 1));
+  a.count = 3600;
+  return w.size() == 1 || (w.size() == 3 && w[1] == "max" && whole(w[2], a.count));
+}
+bool yesNo(Words w, Args& a) {
+  if (w.size() != 1 || (w[0] != "yes" && w[0] != "no")) return false;
+  a.on = w[0] == "yes";
+  return true;
+}
+bool onOffArg(Words w, Args& a) { return w.size() == 1 && onOff(w[0], a.on); }
+bool adsArgs(Words w, Args& a) {
+  if (w.size() != 2 || (w[0] != "interstitial" && w[0] != "video") || !onOff(w[1], a.on)) return false;
+  a.words = {w[0]};
+  return true;
+}
+// ID NAME AMOUNT, where AMOUNT stays text when it is not a number.
+bool socialArgs(Words w, Args& a) {
+  if (w.size() != 3 || !number(w[0], a.x)) return false;
+  a.words.assign(w.begin(), w.end());
+  return true;
+}
+// [max MS]; the wait is handed on as an int of milliseconds.
+bool settleArgs(Words w, Args& a) {
+  a.count = 5000;
+  return w.empty() || (w.size() == 2 && w[0] == "max" && whole(w[1], a.count, INT_MAX));
+}
+
+
 }  // namespace
+
+// The script commands: name, the message when the words do not parse, the
+// parser of the words, and what the command does.
+std::span<const Automation::Command> Automation::commands() {
+  static constexpr Command kCommands[] = {
+      {"wait", "wait takes a frame count", frameCount, &Automation::runWait},
+      {"until", "until takes SCREEN [max N]", screenAndMax, &Automation::runUntil},
+      {"down", "down takes X Y", point, &Automation::runDown},
+      {"move", "move takes X Y", point, &Automation::runMove},
+      {"up", "up takes nothing", noArgs, &Automation::runUp},
+      {"tap", "tap takes X Y", point, &Automation::runTap},
+      {"back", "back takes nothing", anyArgs, &Automation::runBack},
+      {"answer", "answer takes yes or no", yesNo, &Automation::runAnswer},
+      {"network", "network: expected on or off", onOffArg, &Automation::runNetwork},
+      {"ads", "ads takes interstitial|video on|off", adsArgs, &Automation::runAds},
+      {"social", "social takes ID NAME AMOUNT", socialArgs, &Automation::runSocial},
+      {"settle", "settle takes [max MS]", settleArgs, &Automation::runSettle},
+      {"screenshot", "screenshot takes a file name", oneWord, &Automation::runScreenshot},
+      {"state", "state takes a file name", oneWord, &Automation::runState},
+      {"quit", "quit takes nothing", anyArgs, &Automation::runQuit},
+  };
+  return kCommands;
+}
 
 Automation::Automation(Runtime& rt, Host& host, ScriptedDialogs& dialogs, Screenshot screenshot)
     : rt_(rt), host_(host), dialogs_(dialogs), screenshot_(std::move(screenshot)) {}
@@ -43,8 +125,10 @@ bool Automation::fail(const std::string& message) {
 }
 
 bool Automation::frame() {
+  if (terminationRequested()) return false;
   rt_.runFrame(input_);
   input_.back = false;
+  if (!rt_.failedCheck().empty()) return fail(rt_.failedCheck());
   if (dialogs_.failed()) return fail(dialogs_.failure());
   return !rt_.ended();
 }
@@ -55,21 +139,24 @@ bool Automation::frames(long n) {
   return true;
 }
 
+std::string Automation::saveState(const std::filesystem::path& file) {
+  const std::string text = rt_.state().dump() + '\n';
+  return replaceOutputFile(file, [&](const std::filesystem::path& tmp) {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return !out.fail();
+  });
+}
+
 bool Automation::writeState(const std::filesystem::path& file) {
-  // Written aside and renamed, so a reader never sees half a state.
-  const std::filesystem::path tmp = file.string() + ".part";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << rt_.state().dump() << '\n';
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  return !ec;
+  const std::string error = saveState(file);
+  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+  return error.empty();
 }
 
 int Automation::run(std::istream& in) {
-  for (std::string line; !quit_ && !failed_ && !rt_.ended() && std::getline(in, line);) {
+  for (std::string line; !quit_ && !failed_ && !rt_.ended() && !terminationRequested() && std::getline(in, line);) {
     ++line_;
     if (!command(line)) break;
   }
@@ -79,106 +166,110 @@ int Automation::run(std::istream& in) {
 bool Automation::command(const std::string& line) {
   const auto w = words(line);
   if (w.empty()) return true;
-  const std::string& c = w[0];
-  auto point = [&](double& x, double& y) {
-    if (w.size() != 3 || !number(w[1], x) || !number(w[2], y)) return fail(c + " takes X Y");
-    return true;
-  };
-  auto onOff = [&](size_t i, bool& on) {
-    if (w.size() != i + 1 || (w[i] != "on" && w[i] != "off")) return fail(c + ": expected on or off");
-    on = w[i] == "on";
-    return true;
-  };
-  auto moveTo = [&](double x, double y) {
-    input_.x = input_.deviceX = x;
-    input_.y = input_.deviceY = y;
-  };
-  double x = 0, y = 0;
-  long n = 0;
-  bool on = false;
+  for (const Command& c : commands()) {
+    if (c.name != w[0]) continue;
+    Args args;
+    if (!c.parse(Words(w).subspan(1), args)) return fail(std::string(c.usage));
+    return (this->*c.run)(args);
+  }
+  return fail("unknown command '" + w[0] + "'");
+}
 
-  if (c == "wait") {
-    if (w.size() != 2 || !whole(w[1], n)) return fail("wait takes a frame count");
-    return frames(n);
-  }
-  if (c == "until") {
-    long max = 3600;
-    if (w.size() != 2 && !(w.size() == 4 && w[2] == "max" && whole(w[3], max)))
-      return fail("until takes SCREEN [max N]");
-    for (long i = 0; rt_.roomName() != w[1]; ++i) {
-      if (i >= max) return fail("screen " + w[1] + " not reached in " + std::to_string(max) + " frames (on " +
-                                rt_.roomName() + ")");
-      if (!frame()) return false;
-    }
-    return true;
-  }
-  if (c == "down" || c == "move") {
-    if (!point(x, y)) return false;
-    moveTo(x, y);
-    if (c == "down") input_.down = true;
-    return frame();
-  }
-  if (c == "up") {
-    if (w.size() != 1) return fail("up takes nothing");
-    input_.down = false;
-    return frame();
-  }
-  if (c == "tap") {
-    if (!point(x, y)) return false;
-    moveTo(x, y);
-    input_.down = true;
+// --- The commands --------------------------------------------------------
+
+void Automation::moveTo(double x, double y) {
+  input_.x = input_.deviceX = x;
+  input_.y = input_.deviceY = y;
+}
+
+bool Automation::runWait(const Args& a) { return frames(a.count); }
+
+bool Automation::runUntil(const Args& a) {
+  const std::string& screen = a.words[0];
+  for (long i = 0; rt_.roomName() != screen; ++i) {
+    if (i >= a.count)
+      return fail("screen " + screen + " not reached in " + std::to_string(a.count) + " frames (on " + rt_.roomName() +
+                  ")");
     if (!frame()) return false;
-    input_.down = false;
-    return frame();
   }
-  if (c == "back") {
-    input_.back = true;
-    return frame();
-  }
-  if (c == "answer") {
-    if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return fail("answer takes yes or no");
-    dialogs_.queueAnswer(w[1] == "yes");
-    return true;
-  }
-  if (c == "network") {
-    if (!onOff(1, on)) return false;
-    host_.device->setNetwork(on);
-    return true;
-  }
-  if (c == "ads") {
-    if (w.size() < 2 || (w[1] != "interstitial" && w[1] != "video")) return fail("ads takes interstitial|video on|off");
-    if (!onOff(2, on)) return false;
-    if (w[1] == "interstitial") host_.ads.setInterstitialReady(on);
-    else host_.video.setAvailable(on);
-    return true;
-  }
-  if (c == "social") {
-    if (w.size() != 4 || !number(w[1], x)) return fail("social takes ID NAME AMOUNT");
-    AsyncEvent ev;
-    ev.kind = AsyncEvent::Kind::Social;
-    ev.fields["id"] = x;
-    ev.fields["currname"] = w[2];
-    if (number(w[3], y)) ev.fields["curramount"] = y;
-    else ev.fields["curramount"] = w[3];
-    rt_.postAsync(std::move(ev));
-    return true;
-  }
-  if (c == "settle") {
-    long ms = 5000;
-    if (w.size() != 1 && !(w.size() == 3 && w[1] == "max" && whole(w[2], ms))) return fail("settle takes [max MS]");
-    host_.http->waitIdle(static_cast<int>(ms));
-    return true;
-  }
-  if (c == "screenshot" || c == "state") {
-    if (w.size() != 2) return fail(c + " takes a file name");
-    const bool ok = c == "state" ? writeState(w[1]) : screenshot_(w[1]);
-    return ok ? true : fail("cannot write " + w[1]);
-  }
-  if (c == "quit") {
-    quit_ = true;
-    return true;
-  }
-  return fail("unknown command '" + c + "'");
+  return true;
+}
+
+bool Automation::runDown(const Args& a) {
+  moveTo(a.x, a.y);
+  input_.down = true;
+  return frame();
+}
+
+bool Automation::runMove(const Args& a) {
+  moveTo(a.x, a.y);
+  return frame();
+}
+
+bool Automation::runUp(const Args&) {
+  input_.down = false;
+  return frame();
+}
+
+bool Automation::runTap(const Args& a) {
+  moveTo(a.x, a.y);
+  input_.down = true;
+  if (!frame()) return false;
+  input_.down = false;
+  return frame();
+}
+
+bool Automation::runBack(const Args&) {
+  input_.back = true;
+  return frame();
+}
+
+bool Automation::runAnswer(const Args& a) {
+  dialogs_.queueAnswer(a.on);
+  return true;
+}
+
+bool Automation::runNetwork(const Args& a) {
+  host_.device->setNetwork(a.on);
+  return true;
+}
+
+bool Automation::runAds(const Args& a) {
+  if (a.words[0] == "interstitial") host_.ads.setInterstitialReady(a.on);
+  else host_.video.setAvailable(a.on);
+  return true;
+}
+
+bool Automation::runSocial(const Args& a) {
+  AsyncEvent ev;
+  ev.kind = AsyncEvent::Kind::Social;
+  ev.fields["id"] = a.x;
+  ev.fields["currname"] = a.words[1];
+  double amount = 0;
+  if (number(a.words[2], amount)) ev.fields["curramount"] = amount;
+  else ev.fields["curramount"] = a.words[2];
+  rt_.postAsync(std::move(ev));
+  return true;
+}
+
+bool Automation::runSettle(const Args& a) {
+  host_.http->waitIdle(static_cast<int>(a.count));
+  return true;
+}
+
+bool Automation::runScreenshot(const Args& a) {
+  const std::string error = replaceOutputFile(a.words[0], screenshot_);
+  return error.empty() ? true : fail(error);
+}
+
+bool Automation::runState(const Args& a) {
+  const std::string error = saveState(a.words[0]);
+  return error.empty() ? true : fail(error);
+}
+
+bool Automation::runQuit(const Args&) {
+  quit_ = true;
+  return true;
 }
 
 }  // namespace ts

@@ -11,6 +11,7 @@
 #include "engine/gfx/Renderer.h"
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
+#include "platform/common/Termination.h"
 #include "platform/headless/Automation.h"
 
 namespace ts {
@@ -44,6 +45,7 @@ int runHeadless(const Options& options, const RegisterGame& registerGame) {
         renderer.render(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
         return renderer.saveScreen(file);
       });
+      catchTermination();
       rt.start();
       if (options.script == "-") {
         code = automation.run(std::cin);
@@ -56,8 +58,9 @@ int runHeadless(const Options& options, const RegisterGame& registerGame) {
           code = automation.run(in);
         }
       }
-      if (code == 0 && options.frames > 0) automation.frames(options.frames);
+      if (code == 0 && options.frames > 0 && !automation.frames(options.frames) && automation.failed()) code = 2;
       if (code == 0 && scripted.failed()) code = 2;
+      rt.shutdown();  // what a quit, the end of the script or SIGTERM leaves unsaved
       if (!options.stateFile.empty() && !automation.writeState(options.stateFile)) {
         std::fprintf(stderr, "cannot write %s\n", options.stateFile.c_str());
         code = code ? code : 2;

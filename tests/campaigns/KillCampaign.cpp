@@ -192,7 +192,11 @@ std::vector<bool> earnedIn(const fs::path& save) {
 class Campaign {
  public:
   explicit Campaign(const Config& c) : c_(c), table_(readTable(fs::path(c.data) / "levels" / "table.txt")), rng_(c.seed) {
-    std::string tmpl = (fs::temp_directory_path() / "twinsight-kills-XXXXXX").string();
+    // In memory where possible: every save syncs to disk, and a kill after a
+    // disk's sync is no different from one after a memory folder's.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string tmpl = (base / "twinsight-kills-XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     storage_ = dir_ / "storage";
     fs::create_directories(storage_);

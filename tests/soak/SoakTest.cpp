@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,6 +53,9 @@ void addInvariants(Runtime& rt, Violations& v) {
 }
 
 TEST(Soak, ARandomPlayerKeepsEveryInvariantOnEveryScreen) {
+  // Saves sync to disk, hundreds of them here: keep the storage in memory.
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) setenv("TMPDIR", "/dev/shm", 1);
   const long total = soakFrames();
   RandomPlayer player(20261223);
   Violations violations;

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/SaveRanges.h"
 #include "engine/EventLog.h"
 #include "engine/Runtime.h"
+#include "engine/storage/IniFile.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Dialogs.h"
 #include "tests/engine/storage/ScratchDir.h"
 
 namespace ts {
@@ -26,6 +32,7 @@ class SaveFileTest : public ::testing::Test {
     Services s;
     s.log = &log;
     s.storage = &storage;
+    s.dialogs = &dialogs;
     return s;
   }
   void writeSave(const std::string& text) { std::ofstream(dir.path() / "save.ini") << text; }
@@ -45,6 +52,7 @@ class SaveFileTest : public ::testing::Test {
   test::ScratchDir dir;
   EventLog log;
   Storage storage;
+  ScriptedDialogs dialogs{&log};
   Runtime rt;
 };
 
@@ -160,8 +168,8 @@ TEST_F(SaveFileTest, ValuesThatAreNoWholeNumberDoNotBreakTheLoad) {
   loadSave();
   const GameState& g = gs();
   EXPECT_EQ(g.level, 1);
-  EXPECT_GT(g.score, 0);
-  EXPECT_LT(g.ok, 0);
+  EXPECT_EQ(g.score, kMaxScore) << "clamped to the most a game can score";
+  EXPECT_EQ(g.ok, 0) << "clamped to its range";
   EXPECT_EQ(g.no, 0);
   EXPECT_EQ(g.up, 2);
 }
@@ -195,18 +203,233 @@ TEST_F(SaveFileTest, EachWriteIsOneOpenAndCloseWithItsKeysInOrder) {
   {
     SaveFile save;
     save.writeGrid();
-    save.write("ok", 3);
+    save.write("no", 3);
   }  // closed by going out of scope
   SaveFile second;
   second.write("marcador", 88);
   second.close();
   const auto events = saves();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0]["keys"], nlohmann::json({"objetos", "ok"}));
+  EXPECT_EQ(events[0]["keys"], nlohmann::json({"objetos", "no"}));
   EXPECT_EQ(events[1]["keys"], nlohmann::json({"marcador"}));
   loadSave();
-  EXPECT_EQ(gs().ok, 3);
+  EXPECT_EQ(gs().no, 3);
   EXPECT_EQ(gs().score, 88);
+}
+
+// The grid text with these levels' columns; every other cell 0.
+std::string gridWith(const std::map<int, std::array<int, kGridRows>>& columns) {
+  std::string out = "G1:300x8:";
+  for (int lvl = 1; lvl <= kLevels; ++lvl) {
+    auto it = columns.find(lvl);
+    for (int r = 0; r < kGridRows; ++r) {
+      out += std::to_string(it == columns.end() ? 0 : it->second[r]);
+      if (lvl != kLevels || r != kGridRows - 1) out += ',';
+    }
+  }
+  return out;
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string globals;  // lines of "GLOBALES"
+  std::map<int, std::array<int, kGridRows>> grid;
+  int level;            // the level whose state is checked
+  int nivel;
+  std::array<int, kGridRows> column;
+  int up;
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedSave : public SaveFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Every level loads into a state that play can reach: rows in range, the
+// count agreeing with the flags, and a level with all five found completed.
+TEST_P(DamagedSave, LoadsIntoAPlayableState) {
+  const DamagedCase& c = GetParam();
+  writeSave("[GLOBALES]\n" + c.globals + "[Datos]\nobjetos=" + gridWith(c.grid) + "\n");
+  loadSave();
+  const GameState& g = gs();
+  EXPECT_EQ(g.nivel[c.level], c.nivel);
+  for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.gridAt(c.level, r), c.column[r]) << "row " << r;
+  EXPECT_EQ(g.up, c.up);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSave,
+    ::testing::Values(
+        DamagedCase{"NegativeAndHugeRows", "", {{4, {-3, 7, 1, 0, 0, -7, -100, 1000}}}, 4, 1, {0, 1, 1, 0, 0, 2, 0, 3}, 0},
+        DamagedCase{"FlagsWithoutTheirCount", "", {{4, {1, 0, 1, 0, 0, 0, 1, 0}}}, 4, 1, {1, 0, 1, 0, 0, 2, 1, 0}, 0},
+        DamagedCase{"CountWithoutItsFlags", "", {{4, {0, 0, 0, 0, 0, 3, 0, 0}}}, 4, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        // A win cut off before its results panel: complete, and counted.
+        DamagedCase{"FiveFoundButOpen", "up=6\n", {{4, {1, 1, 1, 1, 1, 5, 2, 1}}}, 4, 2, {1, 1, 1, 1, 1, 5, 2, 1}, 7},
+        DamagedCase{"FiveFlagsCountZero", "", {{4, {1, 1, 1, 1, 1, 0, 0, 0}}}, 4, 2, {1, 1, 1, 1, 1, 5, 0, 0}, 1},
+        // ... then replayed from level select: the count ran on past five.
+        DamagedCase{"CountTenAfterAReplay", "", {{4, {1, 1, 0, 0, 0, 10, 0, 0}}}, 4, 2, {1, 1, 0, 0, 0, 5, 0, 0}, 1},
+        DamagedCase{"CompletedKeepsFive", "04=2\n", {{4, {0, 0, 0, 0, 0, 2, 1, 0}}}, 4, 2, {0, 0, 0, 0, 0, 5, 1, 0}, 0},
+        DamagedCase{"LevelStateOutOfRange", "04=7\n05=-2\n", {}, 5, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        DamagedCase{"UpNeverPastTheLevels", "up=300\n", {{4, {1, 1, 1, 1, 1, 5, 0, 0}}}, 4, 2, {1, 1, 1, 1, 1, 5, 0, 0},
+                    300}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every number of "GLOBALES" at either end of int comes back inside its range.
+TEST_F(SaveFileTest, NumbersAtTheIntLimitsAreClampedToTheirRange) {
+  for (const char* extreme : {"2147483647", "-2147483648", "1e30", "-1e30"}) {
+    SCOPED_TRACE(extreme);
+    std::string globals;
+    for (const SavedNumber& n : kSavedNumbers) globals += std::string(n.key) + "=" + extreme + "\n";
+    writeSave("[GLOBALES]\n" + globals);
+    loadSave();
+    const bool top = extreme[0] != '-';
+    for (const SavedNumber& n : kSavedNumbers) {
+      // `ok` is also held to the finds the grid holds, none here.
+      const int hi = std::string(n.key) == "ok" ? 0 : n.hi;
+      EXPECT_EQ(gs().*n.value, top ? hi : n.lo) << n.key;
+    }
+  }
+}
+
+// A find count beyond what the grid holds would send the Play button to the
+// other games as if every difference were found.
+TEST_F(SaveFileTest, OkIsNeverMoreThanTheFindsTheGridHolds) {
+  Grid grid(kLevels, kGridRows);
+  for (int d = 0; d < 3; ++d) grid.set(9, d, 1);
+  grid.set(9, row::kFoundCount, 3);
+  for (const auto& [ok, expected] : {std::pair{"1500", 8}, {"2", 2}, {"8", 8}}) {
+    writeSave(std::string("[GLOBALES]\nok=") + ok + "\n01=2\n[Datos]\nobjetos=" + grid.toString() + "\n");
+    loadSave();
+    EXPECT_EQ(gs().ok, expected) << ok;
+  }
+}
+
+TEST_F(SaveFileTest, SumsStopAtTheTopOfTheirRange) {
+  for (const SavedNumber& n : kSavedNumbers) {
+    SCOPED_TRACE(n.key);
+    EXPECT_EQ(addInRange(n.hi, 1, n.key), n.hi);
+    EXPECT_EQ(addInRange(n.hi - 1, 1, n.key), n.hi);
+    EXPECT_EQ(addInRange(n.lo, -1, n.key), n.lo);
+  }
+}
+
+// A section line without its "]" loses only itself; the next save writes
+// no section name that runs over two lines.
+TEST_F(SaveFileTest, AnUnterminatedSectionLineLosesOnlyItself) {
+  writeSave("[GLOBALES]\nlevel=20\n[Datos\nmarcador=880\nup=3\n");
+  loadSave();
+  EXPECT_EQ(gs().score, 880);
+  EXPECT_EQ(gs().up, 3);
+  saveAll();
+  EXPECT_EQ(readFile("save.ini").find("[Datos\n"), std::string::npos) << readFile("save.ini");
+  resetGameState();
+  loadSave();
+  EXPECT_EQ(gs().score, 880);
+  EXPECT_EQ(gs().level, 20);
+}
+
+struct AsideCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+void PrintTo(const AsideCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveKeptAside : public SaveFileTest, public ::testing::WithParamInterface<AsideCase> {};
+
+// A save file that is there but cannot be read is never written over: it is
+// moved aside whole, the player is told once, and the run starts afresh.
+TEST_P(SaveKeptAside, WhenItCannotBeRead) {
+  const auto file = dir.path() / "save.ini";
+  GetParam().make(file);
+  const auto before = std::filesystem::is_regular_file(file) ? readFile("save.ini") : std::string();
+  loadSave();
+  EXPECT_EQ(gs().level, 1);
+  const auto aside = dir.path() / "save.ini.unreadable-1";
+  ASSERT_TRUE(std::filesystem::exists(aside));
+  if (!before.empty()) {
+    EXPECT_EQ(readFile("save.ini.unreadable-1"), before);
+  }
+  int boxes = 0;
+  for (auto& e : log.events())
+    if (e["kind"] == "box") {
+      ++boxes;
+      EXPECT_NE(e["text"].get<std::string>().find("save.ini.unreadable-1"), std::string::npos);
+    }
+  EXPECT_EQ(boxes, 1);
+  saveAll();
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_TRUE(std::filesystem::exists(aside)) << "the first save leaves it alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveKeptAside,
+    ::testing::Values(AsideCase{"NotAFile", [](const auto& f) { std::filesystem::create_directory(f); }},
+                      AsideCase{"OverTheSizeCap",
+                                [](const auto& f) {
+                                  std::ofstream(f) << "[GLOBALES]\nlevel=267\n;" << std::string(IniFile::kMaxFileSize, 'x')
+                                                   << "\n";
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFileTest, DamagedCopiesKeepOnlyTheNewestThree) {
+  for (int start = 1; start <= 5; ++start) {
+    writeSave("[Datos]\nobjetos=damaged " + std::to_string(start) + "\n");
+    loadSave();
+    loadSave();  // the same file met again is not copied again
+  }
+  for (int n = 1; n <= 2; ++n) EXPECT_FALSE(std::filesystem::exists(dir.path() / ("save.ini.damaged-" + std::to_string(n))));
+  for (int n = 3; n <= 5; ++n)
+    EXPECT_EQ(readFile("save.ini.damaged-" + std::to_string(n)), "[Datos]\nobjetos=damaged " + std::to_string(n) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.ini.damaged-6"));
+  int removals = 0;
+  for (auto& e : log.events())
+    if (e["kind"] == "log" && e["text"].get<std::string>().find("removed") != std::string::npos) ++removals;
+  EXPECT_EQ(removals, 2);
+}
+
+TEST_F(SaveFileTest, StartUpRemovesOnlyOurStaleTemporaries) {
+  for (const char* name : {"save.ini.tmp-123", "save.ini.tmp-4567", "save.ini.tmp-12a", "save.ini.tmp-", "other.tmp-1"})
+    std::ofstream(dir.path() / name) << "x";
+  std::filesystem::create_directory(dir.path() / "save.ini.tmp-99");
+  loadSave();
+  for (const char* gone : {"save.ini.tmp-123", "save.ini.tmp-4567"}) EXPECT_FALSE(std::filesystem::exists(dir.path() / gone));
+  for (const char* kept : {"save.ini.tmp-12a", "save.ini.tmp-", "other.tmp-1", "save.ini.tmp-99"})
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / kept)) << kept;
+}
+
+// Keys the game does not know are carried along in a file of normal size, and
+// dropped by the first save of a file far larger than the game writes.
+TEST_F(SaveFileTest, UnknownKeysOfAHugeFileAreNotCarriedForward) {
+  for (int unknown : {10, 4000}) {
+    SCOPED_TRACE(unknown);
+    std::string globals = "[GLOBALES]\nlevel=9\n";
+    for (int i = 0; i < unknown; ++i) globals += "junk" + std::to_string(i) + "=1\n";
+    writeSave(globals + "[Other]\nk=1\n");
+    loadSave();
+    SaveFile save;
+    save.write("no", 1);
+    save.close();
+    const std::string after = readFile("save.ini");
+    EXPECT_NE(after.find("level=9"), std::string::npos);
+    const bool huge = unknown > 1000;
+    EXPECT_EQ(after.find("junk1=") == std::string::npos, huge);
+    EXPECT_EQ(after.find("[Other]") == std::string::npos, huge);
+  }
+}
+
+TEST_F(SaveFileTest, AFullSaveIsFarBelowTheSizeCaps) {
+  GameState& g = gs();
+  for (const SavedNumber& n : kSavedNumbers) g.*n.value = n.hi == kAsRead.hi ? 1 : n.hi;
+  g.score = kMaxScore;
+  g.nivel.fill(2);
+  for (int lvl = 1; lvl <= kLevels; ++lvl)
+    for (int r = 0; r < kGridRows; ++r) g.setGrid(lvl, r, gridRowRange(r).hi);
+  saveAll();
+  for (const char* key : {"ok", "no", "hint", "sonido", "musica", "vibrar", "tuto", "firsthint", "firstzoom", "daygame"}) {
+    SaveFile save;
+    save.write(key, g.*savedNumber(key)->value);
+  }
+  const auto size = std::filesystem::file_size(dir.path() / "save.ini");
+  EXPECT_LT(size * 2, 16u << 10) << "the size over which unknown keys are dropped";
+  EXPECT_LT(size * 8, IniFile::kMaxFileSize);
 }
 
 }  // namespace

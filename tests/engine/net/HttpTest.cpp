@@ -19,6 +19,32 @@
 namespace ts {
 namespace {
 
+std::string le16(int v) { return {char(v & 0xFF), char(v >> 8 & 0xFF)}; }
+std::string le32(int v) { return le16(v & 0xFFFF) + le16(v >> 16 & 0xFFFF); }
+
+// A BMP file and info header claiming 30000 x 30000 at 24 bits, no pixels.
+std::string hugeBmpHeader() {
+  return "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(30000) + le32(30000) + le16(1) +
+         le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+}
+
+// A GIF whose logical screen is 1 x 1 and whose one frame claims 30000 x 30000.
+std::string gifWithHugeFrame() {
+  std::string g = "GIF89a" + le16(1) + le16(1) + std::string("\x80\x00\x00", 3) + std::string(6, '\0');
+  g += "\x2C" + le16(0) + le16(0) + le16(30000) + le16(30000) + std::string(1, '\0');
+  g += std::string("\x02\x02\x44\x01\x00\x3B", 6);
+  return g;
+}
+
+// A well-formed 1 x 1 GIF.
+std::string smallGif() {
+  std::string g = "GIF89a" + le16(1) + le16(1) + std::string("\x80\x00\x00", 3) + std::string("\xFF\x00\x00\x00\x00\x00", 6);
+  g += "\x2C" + le16(0) + le16(0) + le16(1) + le16(1) + std::string(1, '\0');
+  g += std::string("\x02\x02\x44\x01\x00\x3B", 6);
+  return g;
+}
+
+
 namespace fs = std::filesystem;
 using test::LoopbackServer;
 using test::makePicture;
@@ -68,6 +94,12 @@ class HttpTest : public ::testing::Test {
         {"wide.bmp", makePicture(kSideLimit + 1, 4, PictureFormat::Bmp)},
         {"tall.jpg", makePicture(4, kSideLimit + 1, PictureFormat::Jpeg)},
     };
+    (*pictures_)["huge.svg"] =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
+        "<rect width=\"30000\" height=\"30000\"/></svg>";
+    (*pictures_)["huge.bmp"] = hugeBmpHeader();
+    (*pictures_)["huge-frame.gif"] = gifWithHugeFrame();
+    (*pictures_)["small.gif"] = smallGif();
     std::string png = pictures_->at("small.png");
     (*pictures_)["cut.png"] = png.substr(0, png.size() / 2);
   }
@@ -298,7 +330,7 @@ TEST_F(HttpTest, LoadsPicturesIntoOneFormatBeforeNotifying) {
     int width, height;
     int tolerance;  // JPEG is lossy
   };
-  for (Case c : {Case{"small.png", 32, 16, 0}, Case{"small.bmp", 32, 16, 0}, Case{"small.jpg", 32, 16, 12},
+  for (Case c : {Case{"small.png", 32, 16, 0}, Case{"small.jpg", 32, 16, 12},
                  Case{"edge.png", kSideLimit, kSideLimit, 0}}) {
     SCOPED_TRACE(c.name);
     sunk_.clear();
@@ -332,6 +364,19 @@ TEST_F(HttpTest, RefusesPicturesOverTheSideLimit) {
     EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
     EXPECT_LT(e.number("status"), 0);
     EXPECT_EQ(e.number("width"), 0);
+  }
+  EXPECT_TRUE(sunk_.empty());
+}
+
+// Formats other than PNG and JPEG are never decoded: their sizes cannot all
+// be checked before the decoder allocates (a GIF's frames, an SVG's canvas).
+TEST_F(HttpTest, DecodesOnlyPngAndJpeg) {
+  for (const char* name : {"small.bmp", "small.gif", "huge.svg", "huge.bmp", "huge-frame.gif"}) {
+    SCOPED_TRACE(name);
+    Http http(nullptr, pictureLimits());
+    AsyncEvent e = only(http, http.loadImage(server_.url(std::string("/pic/") + name)));
+    EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
+    EXPECT_LT(e.number("status"), 0);
   }
   EXPECT_TRUE(sunk_.empty());
 }

@@ -278,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, IniFileGarbage, testing::Values(
     Garbage{"EveryByte", everyByte()},
     Garbage{"MissingBracket", "[GLOBALES\nlevel=3"},
     Garbage{"Brackets", "[\n]\n[]\n[[[\n]]]"},
-    Garbage{"MegabyteLine", std::string(1 << 20, 'x')},
-    Garbage{"MegabyteNumber", "[GLOBALES]\nlevel=" + std::string(1 << 20, '9')},
+    Garbage{"HalfTheCapLine", std::string(IniFile::kMaxFileSize / 2, 'x')},
+    Garbage{"HalfTheCapNumber", "[GLOBALES]\nlevel=" + std::string(IniFile::kMaxFileSize / 2, '9')},
     Garbage{"StrayEquals", "=\n==\n=novalue\nnoequals\n  \t \n"},
     Garbage{"UnclosedQuote", "[GLOBALES]\nlevel=\"unterminated\nlevel2=\""},
     Garbage{"UnendedMultiLine", "[GLOBALES]\r\nlevel=2\r\nk=<<<END\r\nnever ended"},
@@ -299,6 +299,72 @@ TEST_F(IniFileTest, NulBytesDoNotHideTheRest) {
   IniFile ini(file(), nullptr);
   EXPECT_EQ(ini.readReal("GLOBALES", "level", 0), 4);
   EXPECT_EQ(ini.readString("Datos", "objetos", ""), "G1:0x0:");
+}
+
+struct MalformedCase {
+  const char* name;
+  std::string text;
+};
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+class MalformedLines : public IniFileTest, public testing::WithParamInterface<MalformedCase> {};
+
+// A malformed line loses only itself: the keys after it keep their section,
+// and the next close writes no name that holds a line break or a bracket.
+TEST_P(MalformedLines, AreSkippedOneByOne) {
+  putFile("[A]\nx=1\n" + GetParam().text + "\ny=2\n[B]\nz=3\n");
+  {
+    IniFile ini(file(), &log_);
+    EXPECT_EQ(ini.source(), IniFile::Source::Read);
+    EXPECT_EQ(ini.readReal("A", "x", 0), 1);
+    EXPECT_EQ(ini.readReal("A", "y", 0), 2);
+    EXPECT_EQ(ini.readReal("B", "z", 0), 3);
+    ini.writeReal("B", "w", 4);
+    ASSERT_TRUE(ini.close());
+  }
+  std::istringstream lines(fileText());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') EXPECT_TRUE(line == "[A]" || line == "[B]") << line;
+    else EXPECT_EQ(line.find_first_of("[]"), std::string::npos) << line;
+  }
+  IniFile ini(file(), &log_);
+  EXPECT_EQ(ini.readReal("A", "y", 0), 2);
+  EXPECT_EQ(ini.readReal("B", "w", 0), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MalformedLines,
+                         testing::Values(MalformedCase{"SectionWithoutItsBracket", "[Datos"},
+                                         MalformedCase{"IndentedSectionWithoutItsBracket", "  [Dat"},
+                                         MalformedCase{"SectionWithCarriageReturn", "[Da\rtos"},
+                                         MalformedCase{"KeyWithBrackets", "a]b=5\nc[d=6"},
+                                         MalformedCase{"LineWithoutEquals", "just words"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, SaysWhetherTheFileCouldBeRead) {
+  EXPECT_EQ(IniFile(file(), nullptr).source(), IniFile::Source::Missing);
+  putFile("[A]\nx=1\n");
+  EXPECT_EQ(IniFile(file(), nullptr).source(), IniFile::Source::Read);
+  putFile(std::string(IniFile::kMaxFileSize + 1, ';'));
+  IniFile big(file(), nullptr);
+  EXPECT_EQ(big.source(), IniFile::Source::TooLarge);
+  EXPECT_EQ(big.sourceSize(), 0u);
+  fs::remove(file());
+  fs::create_directory(file());
+  EXPECT_EQ(IniFile(file(), nullptr).source(), IniFile::Source::Unreadable);
+}
+
+TEST_F(IniFileTest, RetainOnlyDropsTheOtherKeysAtTheNextClose) {
+  putFile("[A]\nkeep=1\ndrop=2\n[B]\ngone=3\n");
+  {
+    IniFile ini(file(), &log_);
+    ini.retainOnly([](const std::string& section, const std::string& key) { return section == "A" && key == "keep"; });
+    ASSERT_TRUE(ini.close());
+  }
+  IniFile ini(file(), nullptr);
+  EXPECT_EQ(ini.readReal("A", "keep", 0), 1);
+  EXPECT_FALSE(ini.keyExists("A", "drop"));
+  EXPECT_FALSE(ini.keyExists("B", "gone"));
 }
 
 }  // namespace

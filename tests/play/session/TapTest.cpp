@@ -76,6 +76,20 @@ TEST(Find, MarksBothCopiesAndCountsOneFrameLater) {
   EXPECT_EQ(gs().play, playmode::kCounting);
 }
 
+// An open level whose count already says five (a replay of a win whose
+// completion was lost): a find never takes the count past five.
+TEST(Find, NeverCountsPastFive) {
+  PlaySession p;
+  p.open(1, [](GameState& g) {
+    g.nivel[1] = 1;
+    g.setGrid(1, row::kFoundCount, 5);
+  });
+  p.waitBanner();
+  p.tap(kLevel1[0]);
+  EXPECT_EQ(p.found(1, 1), 1);
+  EXPECT_EQ(p.foundCount(1), 5);
+}
+
 TEST(Find, CountsEightyEightPointsEightAFrameThenSavesTheScore) {
   PlaySession p;
   p.open(1, [](GameState& g) { g.score = 1000; });

@@ -1,0 +1,46 @@
+// What the engine needs from the operating system, and nothing more: each
+// platform build (desktop, web, phone) supplies its own implementation, so the
+// engine itself never calls the OS. The desktop one is
+// platform/desktop/os/DesktopOs.cpp.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ts {
+
+class OsServices {
+ public:
+  virtual ~OsServices() = default;
+
+  // True when the device can reach a network (desktop: a non-loopback
+  // interface is up and running with an IPv4 or IPv6 address).
+  virtual bool networkUp() = 0;
+
+  // Hands `url` to the system's browser. The caller has already checked that
+  // it is an http:// or https:// address with a host and no blanks or control
+  // characters; the implementation passes it on as one argument, never
+  // through a shell. Returns whether the browser was started.
+  virtual bool openBrowser(const std::string& url) = 0;
+
+  // Collects the browsers started earlier that have ended (desktop: so none
+  // stays a zombie). Called on every link the game opens, refused or not.
+  virtual void collectEndedBrowsers() = 0;
+
+  // The game's per-user folder for its own files, created if missing; no
+  // trailing separator.
+  virtual std::filesystem::path storageDir() = 0;
+
+  // Replaces the file at `path` by `text` so that a crash or a power cut at
+  // any moment leaves either the old file or the new one, whole: written
+  // aside in the same folder, flushed to the disk, renamed over the old one,
+  // and the rename itself made durable. Returns whether the new file is in
+  // place.
+  virtual bool replaceFile(const std::filesystem::path& path, std::string_view text) = 0;
+};
+
+// The running platform's services. Defined by the platform library the
+// binary links (desktop: ts_os), never by the engine.
+OsServices& osServices();
+
+}  // namespace ts

@@ -1,0 +1,35 @@
+// SDL's window events turned into the runtime's input: mouse and touch as the
+// finger, Escape / Backspace / the Android back key as the device back key,
+// and size changes as the device's display size.
+#pragma once
+#include <SDL.h>
+
+#include "platform/desktop/PointerQueue.h"
+
+namespace ts {
+
+class Device;
+class Presenter;
+
+class EventTranslator {
+ public:
+  EventTranslator(SDL_Window* window, const Presenter& presenter, Device& device);
+
+  // Handles every waiting event; false once the window was closed.
+  bool pump();
+  void translate(const SDL_Event& e);
+  // The display size as the window has it now.
+  void updateDisplaySize();
+  PointerQueue& input() { return input_; }
+
+ private:
+  void finger(const SDL_TouchFingerEvent& f, Uint32 type);
+
+  SDL_Window* window_;
+  const Presenter& presenter_;
+  Device& device_;
+  PointerQueue input_;
+  bool quit_ = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,25 @@
+// Pointer changes are handed to the game one per frame, so a click that goes
+// down and up between two frames is still a press followed by a release.
+#pragma once
+#include <deque>
+
+#include "engine/Input.h"
+#include "engine/Types.h"
+
+namespace ts {
+
+class PointerQueue {
+ public:
+  void move(Vec2 logical, Vec2 device);
+  void button(bool down, Vec2 logical, Vec2 device);
+  void back() { back_ = true; }
+  // The input of the next frame.
+  InputFrame next();
+
+ private:
+  InputFrame current_, last_;
+  std::deque<InputFrame> pending_;
+  bool back_ = false;
+};
+
+}  // namespace ts

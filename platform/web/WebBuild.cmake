@@ -1,0 +1,160 @@
+# The web build (preset `web`, Emscripten): the same engine and game compiled
+# to WebAssembly, written to build-web/ as index.html, index.js, index.wasm,
+# the start-up download index.data and the lazily fetched files under lazy/.
+#
+# The libraries come from scripts/web-deps.sh (a prefix outside the tree) and
+# are linked by path: emcc turns -lSDL2_mixer and friends into its own ports,
+# which download from the internet. The content pack is the native build's
+# (build/data): build the default preset first.
+
+set(TS_WEB_DEPS "$ENV{TS_WEB_DEPS}" CACHE PATH "Prefix of the web libraries (scripts/web-deps.sh)")
+if(NOT TS_WEB_DEPS)
+  set(TS_WEB_DEPS "$ENV{HOME}/.cache/twinsight-web" CACHE PATH "" FORCE)
+endif()
+set(TS_CONTENT_FROM "${PROJECT_SOURCE_DIR}/build/data" CACHE PATH "The content pack of the native build")
+if(NOT EXISTS "${TS_CONTENT_FROM}/manifest/fonts.ini")
+  message(FATAL_ERROR "No content pack in ${TS_CONTENT_FROM}: build the default preset first")
+endif()
+set(web_libs)
+foreach(lib SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype png16 jpeg z)
+  set(file "${TS_WEB_DEPS}/lib/lib${lib}.a")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${file} is missing: run scripts/web-deps.sh")
+  endif()
+  list(APPEND web_libs "${file}")
+endforeach()
+
+# The header-only libraries, Debian's copies, without the rest of /usr/include.
+set(web_headers "${CMAKE_BINARY_DIR}/headers")
+file(COPY /usr/include/nlohmann DESTINATION "${web_headers}")
+file(COPY /usr/include/SimpleIni.h DESTINATION "${web_headers}")
+
+file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
+# The browser does HTTP and the device's part: platform/web stands in for these.
+list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp
+     ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp)
+file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/i18n/*.cpp ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/widgets/*.cpp
+  ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp ${PROJECT_SOURCE_DIR}/promo/*.cpp
+  ${PROJECT_SOURCE_DIR}/game/*.cpp)
+file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
+
+add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
+  ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
+target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
+target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
+  "${web_headers}")
+target_compile_definitions(twinsight_web PRIVATE SI_NO_CONVERSION)
+# libc++ 13 lacks the floating-point charconv the engine uses (see the header).
+# Clang also warns of fields the desktop renderer keeps for later; GCC does not.
+target_compile_options(twinsight_web PRIVATE -O2
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/platform/web/compat/FloatCharconv.h" -Wno-unused-private-field)
+set_target_properties(twinsight_web PROPERTIES OUTPUT_NAME index SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
+# The start-up download: manifests, UI art, sounds, the level table and
+# credits, and the fonts' main faces, at the paths the manifests name. The
+# level pictures and the fallback fonts are fetched when needed (LazyFiles).
+set(preload
+  "${TS_CONTENT_FROM}/manifest@/data/manifest" "${TS_CONTENT_FROM}/ui@/data/ui"
+  "${CMAKE_BINARY_DIR}/pack/sounds@/data/sounds" "${TS_CONTENT_FROM}/levels/table.txt@/data/levels/table.txt"
+  "${TS_CONTENT_FROM}/levels/credits.txt@/data/levels/credits.txt")
+set(lazy_fonts)
+file(STRINGS "${TS_CONTENT_FROM}/manifest/fonts.ini" font_lines REGEX "^(file|fallback) *=")
+foreach(line IN LISTS font_lines)
+  string(REGEX REPLACE "^(file|fallback) *= *([^ ;]+).*$" "\\1;\\2" parts "${line}")
+  list(GET parts 0 key)
+  list(GET parts 1 path)
+  if(NOT IS_ABSOLUTE "${path}")
+    set(path "/data/${path}")
+    set(source "${TS_CONTENT_FROM}/${path}")
+  else()
+    set(source "${path}")
+  endif()
+  if(key STREQUAL "file")
+    list(APPEND preload "${source}@${path}")
+  else()
+    list(APPEND lazy_fonts "${source}@${path}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES preload)
+list(REMOVE_DUPLICATES lazy_fonts)
+set(preload_flags)
+foreach(p IN LISTS preload)
+  list(APPEND preload_flags "SHELL:--preload-file ${p}")
+endforeach()
+
+# SDL's audio and timers call these JS helpers, which emcc leaves out unless
+# asked for; a file keeps their "$" names away from make and the shell.
+file(WRITE "${CMAKE_BINARY_DIR}/js-library-funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+target_link_options(twinsight_web PRIVATE -O2 ${preload_flags}
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -lidbfs.js -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_ts_web_back,_ts_web_state,_ts_web_storage_ready
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-funcs.json"
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
+target_link_libraries(twinsight_web PRIVATE ${web_libs})
+set_property(TARGET twinsight_web APPEND PROPERTY LINK_DEPENDS ${web_libs} "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
+  "${TS_CONTENT_FROM}/manifest/fonts.ini" "${TS_CONTENT_FROM}/manifest/ui.ini")
+
+# The page and the lazily fetched files beside it.
+set(lazy_dir "${CMAKE_BINARY_DIR}/lazy")
+set(lazy_copies)
+foreach(f IN LISTS lazy_fonts)
+  string(REPLACE "@" ";" parts "${f}")
+  list(GET parts 0 source)
+  list(GET parts 1 path)
+  list(APPEND lazy_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${lazy_dir}${path}")
+endforeach()
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/lazy.stamp"
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${TS_CONTENT_FROM}/levels" "${lazy_dir}/data/levels"
+  ${lazy_copies}
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/lazy.stamp"
+  DEPENDS "${TS_CONTENT_FROM}/levels/table.txt"
+  COMMENT "Lazily fetched files: level pictures, fallback fonts")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/platform/web/shell/index.html" "${CMAKE_BINARY_DIR}/index.html"
+  DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/shell/index.html")
+file(GLOB pack_sounds "${TS_CONTENT_FROM}/sounds/*")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py" "${TS_CONTENT_FROM}/sounds"
+          "${CMAKE_BINARY_DIR}/pack/sounds"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
+  DEPENDS ${pack_sounds} "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py"
+  COMMENT "Sounds of the start-up download (the music as IMA ADPCM)")
+add_custom_target(web_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html" "${CMAKE_BINARY_DIR}/lazy.stamp"
+  "${CMAKE_BINARY_DIR}/pack/sounds.stamp")
+add_dependencies(twinsight_web web_page)
+
+# The browser test's probe of the HTTP backend and the device
+# (tests/web/PlatformProbe.cpp) and the files it fetches, under probe/: not
+# part of the game.
+set(probe_dir "${CMAKE_BINARY_DIR}/probe")
+add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/WebDevice.cpp
+  ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
+target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_include_directories(web_probe SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
+  "${web_headers}")
+target_compile_options(web_probe PRIVATE -O2)
+target_link_options(web_probe PRIVATE -O2 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-funcs.json")
+target_link_libraries(web_probe PRIVATE ${web_libs})
+set_target_properties(web_probe PROPERTIES OUTPUT_NAME probe SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${probe_dir}")
+string(REPEAT "0123456789" 4000 over_cap_text)
+file(WRITE "${probe_dir}/small.txt" "hello from the server")
+file(WRITE "${probe_dir}/big.txt" "${over_cap_text}")
+file(WRITE "${probe_dir}/index.html"
+  "<!doctype html><meta charset=utf-8><title>Platform probe</title>
+<script>window.opened = []; window.open = function(u, t) { window.opened.push([u, t]); return null; };</script>
+<script src=probe.js></script>\n")
+add_custom_command(OUTPUT "${probe_dir}/thumb.png" "${probe_dir}/top.png" "${probe_dir}/backdrop.png"
+  COMMAND ${CMAKE_COMMAND} -E copy "${TS_CONTENT_FROM}/levels/001_thumb.png" "${probe_dir}/thumb.png"
+  COMMAND ${CMAKE_COMMAND} -E copy "${TS_CONTENT_FROM}/ui/backdrop.png" "${probe_dir}/backdrop.png"
+  COMMAND ${CMAKE_COMMAND} -E copy "${TS_CONTENT_FROM}/levels/001_top.png" "${probe_dir}/top.png"
+  DEPENDS "${TS_CONTENT_FROM}/levels/001_thumb.png" "${TS_CONTENT_FROM}/levels/001_top.png"
+          "${TS_CONTENT_FROM}/ui/backdrop.png")
+add_custom_target(web_probe_files ALL DEPENDS "${probe_dir}/thumb.png" "${probe_dir}/top.png")
+add_dependencies(web_probe web_probe_files)

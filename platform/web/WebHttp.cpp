@@ -1,0 +1,247 @@
+// HTTP GET and pictures from an address in a browser, through Emscripten's
+// fetch API. Stands in for engine/net/Http.cpp in the web build: the same
+// class and contract (see engine/net/Http.h). The browser runs the transfers;
+// their callbacks arrive on the game thread between frames and are queued
+// until poll() hands them to the game.
+//
+// Differences the browser imposes: file:// addresses read the page's own
+// virtual file system; redirects are followed by the browser (which never
+// leaves http and https for a page); a cross-origin answer needs CORS.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <emscripten/fetch.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/EventLog.h"
+#include "engine/net/Http.h"
+#include "engine/net/ImageHeader.h"
+
+namespace ts {
+namespace {
+
+constexpr int kFailed = -1;
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+bool isPrintable(std::string_view url) {
+  return std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+bool isWebUrl(std::string_view url) {
+  return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+}
+
+bool isFileUrl(std::string_view url) { return startsWithNoCase(url, "file://"); }
+
+std::string printable(std::string_view url) {
+  std::string s(url);
+  for (char& c : s)
+    if (c < 0x20 || c > 0x7e) c = '?';
+  return s;
+}
+
+SDL_Surface* decodePicture(const std::string& bytes, int maxSide) {
+  auto tooLarge = [maxSide](int w, int h) { return w <= 0 || h <= 0 || w > maxSide || h > maxSide; };
+  if (auto size = peekImageSize(bytes); size && tooLarge(size->width, size->height)) return nullptr;
+  if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  if (!decoded) return nullptr;
+  SDL_Surface* picture = nullptr;
+  if (!tooLarge(decoded->w, decoded->h)) picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  return picture;
+}
+
+// A local file named by a file:// address, within the size cap.
+bool readLocal(std::string_view url, size_t cap, std::string& body) {
+  std::string path(url.substr(7));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<unsigned long long>(size) > cap) return false;
+  in.seekg(0);
+  body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return static_cast<bool>(in) || in.eof();
+}
+
+}  // namespace
+
+struct Http::Impl {
+  struct Transfer {
+    int id = 0;
+    bool image = false;
+    std::string url;
+    emscripten_fetch_t* fetch = nullptr;
+    bool done = false;
+    bool ok = false;
+    long httpStatus = 0;
+    std::string body;
+    size_t cap = 0;
+    size_t maxBody() const { return cap; }
+  };
+
+  EventLog* log;
+  Limits limits;
+  int nextId = 1;
+  // Every request not yet delivered, by id (so in the order made).
+  std::map<int, Transfer> transfers;
+
+  Impl(EventLog* l, Limits lim) : log(l), limits(lim) {}
+
+  // A transfer still running is only let go of: its own callback frees it.
+  ~Impl() {
+    for (auto& [id, t] : transfers)
+      if (t.fetch) t.fetch->userData = nullptr;
+  }
+
+  static Transfer* of(emscripten_fetch_t* f) { return static_cast<Transfer*>(f->userData); }
+
+  static void onSuccess(emscripten_fetch_t* f) {
+    if (Transfer* t = of(f)) {
+      t->httpStatus = f->status;
+      t->ok = f->status >= 200 && f->status < 300 && f->numBytes <= t->maxBody();
+      if (t->ok) t->body.assign(f->data, static_cast<size_t>(f->numBytes));
+      t->done = true;
+      t->fetch = nullptr;
+    }
+    emscripten_fetch_close(f);
+  }
+
+  static void onError(emscripten_fetch_t* f) {
+    if (Transfer* t = of(f)) {
+      t->httpStatus = f->status;
+      t->done = true;
+      t->fetch = nullptr;
+    }
+    emscripten_fetch_close(f);
+  }
+
+  // An announced or growing body over the cap fails the request at once; the
+  // browser's transfer is let go of and freed by its own end callback.
+  static void onProgress(emscripten_fetch_t* f) {
+    Transfer* t = of(f);
+    if (!t || (f->totalBytes <= t->maxBody() && f->dataOffset + f->numBytes <= t->maxBody())) return;
+    t->httpStatus = f->status;
+    t->done = true;
+    t->fetch = nullptr;
+    f->userData = nullptr;
+  }
+
+  int request(std::string_view url, bool image) {
+    const int id = nextId++;
+    Transfer& t = transfers[id];
+    t.id = id;
+    t.image = image;
+    t.url = std::string(url);
+    t.cap = limits.maxBodyBytes;
+    if (log) log->add("http", {{"url", printable(url)}});
+    if (!isPrintable(url)) {
+      t.done = true;
+    } else if (isFileUrl(url)) {
+      t.ok = readLocal(url, limits.maxBodyBytes, t.body);
+      t.done = true;
+    } else if (isWebUrl(url)) {
+      emscripten_fetch_attr_t attr;
+      emscripten_fetch_attr_init(&attr);
+      std::strcpy(attr.requestMethod, "GET");
+      attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+      attr.timeoutMSecs = static_cast<unsigned long>(std::max(1L, limits.timeoutMs));
+      attr.onsuccess = &Impl::onSuccess;
+      attr.onerror = &Impl::onError;
+      attr.onprogress = &Impl::onProgress;
+      attr.userData = &t;
+      t.fetch = emscripten_fetch(&attr, t.url.c_str());
+      if (!t.fetch) t.done = true;
+    } else {
+      t.done = true;  // refused: any other scheme
+    }
+    return id;
+  }
+
+  AsyncEvent failure(const Transfer& t) const {
+    AsyncEvent e;
+    e.fields["id"] = static_cast<double>(t.id);
+    e.fields["status"] = static_cast<double>(kFailed);
+    e.fields["url"] = t.url;
+    if (t.image) {
+      e.kind = AsyncEvent::Kind::ImageLoaded;
+      e.fields["width"] = 0.0;
+      e.fields["height"] = 0.0;
+    } else {
+      e.kind = AsyncEvent::Kind::Http;
+      e.fields["http_status"] = static_cast<double>(t.httpStatus);
+      e.fields["result"] = std::string();
+    }
+    return e;
+  }
+
+  AsyncEvent finish(Transfer& t, const ImageSink& sink) const {
+    if (!t.ok) return failure(t);
+    AsyncEvent e;
+    e.fields["id"] = static_cast<double>(t.id);
+    e.fields["status"] = 0.0;
+    e.fields["url"] = t.url;
+    if (!t.image) {
+      e.kind = AsyncEvent::Kind::Http;
+      e.fields["http_status"] = static_cast<double>(t.httpStatus);
+      e.fields["result"] = std::move(t.body);
+      return e;
+    }
+    SDL_Surface* picture = decodePicture(t.body, limits.maxImageSide);
+    if (!picture) return failure(t);
+    e.kind = AsyncEvent::Kind::ImageLoaded;
+    e.fields["width"] = static_cast<double>(picture->w);
+    e.fields["height"] = static_cast<double>(picture->h);
+    if (sink)
+      sink(t.id, picture);
+    else
+      SDL_FreeSurface(picture);
+    return e;
+  }
+
+  void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {
+    for (auto it = transfers.begin(); it != transfers.end();) {
+      if (!it->second.done) {
+        ++it;
+        continue;
+      }
+      out.push_back(finish(it->second, sink));
+      it = transfers.erase(it);
+    }
+  }
+};
+
+Http::Http(EventLog* log, Limits limits) : impl_(std::make_unique<Impl>(log, limits)) {}
+
+Http::~Http() = default;
+
+int Http::get(std::string_view url) { return impl_->request(url, false); }
+
+int Http::loadImage(std::string_view url) { return impl_->request(url, true); }
+
+void Http::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
+
+int Http::pending() const { return static_cast<int>(impl_->transfers.size()); }
+
+// The browser cannot be waited on from inside a frame; answers arrive between
+// frames. Only the headless runs call this.
+void Http::waitIdle(int) {}
+
+}  // namespace ts

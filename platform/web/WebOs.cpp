@@ -1,0 +1,56 @@
+// What the engine asks of the system, in a browser: the network from
+// navigator.onLine, links in a new tab, the storage folder mounted on
+// IndexedDB (WebStorage), and saves written aside and renamed in that folder.
+// The page's memory file system has no disk to flush: WebStorage writes the
+// folder back to IndexedDB after every save.
+#include <emscripten.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/os/OsServices.h"
+#include "platform/web/WebStorage.h"
+
+namespace ts {
+
+namespace {
+
+EM_JS(int, ts_os_online, (), { return navigator.onLine ? 1 : 0; });
+
+EM_JS(void, ts_os_open_tab, (const char* url), {
+  var w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  if (w) w.opener = null;
+});
+
+class WebOs : public OsServices {
+ public:
+  bool networkUp() override { return ts_os_online() != 0; }
+  bool openBrowser(const std::string& url) override {
+    ts_os_open_tab(url.c_str());
+    return true;
+  }
+  void collectEndedBrowsers() override {}
+  std::filesystem::path storageDir() override { return WebStorage::kDir; }
+  bool replaceFile(const std::filesystem::path& path, std::string_view text) override {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp-web";
+    {
+      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) std::filesystem::remove(tmp, ec);
+    return !ec;
+  }
+};
+
+}  // namespace
+
+OsServices& osServices() {
+  static WebOs os;
+  return os;
+}
+
+}  // namespace ts
