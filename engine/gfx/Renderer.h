@@ -40,6 +40,8 @@ class Renderer {
                       const RectD& box, Color border);
   // Whether this frame would draw other pixels than the last one drawn.
   bool differs(const DrawList& list, const Views& views, int roomW, int roomH, Color background) const;
+  // Something else was shown meanwhile (a box): the next frame differs whatever it holds.
+  void forget() { drawn_ = false; }
 
   // The screen texture holding the last frame drawn (drawn now if that frame
   // went straight to the window).

@@ -70,8 +70,8 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     rt.start();
 
     EventTranslator events(window, presenter, *host.device);
-    FrameLoop frames(rt, renderer, presenter);
-    while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input());
+    FrameLoop frames(window, rt, renderer, presenter);
+    while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input(), events.takeRepaint());
     rt.shutdown();  // saves still pending when the window closes
   }
   SDL_DestroyRenderer(sdl);

@@ -15,13 +15,24 @@ namespace {
 constexpr double kStep = 1.0 / kFps;
 }
 
-FrameLoop::FrameLoop(Runtime& rt, Renderer& renderer, Presenter& presenter)
-    : rt_(rt), renderer_(renderer), presenter_(presenter), freq_(SDL_GetPerformanceFrequency()),
-      last_(SDL_GetPerformanceCounter()) {}
+FrameLoop::FrameLoop(SDL_Window* window, Runtime& rt, Renderer& renderer, Presenter& presenter)
+    : window_(window), rt_(rt), renderer_(renderer), presenter_(presenter), freq_(SDL_GetPerformanceFrequency()),
+      last_(SDL_GetPerformanceCounter()), exitAfterFirst_(std::getenv("TS_EXIT_AFTER_FIRST_FRAME") != nullptr) {}
 
-void FrameLoop::tick(PointerQueue& input) {
-  if (step(input)) show();
+void FrameLoop::tick(PointerQueue& input, bool repaint) {
+  repaintPending_ = repaintPending_ || repaint;
+  const bool ran = step(input);
+  if (!hidden()) {
+    const Runtime& rt = rt_;
+    const bool changed = ran && renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height,
+                                                  rt.room().background);
+    if (changed || (repaintPending_ && rt_.frame() > 0)) show();
+  }
   sleepUntilDue();
+}
+
+bool FrameLoop::hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 bool FrameLoop::step(PointerQueue& input) {
@@ -44,13 +55,21 @@ bool FrameLoop::step(PointerQueue& input) {
 }
 
 void FrameLoop::show() {
-  renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
-  presenter_.present(renderer_.screen());
+  presenter_.show(renderer_, rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
+  repaintPending_ = false;
+  ++shown_;
+  if (exitAfterFirst_) {
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
 }
 
+// Sleeps the whole wait: the step counts the time that really passed, so a
+// late wake-up only moves the next frame, and the game keeps 60 frames a second.
 void FrameLoop::sleepUntilDue() const {
-  const double wait = kStep - due_;
-  if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
+  const double elapsed = double(SDL_GetPerformanceCounter() - last_) / freq_;
+  const double wait = kStep - due_ - elapsed;
+  if (wait > 0) SDL_Delay(std::max<Uint32>(1, Uint32(wait * 1000)));
 }
 
 }  // namespace ts

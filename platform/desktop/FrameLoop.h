@@ -1,5 +1,7 @@
 // The desktop frame: a fixed step of 60 frames a second against the wall
-// clock, then draw and present when a frame ran. A failed frame check is
+// clock, then draw and present when the frame differs from the one shown (or
+// the window asks for a repaint), never while the window is hidden or
+// minimised; then sleep until the next frame is due. A failed frame check is
 // logged and aborts the program.
 #pragma once
 #include <SDL.h>
@@ -13,23 +15,30 @@ class Runtime;
 
 class FrameLoop {
  public:
-  FrameLoop(Runtime& rt, Renderer& renderer, Presenter& presenter);
+  FrameLoop(SDL_Window* window, Runtime& rt, Renderer& renderer, Presenter& presenter);
 
-  // Runs the frames that are due with the queued input, shows the result and
-  // sleeps until the next one is due.
-  void tick(PointerQueue& input);
+  // Runs the frames that are due with the queued input, shows the result when
+  // it changed (or `repaint`) and sleeps until the next one is due.
+  void tick(PointerQueue& input, bool repaint);
+  // Frames drawn and presented so far.
+  long shown() const { return shown_; }
 
  private:
   bool step(PointerQueue& input);
+  bool hidden() const;
   void show();
   void sleepUntilDue() const;
 
+  SDL_Window* window_;
   Runtime& rt_;
   Renderer& renderer_;
   Presenter& presenter_;
   Uint64 freq_;
   Uint64 last_;
   double due_ = 0;
+  bool repaintPending_ = true;
+  long shown_ = 0;
+  bool exitAfterFirst_ = false;  // TS_EXIT_AFTER_FIRST_FRAME: the start benchmark
 };
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 // the logical screen.
 #pragma once
 #include "engine/Types.h"
+#include "engine/View.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -10,12 +11,19 @@ struct SDL_Texture;
 
 namespace ts {
 
+class DrawList;
+class Renderer;
+
 class Presenter {
  public:
   Presenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
   // Clears the window, draws `screen` into the letterbox and presents it.
   void present(SDL_Texture* screen);
+  // Draws the frame into the letterbox (straight into the window where it can)
+  // and presents it.
+  void show(Renderer& renderer, const DrawList& list, const Views& views, int roomW, int roomH, Color background);
+  static constexpr Color kBorder{12, 18, 28};
   // A window position (SDL's window coordinates) on the logical screen.
   Vec2 toLogical(double wx, double wy) const;
   // A window position in the display's own pixels.
