@@ -80,7 +80,7 @@ shoot_window() {  # name steps
       tap) DISPLAY=$disp xdotool mousemove --window "$win" "$2" "$3" click 1; sleep 0.25 ;;
     esac
   done <<< "$steps"
-  sleep 0.5
+  sleep 3  # whatever still moves settles
   DISPLAY=$disp import -window "$win" "$out/window-$name.png"
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
   kill "$xpid"; wait "$xpid" 2>/dev/null || true

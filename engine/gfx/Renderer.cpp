@@ -115,14 +115,20 @@ SDL_Texture* Renderer::ensureTarget(SDL_Texture*& t, int w, int h) {
 }
 
 Renderer::Texture Renderer::upload(SDL_Surface* s) const {
-  Texture t{SDL_CreateTextureFromSurface(sdl_, s), opaqueSurface(s)};
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  return t;
+  return prepared({SDL_CreateTextureFromSurface(sdl_, s), opaqueSurface(s)});
 }
 
 Renderer::Texture Renderer::upload(const Decoded& d) const {
-  Texture t{d.surface ? SDL_CreateTextureFromSurface(sdl_, d.surface) : nullptr, d.opaque};
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return prepared({d.surface ? SDL_CreateTextureFromSurface(sdl_, d.surface) : nullptr, d.opaque});
+}
+
+// A texture's scale mode is one for all the copies queued in a frame (the
+// accelerated renderer applies it when the queue runs), so it is set once.
+Renderer::Texture Renderer::prepared(Texture t) {
+  if (t.texture) {
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  }
   return t;
 }
 
@@ -212,12 +218,12 @@ void Renderer::drawCmd(const DrawCmd& c) {
       const auto alpha = static_cast<Uint8>(std::clamp(c.alpha, 0.0, 1.0) * 255 + 0.5);
       SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(t, alpha);
-      // An opaque picture at full opacity is copied; smoothing only where the
-      // picture is scaled, turned or between pixels.
+      // An opaque picture at full opacity is copied, not blended. Smoothing
+      // (set once, at upload) changes nothing in a 1:1 copy on whole pixels:
+      // such a copy is a plain one, without the turning copy's work.
       useBlendMode(t, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       const bool plain = w == s.width() && h == s.height() && c.angle == 0 && whole(left) && whole(top);
-      useScaleMode(t, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-      if (c.angle == 0 && flip == SDL_FLIP_NONE) {
+      if (plain && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, t, &src, &dst);
       } else {
         // SDL turns clockwise; the game's angles turn counter-clockwise.

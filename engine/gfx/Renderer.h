@@ -77,6 +77,7 @@ class Renderer {
   void decodeAhead(const Sprite& s, int frame);
   Texture upload(SDL_Surface* s) const;
   Texture upload(const Decoded& d) const;
+  static Texture prepared(Texture t);
   Texture textureFor(const Sprite& s, int frame);
   SDL_Texture* ensureTarget(SDL_Texture*& t, int w, int h);
   void remember(const DrawList& list, const Views& views, int roomW, int roomH, Color background);

@@ -1,6 +1,6 @@
-// Texture settings changed only when they differ: on the accelerated renderer
-// a change of scale mode flushes the queued draws, so setting it before every
-// copy would send each copy on its own.
+// Texture settings changed only when they differ. On the accelerated renderer
+// a change of scale mode takes effect at once on the texture, for the copies
+// already queued too, and costs a state change each time.
 #pragma once
 #include <SDL.h>
 
