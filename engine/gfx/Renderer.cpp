@@ -325,13 +325,20 @@ void Renderer::drawComposed() {
   SDL_SetRenderTarget(sdl_, screen_);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
+  // Smoothing for the zoom views; a 1:1 copy stays a plain blit whatever the
+  // mode, and the mode is one for every copy of a frame.
+  useScaleMode(canvas_, SDL_ScaleModeLinear);
+  const SDL_Rect room{0, 0, cw, ch};
   auto compose = [&](const View& v) {
-    const SDL_Rect src = rounded(v.region);
-    SDL_FRect dst{static_cast<float>(v.port.x), static_cast<float>(v.port.y), static_cast<float>(v.port.w),
-                  static_cast<float>(v.port.h)};
-    // Smoothing only where the view scales: a 1:1 copy stays a plain blit.
-    const bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
-    useScaleMode(canvas_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_Rect region = rounded(v.region);
+    SDL_Rect src{};
+    if (region.w <= 0 || region.h <= 0 || !SDL_IntersectRect(&region, &room, &src)) return;
+    // A region past the room's edge shows black there: the port shrinks with it
+    // rather than stretching what is left.
+    const double sx = v.port.w / region.w, sy = v.port.h / region.h;
+    SDL_FRect dst{static_cast<float>(v.port.x + (src.x - region.x) * sx),
+                  static_cast<float>(v.port.y + (src.y - region.y) * sy), static_cast<float>(src.w * sx),
+                  static_cast<float>(src.h * sy)};
     SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
   };
   compose(last_.views[0]);
