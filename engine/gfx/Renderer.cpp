@@ -219,11 +219,10 @@ void Renderer::drawCmd(const DrawCmd& c) {
       SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(t, alpha);
       // An opaque picture at full opacity is copied, not blended. Smoothing
-      // (set once, at upload) changes nothing in a 1:1 copy on whole pixels:
-      // such a copy is a plain one, without the turning copy's work.
+      // is set once, at upload: it changes nothing in a 1:1 copy on whole
+      // pixels. Only a turned or mirrored picture takes the turning copy.
       useBlendMode(t, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      const bool plain = w == s.width() && h == s.height() && c.angle == 0 && whole(left) && whole(top);
-      if (plain && flip == SDL_FLIP_NONE) {
+      if (c.angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, t, &src, &dst);
       } else {
         // SDL turns clockwise; the game's angles turn counter-clockwise.

@@ -90,9 +90,6 @@ TEST_F(SilentAudio, ASoundThePackLacksIsRecordedButNeverPlays) {
   EXPECT_EQ(log.events()[0]["name"], "sound_nowhere");
 }
 
-}  // namespace
-}  // namespace ts::test
-
 // The device output opens on a worker: a loop asked for before it is open
 // starts with it, a sound played once meanwhile stays silent, and every call
 // is recorded either way. (SDL's dummy driver stands in for a sound card.)
@@ -116,3 +113,6 @@ TEST(DeviceAudio, ALoopAskedForBeforeTheDeviceOpensStartsWithIt) {
   }
   std::filesystem::remove_all(dir);
 }
+
+}  // namespace
+}  // namespace ts::test
