@@ -22,13 +22,15 @@ bool openMixer() {
 }  // namespace
 
 Audio::Audio(Assets& assets, EventLog* log, Output output) : assets_(assets), log_(log), output_(output) {
-  if (output_ == Output::Device) {
-    opening_ = Opening::Running;
-    opener_ = std::thread([this] {
-      if (SDL_WasInit(SDL_INIT_AUDIO) == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
-      opening_ = openMixer() ? Opening::Open : Opening::Failed;
-    });
-  }
+  deviceSettled_ = output_ == Output::Silent;
+}
+
+void Audio::openDevice() {
+  if (deviceSettled_ || opener_.joinable()) return;
+  opener_ = std::thread([this] {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
+    opening_ = openMixer() ? Opening::Open : Opening::Failed;
+  });
 }
 
 // On the game thread: once the opener is done, the device is taken into use
@@ -36,6 +38,7 @@ Audio::Audio(Assets& assets, EventLog* log, Output output) : assets_(assets), lo
 void Audio::takeDevice(bool wait) {
   if (!opener_.joinable() || (!wait && opening_ == Opening::Running)) return;
   opener_.join();
+  deviceSettled_ = true;
   deviceOpen_ = opening_ == Opening::Open;
   if (!deviceOpen_) {
     voices_.clear();
@@ -51,6 +54,7 @@ void Audio::takeDevice(bool wait) {
 }
 
 bool Audio::waitForDevice() {
+  openDevice();
   takeDevice(true);
   return deviceOpen_;
 }
@@ -81,7 +85,7 @@ Mix_Chunk* Audio::chunk(const std::string& name) {
 
 void Audio::prune() {
   takeDevice(false);
-  const bool opening = opener_.joinable();
+  const bool opening = !deviceSettled_;
   std::erase_if(voices_, [this, opening](const Voice& v) {
     if (output_ == Output::Silent) return v.until >= 0 && v.until < now_;
     if (opening) return v.until >= 0;  // a loop waits for the device
@@ -99,7 +103,7 @@ void Audio::start(std::string_view name, bool looping) {
     const SoundAsset* s = assets_.sound(name);
     if (!s) return;  // as on a device: a sound the pack lacks stays silent
     v.until = looping ? -1 : now_ + std::max(1, s->frames) - 1;
-  } else if (opener_.joinable()) {
+  } else if (!deviceSettled_) {
     if (!looping) return;  // the device is not there yet
   } else {
     Mix_Chunk* c = deviceOpen_ ? chunk(n) : nullptr;

@@ -59,7 +59,6 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
   }
   {
     Host host(options, Audio::Output::Device);
-    setIcon(window, host.assets);
     Renderer renderer(sdl, host.assets);
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
@@ -71,7 +70,16 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
 
     EventTranslator events(window, presenter, *host.device);
     FrameLoop frames(window, rt, renderer, presenter);
-    while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input(), events.takeRepaint());
+    bool lateStart = false;  // the icon and the sound device, after the first frame
+    while (!rt.ended() && !terminationRequested() && events.pump()) {
+      frames.tick(events.input(), events.takeRepaint());
+      if (!lateStart && frames.shown() > 0) {
+        // After the first frame: the start waits on neither.
+        setIcon(window, host.assets);
+        host.audio->openDevice();
+        lateStart = true;
+      }
+    }
     rt.shutdown();  // saves still pending when the window closes
   }
   SDL_DestroyRenderer(sdl);

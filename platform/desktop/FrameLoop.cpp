@@ -17,7 +17,7 @@ constexpr double kStep = 1.0 / kFps;
 
 FrameLoop::FrameLoop(SDL_Window* window, Runtime& rt, Renderer& renderer, Presenter& presenter)
     : window_(window), rt_(rt), renderer_(renderer), presenter_(presenter), freq_(SDL_GetPerformanceFrequency()),
-      last_(SDL_GetPerformanceCounter()), exitAfterFirst_(std::getenv("TS_EXIT_AFTER_FIRST_FRAME") != nullptr) {}
+      last_(SDL_GetPerformanceCounter()), due_(kStep), exitAfterFirst_(std::getenv("TS_EXIT_AFTER_FIRST_FRAME") != nullptr) {}
 
 void FrameLoop::tick(PointerQueue& input, bool repaint) {
   repaintPending_ = repaintPending_ || repaint;

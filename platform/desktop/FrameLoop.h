@@ -35,7 +35,7 @@ class FrameLoop {
   Presenter& presenter_;
   Uint64 freq_;
   Uint64 last_;
-  double due_ = 0;
+  double due_;
   bool repaintPending_ = true;
   long shown_ = 0;
   bool exitAfterFirst_ = false;  // TS_EXIT_AFTER_FIRST_FRAME: the start benchmark
