@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/Ratios.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Renderer.h"
-#include "bench/Ratios.h"
 
 namespace {
 

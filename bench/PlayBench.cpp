@@ -44,7 +44,8 @@ class BareScene {
     for (const DrawCmd& c : list.commands()) {
       Item item{c};
       if (c.kind == DrawCmd::Kind::Sprite) {
-        SDL_Surface* s = c.sprite->source() == Sprite::Source::Picture ? nullptr : IMG_Load(c.sprite->fileOf(c.frame).c_str());
+        SDL_Surface* s =
+            c.sprite->source() == Sprite::Source::Picture ? nullptr : IMG_Load(c.sprite->fileOf(c.frame).c_str());
         if (!s) continue;
         item.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
         item.texture = SDL_CreateTextureFromSurface(sdl, s);
@@ -57,8 +58,8 @@ class BareScene {
       }
       if (item.texture) {
         SDL_SetTextureBlendMode(item.texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const bool plain = c.kind == DrawCmd::Kind::Text ||
-                           (c.angle == 0 && std::abs(c.xscale) == 1 && std::abs(c.yscale) == 1);
+        const bool plain =
+            c.kind == DrawCmd::Kind::Text || (c.angle == 0 && std::abs(c.xscale) == 1 && std::abs(c.yscale) == 1);
         SDL_SetTextureScaleMode(item.texture, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       }
       items_.push_back(item);

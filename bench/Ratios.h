@@ -36,7 +36,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      // CPU time for the cases that run on this thread alone (steadier on a
+      // busy machine), the wall clock for those that use the real-time flag.
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+        times_[r.run_name.function_name] =
+            (r.run_name.time_type.empty() ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime()) /
+            benchmark::GetTimeUnitMultiplier(r.time_unit);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -45,8 +50,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (e == times_.end() || b == times_.end() || b->second <= 0) continue;
       if (p.margin) {
         const double ms = (e->second - b->second) * 1e3;
-        std::printf("margin %s - %s = %.2f ms (goal at most %.2f ms) %s\n", p.engine.c_str(), p.bare.c_str(), ms, p.goal,
-                    ms <= p.goal ? "met" : "MISSED");
+        std::printf("margin %s - %s = %.2f ms (goal at most %.2f ms) %s\n", p.engine.c_str(), p.bare.c_str(), ms,
+                    p.goal, ms <= p.goal ? "met" : "MISSED");
         continue;
       }
       const double ratio = e->second / b->second;

@@ -45,7 +45,7 @@ class EventLog {
   struct Entry {
     int64_t frame = 0;
     uint32_t kind = 0;
-    std::vector<uint8_t> packed;                        // the other fields
+    std::vector<uint8_t> packed;                            // the other fields
     std::vector<std::pair<std::string, SharedList>> lists;  // long list fields, by name
   };
   uint32_t kindId(const std::string& kind);

@@ -15,11 +15,11 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -56,8 +56,8 @@ class Audio {
  private:
   struct Voice {
     std::string name;
-    int channel = -1;     // mixer channel (device output)
-    int64_t until = -1;   // last frame it sounds (silent output); -1 = looping
+    int channel = -1;    // mixer channel (device output)
+    int64_t until = -1;  // last frame it sounds (silent output); -1 = looping
   };
   void start(std::string_view name, bool looping);
   Mix_Chunk* chunk(const std::string& name);

@@ -249,8 +249,8 @@ void Renderer::drawCmd(const DrawCmd& c) {
 }
 
 bool Renderer::differs(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) const {
-  return !drawn_ || roomW != last_.roomW || roomH != last_.roomH || !(bg == last_.background) ||
-         views != last_.views || !(list == last_.list);
+  return !drawn_ || roomW != last_.roomW || roomH != last_.roomH || !(bg == last_.background) || views != last_.views ||
+         !(list == last_.list);
 }
 
 void Renderer::remember(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {

@@ -16,16 +16,22 @@ constexpr double kStep = 1.0 / kFps;
 }
 
 FrameLoop::FrameLoop(SDL_Window* window, Runtime& rt, Renderer& renderer, Presenter& presenter)
-    : window_(window), rt_(rt), renderer_(renderer), presenter_(presenter), freq_(SDL_GetPerformanceFrequency()),
-      last_(SDL_GetPerformanceCounter()), due_(kStep), exitAfterFirst_(std::getenv("TS_EXIT_AFTER_FIRST_FRAME") != nullptr) {}
+    : window_(window),
+      rt_(rt),
+      renderer_(renderer),
+      presenter_(presenter),
+      freq_(SDL_GetPerformanceFrequency()),
+      last_(SDL_GetPerformanceCounter()),
+      due_(kStep),
+      exitAfterFirst_(std::getenv("TS_EXIT_AFTER_FIRST_FRAME") != nullptr) {}
 
 void FrameLoop::tick(PointerQueue& input, bool repaint) {
   repaintPending_ = repaintPending_ || repaint;
   const bool ran = step(input);
   if (!hidden()) {
     const Runtime& rt = rt_;
-    const bool changed = ran && renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height,
-                                                  rt.room().background);
+    const bool changed =
+        ran && renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
     if (changed || (repaintPending_ && rt_.frame() > 0)) show();
   }
   sleepUntilDue();
