@@ -292,8 +292,13 @@ void Renderer::drawStraight(int originX, int originY, bool filled) {
   const SDL_Rect viewport{originX + px - src.x, originY + py - src.y, cw, ch};
   const SDL_Rect shown = shownPart();
   if (SDL_RectEmpty(&shown)) return;
-  SDL_RenderSetViewport(sdl_, &viewport);
-  SDL_RenderSetClipRect(sdl_, &shown);
+  // The room at the target's corner and covering the screen needs neither a
+  // viewport nor a clip: the target's own edges cut it.
+  const bool placed = viewport.x != 0 || viewport.y != 0 || !filled || !roomFillsScreen();
+  if (placed) {
+    SDL_RenderSetViewport(sdl_, &viewport);
+    SDL_RenderSetClipRect(sdl_, &shown);
+  }
   if (!filled) {
     const Color bg = last_.background;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
@@ -301,8 +306,10 @@ void Renderer::drawStraight(int originX, int originY, bool filled) {
     SDL_RenderFillRect(sdl_, &shown);
   }
   for (const DrawCmd& c : last_.list.commands()) drawCmd(c);
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_RenderSetViewport(sdl_, nullptr);
+  if (placed) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderSetViewport(sdl_, nullptr);
+  }
 }
 
 void Renderer::clearTo(Color c) {
