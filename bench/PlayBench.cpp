@@ -218,6 +218,26 @@ void BM_EnterPlay(benchmark::State& state) {
 BENCHMARK(BM_EnterPlay)->Unit(benchmark::kMillisecond);
 TS_BENCH_MARGIN(BM_EnterPlay, BM_PlayFrameSoftware, 5.0);
 
+// A level opened from the level select, its pictures not decoded before.
+void BM_EnterPlayCold(benchmark::State& state) {
+  BenchGame g;
+  if (!g.run(kToPlay)) return state.SkipWithError("the play screen was not reached");
+  g.render();
+  int level = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    level = (level + 150) % kLevels + 1;  // far from the last: nothing decoded ahead
+    gs().level = level;
+    g.rt().gotoRoom(kPlayRoom);
+    state.ResumeTiming();
+    g.rt().runFrame({});
+    g.rt().runFrame({});
+    g.render();
+  }
+}
+BENCHMARK(BM_EnterPlayCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+TS_BENCH_MARGIN(BM_EnterPlayCold, BM_PlayFrameSoftware, 5.0);
+
 // Opening the level select on a page of levels, up to its first frame drawn.
 void BM_LevelSelectPage(benchmark::State& state) {
   BenchGame g;

@@ -254,6 +254,10 @@ bool Renderer::differs(const DrawList& list, const Views& views, int roomW, int 
 }
 
 void Renderer::remember(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
+  // Every picture this frame shows for the first time decodes at once, side by side.
+  for (const DrawCmd& c : list.commands())
+    if (c.kind == DrawCmd::Kind::Sprite && c.sprite->source() == Sprite::Source::Pattern)
+      decodeAhead(*c.sprite, c.sprite->clampFrame(c.frame));
   if (&list != &last_.list) last_.list = list;
   last_.views = views;
   last_.roomW = roomW;
