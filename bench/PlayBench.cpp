@@ -5,7 +5,6 @@
 // one save, headless frames a second, and resident memory over all 300 levels.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -30,17 +29,19 @@
 namespace ts::bench {
 namespace {
 
-constexpr const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr RectD kWholeWindow{0, 0, kScreenW, kScreenH};
+// Frames drawn before the window cases are timed: the software OpenGL
+// compiles its shaders on their first use.
+constexpr int kWarmUp = 60;
 constexpr Color kBorder{12, 18, 28};
 
 // A frame's draw list turned into textures of a bare SDL renderer and drawn
 // with plain SDL calls: opaque pictures copied unblended, smoothing only where
-// a picture is scaled or turned, each text one pre-rendered line.
+// a picture is scaled or turned; each text from the same cached line textures
+// as the game's (Font::draw is a copy per line).
 class BareScene {
  public:
   BareScene(SDL_Renderer* sdl, const DrawList& list, Color background) : sdl_(sdl), bg_(background) {
-    TTF_Font* font = TTF_OpenFont(kTextFont, 24);
     for (const DrawCmd& c : list.commands()) {
       Item item{c};
       if (c.kind == DrawCmd::Kind::Sprite) {
@@ -50,21 +51,13 @@ class BareScene {
         item.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
         item.texture = SDL_CreateTextureFromSurface(sdl, s);
         SDL_FreeSurface(s);
-      } else if (c.kind == DrawCmd::Kind::Text && font && !c.text.empty()) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, c.text.c_str(), {255, 255, 255, 255});
-        if (!s) continue;
-        item.texture = SDL_CreateTextureFromSurface(sdl, s);
-        SDL_FreeSurface(s);
-      }
-      if (item.texture) {
+        if (!item.texture) continue;
         SDL_SetTextureBlendMode(item.texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const bool plain =
-            c.kind == DrawCmd::Kind::Text || (c.angle == 0 && std::abs(c.xscale) == 1 && std::abs(c.yscale) == 1);
+        const bool plain = c.angle == 0 && std::abs(c.xscale) == 1 && std::abs(c.yscale) == 1;
         SDL_SetTextureScaleMode(item.texture, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       }
       items_.push_back(item);
     }
-    if (font) TTF_CloseFont(font);
   }
   ~BareScene() {
     for (Item& i : items_)
@@ -83,13 +76,8 @@ class BareScene {
         c.outline ? SDL_RenderDrawRectF(sdl_, &r) : SDL_RenderFillRectF(sdl_, &r);
         continue;
       }
-      if (!i.texture) continue;
-      int w = 0, h = 0;
-      SDL_QueryTexture(i.texture, nullptr, nullptr, &w, &h);
       if (c.kind == DrawCmd::Kind::Text) {
-        SDL_SetTextureColorMod(i.texture, c.style.color.r, c.style.color.g, c.style.color.b);
-        SDL_FRect dst{float(std::round(c.x)), float(std::round(c.y)), float(w), float(h)};
-        SDL_RenderCopyF(sdl_, i.texture, nullptr, &dst);
+        if (c.font) c.font->draw(sdl_, c.x, c.y, c.text, c.style);
         continue;
       }
       const Sprite& s = *c.sprite;
@@ -167,13 +155,15 @@ void BM_PlayFrameDesktop(benchmark::State& state) {
   {
     BenchGame g(w.sdl);
     if (!g.run(kToPlay)) return state.SkipWithError("the play screen was not reached");
-    for (auto _ : state) {
+    auto frame = [&] {
       g.rt().runFrame({});
       const Runtime& rt = g.rt();
       g.renderer().renderToWindow(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background,
                                   kWholeWindow, kBorder);
       SDL_RenderPresent(w.sdl);
-    }
+    };
+    for (int i = 0; i < kWarmUp; ++i) frame();
+    for (auto _ : state) frame();
   }
 }
 BENCHMARK(BM_PlayFrameDesktop)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -185,10 +175,12 @@ void BM_PlayFrameDesktopBare(benchmark::State& state) {
     BenchGame g;
     if (!g.run(kToPlay)) return state.SkipWithError("the play screen was not reached");
     BareScene scene(w.sdl, g.rt().drawList(), g.rt().room().background);
-    for (auto _ : state) {
+    auto frame = [&] {
       scene.draw();
       SDL_RenderPresent(w.sdl);
-    }
+    };
+    for (int i = 0; i < kWarmUp; ++i) frame();
+    for (auto _ : state) frame();
   }
 }
 BENCHMARK(BM_PlayFrameDesktopBare)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -122,13 +122,8 @@ Renderer::Texture Renderer::upload(const Decoded& d) const {
   return prepared({d.surface ? SDL_CreateTextureFromSurface(sdl_, d.surface) : nullptr, d.opaque});
 }
 
-// A texture's scale mode is one for all the copies queued in a frame (the
-// accelerated renderer applies it when the queue runs), so it is set once.
 Renderer::Texture Renderer::prepared(Texture t) {
-  if (t.texture) {
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-  }
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
 }
 
@@ -218,10 +213,12 @@ void Renderer::drawCmd(const DrawCmd& c) {
       const auto alpha = static_cast<Uint8>(std::clamp(c.alpha, 0.0, 1.0) * 255 + 0.5);
       SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(t, alpha);
-      // An opaque picture at full opacity is copied, not blended. Smoothing
-      // is set once, at upload: it changes nothing in a 1:1 copy on whole
-      // pixels. Only a turned or mirrored picture takes the turning copy.
+      // An opaque picture at full opacity is copied, not blended; smoothing
+      // only where it is scaled, turned or between pixels. Only a turned or
+      // mirrored picture takes the turning copy.
       useBlendMode(t, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const bool plain = w == s.width() && h == s.height() && c.angle == 0 && whole(left) && whole(top);
+      useScaleMode(sdl_, t, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       if (c.angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, t, &src, &dst);
       } else {
@@ -337,7 +334,7 @@ void Renderer::drawComposed() {
   SDL_RenderClear(sdl_);
   // Smoothing for the zoom views; a 1:1 copy stays a plain blit whatever the
   // mode, and the mode is one for every copy of a frame.
-  useScaleMode(canvas_, SDL_ScaleModeLinear);
+  useScaleMode(sdl_, canvas_, SDL_ScaleModeLinear);
   const SDL_Rect room{0, 0, cw, ch};
   auto compose = [&](const View& v) {
     const SDL_Rect region = rounded(v.region);

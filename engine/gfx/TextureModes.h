@@ -1,14 +1,17 @@
-// Texture settings changed only when they differ. On the accelerated renderer
-// a change of scale mode takes effect at once on the texture, for the copies
-// already queued too, and costs a state change each time.
+// Texture settings changed only when they differ. A texture's scale mode is
+// read when the renderer runs its queue of copies, not when a copy is queued:
+// before a change, the copies queued so far are run, so that each keeps the
+// mode it was queued with.
 #pragma once
 #include <SDL.h>
 
 namespace ts {
 
-inline void useScaleMode(SDL_Texture* t, SDL_ScaleMode mode) {
+inline void useScaleMode(SDL_Renderer* r, SDL_Texture* t, SDL_ScaleMode mode) {
   SDL_ScaleMode now = SDL_ScaleModeNearest;
-  if (SDL_GetTextureScaleMode(t, &now) != 0 || now != mode) SDL_SetTextureScaleMode(t, mode);
+  if (SDL_GetTextureScaleMode(t, &now) == 0 && now == mode) return;
+  SDL_RenderFlush(r);
+  SDL_SetTextureScaleMode(t, mode);
 }
 
 inline void useBlendMode(SDL_Texture* t, SDL_BlendMode mode) {
