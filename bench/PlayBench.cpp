@@ -186,6 +186,48 @@ void BM_PlayFrameDesktopBare(benchmark::State& state) {
 BENCHMARK(BM_PlayFrameDesktopBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 TS_BENCH_PAIR(BM_PlayFrameDesktop, BM_PlayFrameDesktopBare, 1.15);
 
+// The two window cases above in one window, their frames interleaved in runs
+// of ten, so that a busy machine slows both alike: the ratio of their times.
+void BM_PlayFrameDesktopPaired(benchmark::State& state) {
+  Window w;
+  if (!w.ok()) return state.SkipWithError("no display (run under Xvfb: scripts/bench.sh)");
+  {
+    BenchGame g(w.sdl);  // one game a process: the bare half draws its frame as it stands
+    if (!g.run(kToPlay)) return state.SkipWithError("the play screen was not reached");
+    BareScene scene(w.sdl, g.rt().drawList(), g.rt().room().background);
+    auto engineFrame = [&] {
+      g.rt().runFrame({});
+      const Runtime& rt = g.rt();
+      g.renderer().renderToWindow(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background,
+                                  kWholeWindow, kBorder);
+      SDL_RenderPresent(w.sdl);
+    };
+    auto bareFrame = [&] {
+      scene.draw();
+      SDL_RenderPresent(w.sdl);
+    };
+    for (int i = 0; i < kWarmUp; ++i) engineFrame(), bareFrame();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engine{}, bare{};
+    for (auto _ : state) {
+      const auto t0 = Clock::now();
+      for (int i = 0; i < 10; ++i) engineFrame();
+      const auto t1 = Clock::now();
+      for (int i = 0; i < 10; ++i) bareFrame();
+      engine += t1 - t0;
+      bare += Clock::now() - t1;
+    }
+    const double e = std::chrono::duration<double, std::milli>(engine).count();
+    const double b = std::chrono::duration<double, std::milli>(bare).count();
+    const double frames = 10.0 * double(state.iterations());
+    state.counters["engine_ms"] = e / frames;
+    state.counters["bare_ms"] = b / frames;
+    state.counters["ratio"] = b > 0 ? e / b : 0;
+  }
+}
+BENCHMARK(BM_PlayFrameDesktopPaired)->Unit(benchmark::kMillisecond)->UseRealTime();
+TS_BENCH_RATIO(BM_PlayFrameDesktopPaired, 1.15);
+
 // Next on the results panel: the frame that enters the play screen of the
 // following level, up to its first frame drawn, against a steady play frame
 // (BM_PlayFrameSoftware). The panel shows for a second and more before the
@@ -327,33 +369,36 @@ bool runProcess(std::vector<std::string> argv) {
 
 // The desktop build from its start to its first frame presented
 // (TS_EXIT_AFTER_FIRST_FRAME ends it there), against a bare SDL program that
-// creates the same window and renderer and presents once.
+// creates the same window and renderer and presents once; the two started in
+// turn, so that a busy machine slows both alike.
 void BM_StartToFirstFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under Xvfb: scripts/bench.sh)");
-  setenv("TS_EXIT_AFTER_FIRST_FRAME", "1", 1);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration game{}, bare{};
   for (auto _ : state) {
-    state.PauseTiming();
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-start-XXXXXX").string();
     const std::string storage = mkdtemp(tmpl.data());
-    state.ResumeTiming();
+    setenv("TS_EXIT_AFTER_FIRST_FRAME", "1", 1);
+    const auto t0 = Clock::now();
     const bool ok = runProcess({TS_BINARY, "--storage", storage});
-    state.PauseTiming();
+    const auto t1 = Clock::now();
+    unsetenv("TS_EXIT_AFTER_FIRST_FRAME");
+    const bool bareOk = runProcess({TS_BARE_WINDOW});
+    const auto t2 = Clock::now();
     std::error_code ec;
     std::filesystem::remove_all(storage, ec);
-    if (!ok) return state.SkipWithError("the game did not start");
-    state.ResumeTiming();
+    if (!ok || !bareOk) return state.SkipWithError("the game or the bare program did not start");
+    game += t1 - t0;
+    bare += t2 - t1;
   }
-  unsetenv("TS_EXIT_AFTER_FIRST_FRAME");
+  const double g = std::chrono::duration<double, std::milli>(game).count();
+  const double b = std::chrono::duration<double, std::milli>(bare).count();
+  state.counters["game_ms"] = g / double(state.iterations());
+  state.counters["bare_ms"] = b / double(state.iterations());
+  state.counters["ratio"] = b > 0 ? g / b : 0;
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-
-void BM_StartToFirstFrameBare(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under Xvfb: scripts/bench.sh)");
-  for (auto _ : state)
-    if (!runProcess({TS_BARE_WINDOW})) return state.SkipWithError("the bare program did not start");
-}
-BENCHMARK(BM_StartToFirstFrameBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-TS_BENCH_PAIR(BM_StartToFirstFrame, BM_StartToFirstFrameBare, 1.3);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+TS_BENCH_RATIO(BM_StartToFirstFrame, 1.3);
 
 }  // namespace
 }  // namespace ts::bench

@@ -127,21 +127,19 @@ Renderer::Texture Renderer::prepared(Texture t) {
   return t;
 }
 
-// Runs on a worker: the file decoded and already in the screen's pixel format.
+// Runs on a worker: the file decoded as the game thread would decode it (the
+// same pixel format, so that the copies blend alike).
 Renderer::Decoded Renderer::decode(const std::string& file) {
   Decoded d;
-  SDL_Surface* loaded = loadPictureFile(file, kMaxPackSide);
-  if (!loaded) return d;
-  d.opaque = opaqueSurface(loaded);
-  d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  d.surface = loadPictureFile(file, kMaxPackSide);
+  if (d.surface) d.opaque = opaqueSurface(d.surface);
   return d;
 }
 
 void Renderer::decodeAhead(const Sprite& s, int frame) {
   if (frame < 0 || frame >= s.frames()) return;
   std::string file = s.fileOf(frame);
-  if (patternTex_.count(file) || ahead_.count(file)) return;
+  if ((s.source() == Sprite::Source::Pattern && patternTex_.count(file)) || ahead_.count(file)) return;
   auto pending = std::async(std::launch::async, &Renderer::decode, file);
   ahead_.emplace(std::move(file), std::move(pending));
 }
@@ -157,6 +155,11 @@ Renderer::Texture Renderer::textureFor(const Sprite& s, int frame) {
       Texture t;
       if (s.source() == Sprite::Source::Picture) {
         if (s.picture()) t = upload(s.picture());
+      } else if (auto pending = ahead_.find(s.fileOf(0)); pending != ahead_.end()) {
+        const Decoded d = pending->second.get();
+        ahead_.erase(pending);
+        t = upload(d);
+        SDL_FreeSurface(d.surface);
       } else if (SDL_Surface* surf = loadPictureFile(s.fileOf(0), kMaxPackSide)) {
         t = upload(surf);
         SDL_FreeSurface(surf);
@@ -252,9 +255,11 @@ bool Renderer::differs(const DrawList& list, const Views& views, int roomW, int 
 
 void Renderer::remember(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
   // Every picture this frame shows for the first time decodes at once, side by side.
-  for (const DrawCmd& c : list.commands())
-    if (c.kind == DrawCmd::Kind::Sprite && c.sprite->source() == Sprite::Source::Pattern)
-      decodeAhead(*c.sprite, c.sprite->clampFrame(c.frame));
+  for (const DrawCmd& c : list.commands()) {
+    if (c.kind != DrawCmd::Kind::Sprite) continue;
+    if (c.sprite->source() == Sprite::Source::Pattern) decodeAhead(*c.sprite, c.sprite->clampFrame(c.frame));
+    if (c.sprite->source() == Sprite::Source::Strip && !stripTex_.count(c.sprite->id())) decodeAhead(*c.sprite, 0);
+  }
   if (&list != &last_.list) last_.list = list;
   last_.views = views;
   last_.roomW = roomW;
