@@ -9,13 +9,20 @@
 #include "core/SaveRanges.h"
 #include "engine/EventLog.h"
 #include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Dialogs.h"
+#include "i18n/Messages.h"
 
 namespace ts {
 
 namespace {
+
+// The results follow an ad after a quarter second, the rate prompt after a sixth.
+constexpr int kAfterAd = 15;
+constexpr int kAfterReview = 10;
 
 PlayHandlers& playHandlers() {
   static PlayHandlers handlers;
@@ -52,15 +59,20 @@ oControl::oControl() {
     // 0 means the player has answered for good: the count stops for this run.
     if (gs().review < 1) return;
     gs().review = addInRange(gs().review, 1, "review");
-    SaveFile save;
-    save.write("review", gs().review);
-    save.close();
+    writeReview();
     schedule("reviewTick", seconds(60));
   });
-  // Until the ads and the rate prompt arrive, these go straight to the results.
-  defineAction("showInterstitial", [this] { run(playHandlers().showResults, *this); });
-  defineAction("showVideo", [this] { run(playHandlers().showResults, *this); });
-  defineAction("askReview", [this] { run(playHandlers().showResults, *this); });
+  defineAction("showInterstitial", [this] {
+    // The attempt's end sound would play on under the ad.
+    if (Audio* audio = rt().svc().audio) audio->stop(gs().win == 1 ? "sound_victory" : "sound_lose");
+    if (AdService* ads = rt().svc().ads) ads->showInterstitial();
+    adShown();
+  });
+  defineAction("showVideo", [this] {
+    if (VideoService* video = rt().svc().video) video->show(ainter);
+    adShown();
+  });
+  defineAction("askReview", [this] { askReview(); });
   defineAction("showResults", [this] { run(playHandlers().showResults, *this); });
   defineAction("onFound", [this] { run(playHandlers().onFound, *this); });
   defineAction("saveAll", [] { saveAll(); });
@@ -73,6 +85,39 @@ oControl::oControl() {
   });
 }
 
+void oControl::adShown() {
+  gs().publi = 0;
+  gs().cinter = 0;
+  cancel("retryInterstitial");
+  schedule("showResults", kAfterAd);
+  schedule("armInterstitial", showinter);
+}
+
+void oControl::askReview() {
+  const Services& svc = rt().svc();
+  const PlatformType platform = svc.device ? svc.device->platform() : PlatformType::Android;
+  const std::string& link = platform == PlatformType::IOS ? iurl : gurl;
+  GameState& g = gs();
+  // Without boxes there is no answer: as a no, the game never asks again.
+  const bool liked = svc.dialogs && svc.dialogs->question(messageText(Message::kAskLiked, g.idioma));
+  if (!liked) {
+    g.review = 0;
+  } else if (svc.dialogs->question(askRateText(g.idioma, storeName(platform)))) {
+    if (svc.device) svc.device->openLink(link);
+    g.review = 0;
+  } else {
+    g.review = 1;  // asked again after nine more minutes
+  }
+  writeReview();
+  schedule("showResults", kAfterReview);
+}
+
+void oControl::writeReview() {
+  SaveFile save;
+  save.write("review", gs().review);
+  save.close();
+}
+
 void oControl::create() {
   const Services& svc = rt().svc();
   if (svc.device) svc.device->screensaverOff();
@@ -80,21 +125,26 @@ void oControl::create() {
   const bool ios = svc.device && svc.device->platform() == PlatformType::IOS;
   trueinter = ios ? 30 : 20;
   showinter = seconds(ios ? 360 : 240);
-  gbanner = deployment::kBannerId;
-  ginter = deployment::kInterstitialId;
-  aid = deployment::kVideoAppId;
-  ainter = deployment::kVideoZone;
-  av4vc = deployment::kVideoRewardZone;
-  ganalytics = deployment::kAnalyticsId;
-  gamename = deployment::kGameName;
+  const Deployment& d = deployment();
+  gbanner = d.gbanner;
+  ginter = d.ginter;
+  aid = d.aid;
+  ainter = d.ainter;
+  av4vc = d.av4vc;
+  ganalytics = d.ganalytics;
+  gamename = d.gamename;
   level = kLevels;
   maxpantallas = kPages;
-  gurl = deployment::kGooglePlayUrl;
-  iurl = deployment::kAppStoreUrl;
+  gurl = d.gurl;
+  iurl = d.iurl;
   expose("level", level);
   expose("maxpantallas", maxpantallas);
   expose("trueinter", trueinter);
   expose("showinter", showinter);
+  expose("gamename", gamename);
+  for (auto [name, field] : {std::pair{"gbanner", &gbanner}, {"ginter", &ginter}, {"aid", &aid}, {"ainter", &ainter},
+                             {"av4vc", &av4vc}, {"ganalytics", &ganalytics}, {"gurl", &gurl}, {"iurl", &iurl}})
+    expose(name, *field);
 
   if (svc.analytics) svc.analytics->init(ganalytics, 0);
   if (svc.ads) svc.ads->init(ginter);

@@ -25,6 +25,13 @@ class oControl : public Instance {
   int showinter = 0;      // frames from a shown ad to the next arming
   std::string gbanner, ginter, aid, ainter, av4vc, ganalytics;
   std::string gurl, iurl;  // the store pages of this game
+
+ private:
+  // A shown interstitial or video: disarm, results soon, the next arming later.
+  void adShown();
+  // The rate prompt: two questions, the store page on two yeses.
+  void askReview();
+  void writeReview();
 };
 
 // The controller of the run (null only before start-up has created it).

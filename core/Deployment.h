@@ -1,21 +1,43 @@
 // Deployment settings: the ad, video and analytics ids, this game's title as
-// the promotion feed lists it, and its two store pages. They belong to the
-// publishing account, not to the game's logic, so they live here in one place;
-// the values below are honest placeholders until the accounts exist.
+// the promotion feed lists it, its two store pages, the game's web site (named
+// in the picture credits), the promotion server's folder and the house-ads
+// switch of the desktop build. They belong to the publishing account, not to
+// the game's logic: the content pack's deploy.ini holds them (docs/deploy.md),
+// and a run may read another file instead (--config FILE).
 #pragma once
+#include <optional>
+#include <string>
+#include <string_view>
 
-namespace ts::deployment {
+namespace ts {
 
-inline constexpr const char* kGameName = "Twinsight";
+struct Deployment {
+  std::string gamename = "Twinsight";
+  std::string gbanner = "twinsight-banner";
+  std::string ginter = "twinsight-interstitial";
+  std::string aid = "twinsight-video-app";
+  std::string ainter = "twinsight-video-between";
+  std::string av4vc = "twinsight-video-reward";
+  std::string ganalytics = "twinsight-analytics";
+  std::string gurl = "https://play.google.com/store/apps/details?id=com.twinsight.game";
+  std::string iurl = "https://apps.apple.com/search?term=Twinsight";
+  std::string site = "https://twinsight.example";
+  // The promotion server's folder, ending in "/"; empty: the sample folder of
+  // the content pack (promo/).
+  std::string promo;
+  bool houseads = true;  // the desktop build's own ads for the publisher's games
 
-inline constexpr const char* kBannerId = "twinsight-banner";
-inline constexpr const char* kInterstitialId = "twinsight-interstitial";
-inline constexpr const char* kVideoAppId = "twinsight-video-app";
-inline constexpr const char* kVideoZone = "twinsight-video-between";
-inline constexpr const char* kVideoRewardZone = "twinsight-video-reward";
-inline constexpr const char* kAnalyticsId = "twinsight-analytics";
+  bool operator==(const Deployment&) const = default;
+};
 
-inline constexpr const char* kGooglePlayUrl = "https://play.google.com/store/apps/details?id=com.twinsight.game";
-inline constexpr const char* kAppStoreUrl = "https://apps.apple.com/search?term=Twinsight";
+// Reads the text of a deploy.ini. Every key is optional (a missing one keeps
+// its default); an unknown or repeated key, a line that is no "key = value",
+// or a value that fails its check makes the whole file malformed: the result
+// is then empty and `problem` says where.
+std::optional<Deployment> parseDeployment(std::string_view text, std::string& problem);
 
-}  // namespace ts::deployment
+// The settings of this run; the defaults until the platform has set them.
+const Deployment& deployment();
+void setDeployment(Deployment d);
+
+}  // namespace ts

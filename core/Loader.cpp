@@ -8,6 +8,8 @@
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Dialogs.h"
+#include "i18n/BoxWords.h"
 #include "i18n/Language.h"
 
 namespace ts {
@@ -48,6 +50,7 @@ void oCargar::setFirstRunValues() {
 
 void oCargar::loadLanguageAndSave() {
   gs().idioma = deviceLanguageIndex(rt().svc().device);
+  if (Dialogs* d = rt().svc().dialogs) d->setWords(boxWords(gs().idioma));
   // Sent at every start, before the save file is read.
   if (Analytics* a = rt().svc().analytics) a->event("Idioma", std::to_string(gs().idioma));
   loadSave();

@@ -35,4 +35,9 @@ inline constexpr const char* oSonidoT = "oSonidoT";
 inline constexpr const char* oTrans2 = "oTrans2";
 inline constexpr const char* oVibrateT = "oVibrateT";
 
+// The settings' toggles: the options screen places them, the in-play options overlay creates them.
+inline constexpr const char* oSound = "oSound";
+inline constexpr const char* oMusic = "oMusic";
+inline constexpr const char* oVibrate = "oVibrate";
+
 }  // namespace ts::obj

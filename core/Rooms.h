@@ -10,5 +10,10 @@ inline constexpr const char* kLevelRoom = "rLevel";
 inline constexpr const char* kOptionRoom = "rOption";
 inline constexpr const char* kStatRoom = "rStat";
 inline constexpr const char* kMoreRoom = "rMore";
+inline constexpr const char* kPubRoom = "rPub";
+
+// The more-games screen is taller than the display: its view scrolls down a
+// list of up to 21 rows.
+inline constexpr int kMoreRoomHeight = 4096;
 
 }  // namespace ts

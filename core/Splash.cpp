@@ -12,6 +12,10 @@ namespace ts {
 
 namespace {
 constexpr int kFadeFrames = 20;  // 0.05 more opaque a frame
+// The rings of the splash art that fill while it shows: the last is filled
+// a sixth of the wait before the start screen opens.
+constexpr int kDots = 5;
+constexpr double kFirstDotX = 160, kDotGap = 40, kDotY = 610;
 }
 
 oFirst::oFirst() {
@@ -27,6 +31,15 @@ void oFirst::create() {
 void oFirst::step() {
   // Counted in whole frames, so that it is exactly opaque on the 20th.
   if (fade_ < kFadeFrames) alpha = std::min(1.0, ++fade_ / double(kFadeFrames));
+  ++frames_;
+}
+
+void oFirst::draw() {
+  drawSelf();
+  const int wait = std::max(1, seconds(2));
+  const int filled = std::min(kDots, frames_ * (kDots + 1) / wait);
+  for (int i = 0; i < filled; ++i)
+    drawSprite("sSplashDot", 0, kFirstDotX + i * kDotGap, kDotY, 1, 1, 0, Color::white(), alpha);
 }
 
 void oFirst::handOver() {

@@ -97,6 +97,12 @@ int Instance::framesLeft(std::string_view name) const {
 
 void Instance::expose(std::string name, int& field) { fields_.push_back({std::move(name), &field, nullptr}); }
 void Instance::expose(std::string name, double& field) { fields_.push_back({std::move(name), nullptr, &field}); }
+void Instance::expose(std::string name, std::string& field) {
+  fields_.push_back({std::move(name), nullptr, nullptr, &field});
+}
+void Instance::expose(std::string name, std::vector<std::string>& field) {
+  fields_.push_back({std::move(name), nullptr, nullptr, nullptr, &field});
+}
 
 void Instance::destroy() { rt_->destroy(this); }
 

@@ -100,6 +100,9 @@ class Instance {
   // --- Named fields shown in the automation state ("go", "zoom", ...).
   void expose(std::string name, int& field);
   void expose(std::string name, double& field);
+  void expose(std::string name, std::string& field);
+  // A list of texts, shown as a JSON array of strings (a promotion list's titles).
+  void expose(std::string name, std::vector<std::string>& field);
 
   void destroy();
 
@@ -128,6 +131,8 @@ class Instance {
     std::string name;
     int* i = nullptr;
     double* d = nullptr;
+    std::string* s = nullptr;
+    std::vector<std::string>* texts = nullptr;
   };
 
   Action* findAction(std::string_view name);

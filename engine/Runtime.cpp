@@ -351,6 +351,45 @@ void Runtime::checkFrame() {
 
 // --- Automation state --------------------------------------------------------
 
+namespace {
+
+// Exposed texts may come from the network; the state must stay valid UTF-8,
+// so a byte that does not start a well-formed sequence becomes '?'.
+std::string validUtf8(const std::string& in) {
+  std::string out;
+  out.reserve(in.size());
+  for (size_t i = 0; i < in.size();) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool ok = len > 0 && i + len <= in.size() && !(len == 2 && c < 0xC2) && !(len == 4 && c > 0xF4);
+    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80;
+    if (ok && len == 3) {
+      const auto c1 = static_cast<unsigned char>(in[i + 1]);
+      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);  // overlong, surrogates
+    }
+    if (ok && len == 4) {
+      const auto c1 = static_cast<unsigned char>(in[i + 1]);
+      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+    }
+    if (!ok) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    out.append(in, i, len);
+    i += len;
+  }
+  return out;
+}
+
+nlohmann::json texts(const std::vector<std::string>& list) {
+  nlohmann::json a = nlohmann::json::array();
+  for (const std::string& t : list) a.push_back(validUtf8(t));
+  return a;
+}
+
+}  // namespace
+
 nlohmann::json Runtime::state() const {
   using nlohmann::json;
   json s;
@@ -362,7 +401,8 @@ nlohmann::json Runtime::state() const {
     if (!p->alive_) continue;
     const Instance& i = *p;
     json fields = json::object();
-    for (auto& f : i.fields_) fields[f.name] = f.i ? json(*f.i) : json(*f.d);
+    for (auto& f : i.fields_)
+      fields[f.name] = f.i ? json(*f.i) : f.d ? json(*f.d) : f.s ? json(validUtf8(*f.s)) : texts(*f.texts);
     insts.push_back({{"object", i.name_}, {"id", i.id_}, {"x", i.x}, {"y", i.y}, {"depth", i.depth},
                      {"frame", i.frame()}, {"xscale", i.xscale}, {"yscale", i.yscale}, {"alpha", i.alpha},
                      {"visible", i.visible}, {"sprite", i.sprite ? i.sprite->name() : ""}, {"fields", fields}});
@@ -377,7 +417,11 @@ nlohmann::json Runtime::state() const {
                      {"region", {v.region.x, v.region.y, v.region.w, v.region.h}},
                      {"port", {v.port.x, v.port.y, v.port.w, v.port.h}}});
   s["views"] = views;
-  s["pointer"] = {{"x", pointer_.x}, {"y", pointer_.y}, {"down", pointer_.down}};
+  s["pointer"] = {{"x", pointer_.x},
+                  {"y", pointer_.y},
+                  {"down", pointer_.down},
+                  {"deviceX", pointer_.deviceX},
+                  {"deviceY", pointer_.deviceY}};
   s["globals"] = json::object();
   if (stateWriter_) stateWriter_(s);
   s["events"] = svc_.log ? json(svc_.log->events()) : json::array();

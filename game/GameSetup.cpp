@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BannerPlacement.h"
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/Loader.h"
@@ -10,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "play/PendingSaves.h"
 #include "play/PlayScreen.h"
+#include "promo/PromoScreens.h"
 #include "screens/Screens.h"
 #include "screens/StartScreen.h"
 
@@ -38,6 +40,10 @@ void registerGame(Runtime& rt) {
     return isPlayMode(p) && isBackMode(b) ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
   });
   registerScreens(rt);
+  registerPromoScreens(rt);
+  // The banner stands on the play screen; level select and the start screen take it down.
+  rt.defineObject<oBanner>(kBannerPlacement);
+  for (const char* room : {kPlayRoom, kLevelRoom, kStartRoom}) rt.addPlacement(room, {kBannerPlacement, 0, 0});
 }
 
 }  // namespace ts

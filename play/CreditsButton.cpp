@@ -1,5 +1,6 @@
 #include "play/CreditsButton.h"
 
+#include "core/Deployment.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
@@ -54,7 +55,8 @@ void CreditsButton::release() {
 void CreditsButton::showCredit() {
   const int level = gs().level;
   const Credit* c = CreditsTable::of(rt().svc().assets->dataDir()).credit(level);
-  if (c && levelInRange(level) && rt().svc().dialogs) rt().svc().dialogs->message(CreditsTable::message(level, *c));
+  if (c && levelInRange(level) && rt().svc().dialogs)
+    rt().svc().dialogs->message(CreditsTable::message(level, CreditsTable::withSite(*c, deployment().site)));
   // Only the hold of the credit is released: a tap on the pictures meanwhile
   // may have reopened play and ended the attempt, and an ended attempt stays closed.
   if (gs().play == playmode::kTaken) gs().play = playmode::kOpen;

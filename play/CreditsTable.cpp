@@ -58,6 +58,12 @@ const Credit* CreditsTable::credit(int level) const {
   return it == rows_.end() ? nullptr : &it->second;
 }
 
+Credit CreditsTable::withSite(Credit c, std::string_view site) {
+  for (std::string* text : {&c.site, &c.link})
+    if (text->rfind(kSiteMark, 0) == 0) text->replace(0, kSiteMark.size(), site);
+  return c;
+}
+
 std::string CreditsTable::message(int level, const Credit& c) {
   return "Level: " + std::to_string(level) + "#Web: " + c.site + " #Author: " + c.author + "#Url: " + c.link + ")";
 }

@@ -10,6 +10,8 @@
 
 namespace ts {
 
+inline constexpr std::string_view kSiteMark = "{site}";
+
 struct Credit {
   std::string site;
   std::string author;  // may be empty
@@ -24,6 +26,10 @@ class CreditsTable {
   static const CreditsTable& of(const std::filesystem::path& dataDir);
 
   const Credit* credit(int level) const;
+
+  // The pack may name the game's own site as "{site}" (at the start of the
+  // site and of the link): it stands for the deployment's site of this run.
+  static Credit withSite(Credit credit, std::string_view site);
 
   // The text of the credits box: four lines, the level, the site, the author
   // and the link ("#" breaks a line).

@@ -17,10 +17,13 @@ inline constexpr double kLivesPlateX = 218, kLivesPlateScale = 1.3;  // oVidas: 
 inline constexpr double kScoreX = 336;
 inline constexpr double kCreditsX = 421;
 
-// The play buttons: the magnifier (62 pixels), the hint and the options.
+// The play buttons: the magnifier, the options and the hint. Each takes
+// touches within 31 pixels of its centre: 62-pixel targets 58 pixels apart,
+// the row's lowest touch at y 736, clear of the banner (y 740 down). The
+// tutorial's picture points down at the magnifier and the hint where they stand.
 inline constexpr double kButtonRowY = 706;
-inline constexpr double kLupaX = 144;
-inline constexpr double kHintX = 240;
-inline constexpr double kOptionsX = 336;
+inline constexpr double kLupaX = 120;
+inline constexpr double kOptionsX = 240;
+inline constexpr double kHintX = 360;
 
 }  // namespace ts::hud

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "play/DifferenceSpot.h"
+#include "play/HelperNames.h"
 #include "play/LevelTable.h"
 #include "play/PlayServices.h"
 #include "core/Rooms.h"
@@ -12,9 +13,8 @@
 namespace ts {
 
 void PlayLoad::roomStart() {
-  // Still to come with the tutorial: with `tuto` 1 it opens here instead of the banner,
-  // the fade and the music.
-  openLevel();
+  if (gs().tuto == 1) openTutorial();
+  else openLevel();
   const int level = gs().level;
   if (level == kLevels + 1) {
     // Every level has been played through: the other games instead.
@@ -38,6 +38,15 @@ void PlayLoad::openLevel() {
     if (!audio->isPlaying(kMusic)) audio->loop(kMusic);
     audio->setGain(kMusic, gs().musica == 1 ? 1.0 : 0.0);
   }
+}
+
+// No banner, no fade, and the music left as it is: the level waits under the tutorial.
+void PlayLoad::openTutorial() {
+  gs().back = backmode::kEndTutorial;
+  rt().create(obj::oPlay2, 240, 86);
+  rt().create(obj::oTuto, 0, 0);
+  rt().create(obj::oHand, 62, 428);
+  rt().create(obj::oHand, 390, 428);
 }
 
 void PlayLoad::placeSpots(int level) {

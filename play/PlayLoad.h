@@ -1,5 +1,5 @@
 // The play screen's set-up (oPlayLoad): when rPlay starts it opens the level
-// with its banner, fade and music, places the five differences as pairs of
+// with its banner, fade and music (or, with `tuto` 1, the tutorial), places the five differences as pairs of
 // spots, marks the ones found before, sets the lives, and removes itself.
 #pragma once
 #include "engine/Instance.h"
@@ -12,6 +12,7 @@ class PlayLoad : public Instance {
 
  private:
   void openLevel();
+  void openTutorial();
   void placeSpots(int level);
   void restoreFound(int level);
   void setLives(int level);

@@ -1,24 +1,37 @@
 #include "play/PlayScreen.h"
 
 #include "core/Control.h"
+#include "core/PlayOverlay.h"
 #include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "play/CreditsButton.h"
 #include "play/DifferenceSpot.h"
 #include "play/FadeCover.h"
+#include "play/HelpButton.h"
+#include "play/HelperNames.h"
+#include "play/HintButton.h"
+#include "play/HintRing.h"
 #include "play/HudDisplays.h"
 #include "play/HudLayout.h"
 #include "play/LevelBanner.h"
 #include "play/LevelEnd.h"
 #include "play/LevelPicture.h"
+#include "play/MagnifierBar.h"
+#include "play/MagnifierButton.h"
+#include "play/MagnifierPan.h"
 #include "play/Medal.h"
 #include "play/MissArea.h"
 #include "play/MissCross.h"
+#include "play/OptionsButton.h"
 #include "play/PlayLoad.h"
+#include "play/PointingHands.h"
+#include "play/PulseRing.h"
 #include "play/ResultButtons.h"
 #include "play/ResultsPanel.h"
 #include "play/ScoreCountUp.h"
 #include "play/SpotMarks.h"
+#include "play/Tutorial.h"
+#include "play/TutorialClose.h"
 #include "core/Rooms.h"
 
 namespace ts {
@@ -46,6 +59,22 @@ void registerPlayScreen(Runtime& rt) {
   rt.defineObject<LivesPlate>("oVidas");
   rt.defineObject<CreditsButton>("oInf");
 
+  // The helpers: the magnifier, hints, the tutorial and the in-play options.
+  rt.defineObject<MagnifierButton>(obj::oLupa);
+  rt.defineObject<MagnifierPan>(obj::oView);
+  rt.defineObject<MagnifierBar>(obj::oBarra);
+  rt.defineObject<SweepHand>(obj::oHand2);
+  rt.defineObject<TapHand>(obj::oHand);
+  rt.defineObject<HintButton>(obj::oHint);
+  rt.defineObject<HintRing>(obj::oHint2);
+  rt.defineObject<Tutorial>(obj::oTuto);
+  rt.defineObject<TutorialClose>(obj::oPlay2);
+  rt.defineObject<PulseRing>(obj::oTutoHint);
+  rt.defineObject<TutorialMark>(obj::oTutoZoom);
+  rt.defineObject<OptionsButton>(obj::oPlayOptions);
+  rt.defineObject<HelpButton>(obj::oHelp);
+  setPlayOverlayCloser(closeOptionsOverlay);
+
   // The attempt's end and the results.
   rt.defineObject<ScoreCountUp>(obj::oScore1, 88, true);
   rt.defineObject<ScoreCountUp>(obj::oScore2, 200, false);
@@ -68,6 +97,9 @@ void registerPlayScreen(Runtime& rt) {
       {"oInfo", hud::kFoundX, hud::kFoundY},
       {"oScore", hud::kScoreX, hud::kTopRowY},
       {"oInf", hud::kCreditsX, hud::kTopRowY},
+      {obj::oLupa, hud::kLupaX, hud::kButtonRowY},
+      {obj::oHint, hud::kHintX, hud::kButtonRowY},
+      {obj::oPlayOptions, hud::kOptionsX, hud::kButtonRowY},
       {"oPlayLoad", 0, 0},
   };
   rt.defineRoom(std::move(room));

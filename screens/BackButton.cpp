@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PlayOverlay.h"
 #include "engine/Runtime.h"
 #include "screens/MenuDepths.h"
 #include "screens/Navigation.h"
@@ -38,7 +39,7 @@ void BackButton::action() {
   const std::string& room = rt().roomName();
   if (room == kStartRoom) askToExit(rt());
   else if (leadsHome(room)) rt().gotoRoom(kStartRoom);
-  // On the play screen it closes the in-play options overlay, which brings it.
+  else if (room == kPlayRoom) closePlayOverlay(rt());  // the in-play options overlay brings it
 }
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/PlayOverlay.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -18,8 +19,10 @@ void BackKey::backKey() {
       navigate();
       break;
     case backmode::kCloseOverlay:
-      // On the play screen the overlay handles the key itself.
-      if (onPlay) break;
+      if (onPlay) {
+        closePlayOverlay(rt());
+        break;
+      }
       g.back = backmode::kNavigate;
       navigate();
       break;

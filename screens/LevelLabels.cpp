@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/LevelPages.h"
 #include "core/ObjectNames.h"
 #include "engine/Runtime.h"
 #include "screens/LevelSelect.h"
@@ -13,6 +14,9 @@ namespace ts {
 namespace {
 constexpr double kTextY = 80;  // from the thumbnail's top, on its plate
 constexpr double kLeftX = 2, kRightX = 148;
+// The page number ("12/38") stands between the two paging arrows.
+constexpr double kPageX = (levellayout::kPreviousX + levellayout::kNextX) / 2;
+constexpr double kPageScale = 0.85;
 }  // namespace
 
 void LevelLabels::create() {
@@ -33,6 +37,12 @@ void LevelLabels::draw() {
     drawText("font0", thumb->x + kRightX, thumb->y + kTextY, std::to_string(gs().gridAt(n, row::kFoundCount)) + "/5",
              right);
   }
+  TextStyle centred;
+  centred.halign = HAlign::Center;
+  centred.valign = VAlign::Middle;
+  centred.xscale = centred.yscale = kPageScale;  // "38/38" clears both arrows
+  drawShadowText("font1", kPageX, levellayout::kArrowY,
+                 std::to_string(gs().pantallas) + "/" + std::to_string(pageCount()), centred, 2);
 }
 
 }  // namespace ts

@@ -1,5 +1,6 @@
 // `oLevelsLoad`: the labels on the plates of the page's thumbnails, "Level n"
-// on the left and the differences found ("3/5") on the right.
+// on the left and the differences found ("3/5") on the right, and the page
+// number ("12/38") between the paging arrows.
 #pragma once
 #include <array>
 

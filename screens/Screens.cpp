@@ -46,10 +46,10 @@ void registerScreens(Runtime& rt) {
   registerLevelSelect(rt);
   registerOptionsScreen(rt);
   registerStatsScreen(rt);
-  // The list of other games fills this screen in later.
+  // The promotion layer adds the list of other games.
   rt.defineRoom({kMoreRoom,
                  kScreenW,
-                 kScreenH,
+                 kMoreRoomHeight,
                  Color::black(),
                  {{obj::oBgMenu, 0, 0}, {obj::obj_back, kBackX, kBackY}, {obj::oBack, 0, 0}}});
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/EventLog.h"
+#include "engine/net/Addresses.h"
 #include "engine/os/OsServices.h"
 
 namespace ts {
@@ -47,29 +48,6 @@ std::optional<std::string> environmentLanguage() {
   return std::nullopt;
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return lower(a) == lower(b); });
-}
-
-// Only web addresses go to the browser: a "file:" or "javascript:" link from a
-// feed must not open anything else on the player's machine.
-bool isWebAddress(std::string_view url) {
-  const size_t scheme = startsWithNoCase(url, "http://") ? 7 : startsWithNoCase(url, "https://") ? 8 : 0;
-  if (scheme == 0) return false;
-  if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
-    return false;
-  std::string_view host = url.substr(scheme);
-  host = host.substr(0, host.find_first_of("/?#"));
-  if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
-  if (!host.empty() && host[0] == '[') {  // an IPv6 address
-    const size_t close = host.find(']');
-    return close != std::string_view::npos && close > 1;
-  }
-  host = host.substr(0, host.find(':'));
-  return !host.empty();
-}
-
 // The event log is dumped as JSON, which needs valid UTF-8.
 std::string dumpable(const std::string& text) {
   const nlohmann::json j = text;
@@ -100,7 +78,7 @@ void Device::screensaverOff() { SDL_DisableScreenSaver(); }
 bool Device::openLink(const std::string& url) {
   if (log_) log_->add("link", {{"url", dumpable(url)}});
   osServices().collectEndedBrowsers();
-  if (!isWebAddress(url)) return false;
+  if (!isOpenableLink(url)) return false;
   if (!config_.launchLinks) return true;
   return osServices().openBrowser(url);
 }

@@ -284,25 +284,19 @@ struct Font::Impl {
 
   // Greedy filling: each piece goes on the current line if it fits, else it
   // starts the next one (the blanks where a line breaks are dropped); a
-  // piece wider than the whole width is cut between characters.
+  // piece wider than the whole width is cut after its last "/", ".", "-" or
+  // "_" that fits (an address parts at its own seams), else between characters.
   void wrapParagraph(std::u32string_view paragraph, double wrap, std::vector<std::u32string>& out) const {
     std::u32string cur;
     bool started = false;
-    auto placeAtLineStart = [&](const std::u32string& piece) {
+    auto placeAtLineStart = [&](std::u32string piece) {
       started = true;
-      if (width(piece) <= wrap) {
-        cur = piece;
-        return;
+      while (piece.size() > 1 && width(piece) > wrap) {
+        const size_t cut = cutOfLongPiece(piece, wrap);
+        out.push_back(piece.substr(0, cut));
+        piece.erase(0, cut);
       }
-      cur.clear();
-      for (char32_t c : piece) {
-        std::u32string longer = cur + c;
-        if (!cur.empty() && width(longer) > wrap) {
-          out.push_back(std::move(cur));
-          longer = std::u32string(1, c);
-        }
-        cur = std::move(longer);
-      }
+      cur = std::move(piece);
     };
     for (const Atom& a : atomsOf(paragraph)) {
       if (a.text.empty()) {  // blanks at the end of the paragraph
@@ -323,6 +317,17 @@ struct Font::Impl {
       placeAtLineStart(a.text);
     }
     out.push_back(std::move(cur));
+  }
+
+  // How many characters of `piece` (wider than `wrap`) the line takes: up to
+  // the last seam that fits, else as many as fit, at least one.
+  size_t cutOfLongPiece(const std::u32string& piece, double wrap) const {
+    static constexpr std::u32string_view kSeams = U"/.-_";
+    size_t fits = 1;
+    while (fits < piece.size() && width(piece.substr(0, fits + 1)) <= wrap) ++fits;
+    for (size_t n = fits; n >= 1; --n)
+      if (kSeams.find(piece[n - 1]) != std::u32string_view::npos) return n;
+    return fits;
   }
 
   Laid computeLayout(const std::string& text, double wrap) const {

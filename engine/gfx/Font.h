@@ -3,8 +3,9 @@
 //
 // Layout rules, shared by drawing and measuring: "#" breaks the line (so does
 // "\n"); with a wrap width, lines break between words, and between characters
-// in runs of CJK text; a word that does not fit moves to the next line whole, and is cut between
-// characters only when it alone is wider than the width.
+// in runs of CJK text; a word that does not fit moves to the next line whole. A word
+// alone wider than the width is cut after its last "/", ".", "-" or "_" that fits,
+// and between characters only when it has no such seam.
 #pragma once
 #include <memory>
 #include <string>

@@ -12,6 +12,7 @@
 
 #include "engine/EventLog.h"
 #include "engine/gfx/PictureDecoder.h"
+#include "engine/net/Addresses.h"
 
 namespace ts {
 namespace {
@@ -23,29 +24,6 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-// Addresses come from the promotion feed, so anything but a plain web or
-// local-file address is refused before curl sees it. Valid addresses are
-// printable ASCII without spaces.
-bool isAllowedUrl(std::string_view url) {
-  if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://") &&
-      !startsWithNoCase(url, "file://"))
-    return false;
-  return std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7f; });
-}
-
-bool isWebUrl(std::string_view url) {
-  return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
-}
 
 // The event log ends up in JSON dumps, which need valid UTF-8.
 std::string printable(std::string_view url) {
@@ -135,7 +113,7 @@ struct Http::Impl {
     t->maxBody = limits.maxBodyBytes;
     if (log) log->add("http", {{"url", printable(url)}});
     int id = t->id;
-    if (multi && isAllowedUrl(url)) t->easy = makeEasy(*t);
+    if (multi && isFetchableUrl(url)) t->easy = makeEasy(*t);
     if (t->easy && curl_multi_add_handle(multi, t->easy) == CURLM_OK) {
       running.push_back(std::move(t));
     } else {

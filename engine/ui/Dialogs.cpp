@@ -22,8 +22,10 @@ void Dialogs::message(const std::string& text) {
   if (log_) log_->add("box", {{"type", "message"}, {"text", loggable(text)}});
 }
 
-bool Dialogs::question(const std::string& text) {
+bool Dialogs::question(const std::string& text, QuestionTone tone) {
+  tone_ = tone;
   const bool yes = askQuestion(text);
+  tone_ = QuestionTone::Plain;
   if (log_) log_->add("box", {{"type", "question"}, {"text", loggable(text)}, {"answer", yes ? "yes" : "no"}});
   return yes;
 }

@@ -13,20 +13,36 @@ namespace ts {
 
 class EventLog;
 
+// The words on a box's buttons. The boxes stand in for the phone's own
+// dialogs, so the game gives them in the device's language.
+struct BoxWords {
+  std::string yes = "Yes", no = "No", ok = "OK";
+};
+
+// A question whose yes destroys something shows that yes as a warning.
+enum class QuestionTone { Plain, Destructive };
+
 class Dialogs {
  public:
   explicit Dialogs(EventLog* log) : log_(log) {}
   virtual ~Dialogs() = default;
 
   void message(const std::string& text);
-  bool question(const std::string& text);
+  bool question(const std::string& text, QuestionTone tone = QuestionTone::Plain);
+
+  void setWords(BoxWords words) { words_ = std::move(words); }
+  const BoxWords& words() const { return words_; }
 
  protected:
   virtual void showMessage(const std::string& text) = 0;
   virtual bool askQuestion(const std::string& text) = 0;
+  // The tone of the question being asked, for the box's look.
+  QuestionTone tone() const { return tone_; }
 
  private:
   EventLog* log_;
+  BoxWords words_;
+  QuestionTone tone_ = QuestionTone::Plain;
 };
 
 // Headless boxes: a message closes at once; a question takes the next queued

@@ -30,6 +30,10 @@ struct ButtonColors {
 constexpr ButtonColors kYes{{76, 189, 110}, {46, 140, 78}};
 constexpr ButtonColors kNo{{238, 102, 92}, {184, 64, 58}};
 constexpr ButtonColors kOk{{74, 144, 226}, {46, 102, 174}};
+// A destructive question: a deep red yes beside a calm no, and a red badge.
+constexpr ButtonColors kYesWarning{{214, 52, 52}, {150, 28, 32}};
+constexpr ButtonColors kNoCalm{{112, 124, 150}, {78, 88, 112}};
+constexpr Rgba kWarningAccent{214, 52, 52};
 
 constexpr double kPanelW = 400;
 constexpr double kPad = 28;          // panel edge to text and buttons
@@ -221,7 +225,7 @@ void ModalBox::paint(SDL_Renderer* r, Font& font) const {
   fillRounded(r, inset(p, 3), kRadius - 3, kPanel);
 
   // The badge says at a glance whether the box asks or tells.
-  const Rgba accent = question ? kQuestionAccent : kMessageAccent;
+  const Rgba accent = !question ? kMessageAccent : destructive ? kWarningAccent : kQuestionAccent;
   const double bx = p.x + p.w / 2, by = p.y;
   fillCircle(r, bx, by + 3, kBadgeR + 8, {0, 0, 0, 30});
   fillCircle(r, bx, by, kBadgeR + 6, kPanel);
@@ -239,10 +243,10 @@ void ModalBox::paint(SDL_Renderer* r, Font& font) const {
   SDL_RenderSetClipRect(r, nullptr);
 
   if (question) {
-    paintButton(r, font, l.buttons[0], kYes, "Yes", hovered == 0, l.scale);
-    paintButton(r, font, l.buttons[1], kNo, "No", hovered == 1, l.scale);
+    paintButton(r, font, l.buttons[0], destructive ? kYesWarning : kYes, yes, hovered == 0, l.scale);
+    paintButton(r, font, l.buttons[1], destructive ? kNoCalm : kNo, no, hovered == 1, l.scale);
   } else {
-    paintButton(r, font, l.buttons[0], kOk, "OK", hovered == 0, l.scale);
+    paintButton(r, font, l.buttons[0], kOk, ok, hovered == 0, l.scale);
   }
 }
 

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Deployment.h"
+#include "platform/common/DeployFile.h"
+
 namespace ts {
 
 std::filesystem::path defaultDataDir() {
@@ -24,7 +27,6 @@ Host::Host(const Options& o, Audio::Output audioOutput)
   TTF_Init();
   settings.headless = o.headless;
   settings.seed = o.seed;
-  settings.promoBase = o.promoBase;
 
   std::filesystem::path dir = o.storage;
   if (dir.empty() && o.headless) {
@@ -52,6 +54,8 @@ Host::Host(const Options& o, Audio::Output audioOutput)
 
   std::vector<std::string> problems;
   const std::filesystem::path data = o.data.empty() ? defaultDataDir() : std::filesystem::path(o.data);
+  loadDeploymentFile(o, data, log);
+  settings.promoBase = o.promoBase.empty() ? deployment().promo : o.promoBase;
   packLoaded_ = assets.loadPack(data, &problems);
   for (auto& p : problems) std::fprintf(stderr, "content pack: %s\n", p.c_str());
   if (!packLoaded_) std::fprintf(stderr, "content pack: no manifest under %s\n", data.c_str());
@@ -80,8 +84,8 @@ Services Host::services() {
   s.storage = storage.get();
   s.analytics = analytics.get();
   s.vibration = vibration_.get();
-  s.ads = &ads;
-  s.video = &video;
+  s.ads = adsInUse_ ? adsInUse_ : &ads;
+  s.video = videoInUse_ ? videoInUse_ : &video;
   s.random = &random;
   s.settings = &settings;
   return s;

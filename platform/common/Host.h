@@ -33,6 +33,8 @@ class Host {
 
   void setDialogs(std::unique_ptr<Dialogs> d) { dialogs_ = std::move(d); }
   void setVibration(std::unique_ptr<Vibration> v) { vibration_ = std::move(v); }
+  // Other ad services than the scripted ones (the desktop's house ads); not owned.
+  void setAdServices(AdService* a, VideoService* v) { adsInUse_ = a, videoInUse_ = v; }
   Services services();
 
   // Automation keeps every event; a window only the latest few (for a bug report).
@@ -54,6 +56,8 @@ class Host {
  private:
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Vibration> vibration_;
+  AdService* adsInUse_ = nullptr;
+  VideoService* videoInUse_ = nullptr;
   std::filesystem::path tempStorage_;
   bool packLoaded_ = false;
 };

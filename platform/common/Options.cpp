@@ -9,7 +9,8 @@ namespace ts {
 const char* usageText() {
   return "usage: twinsight [--headless] [--storage DIR] [--data DIR] [--lang CODE]\n"
          "                 [--platform android|ios] [--network on|off] [--seed N]\n"
-         "                 [--promo-base URL] [--script FILE|-] [--frames N] [--state FILE]\n";
+         "                 [--promo-base URL] [--config FILE] [--script FILE|-] [--frames N]\n"
+         "                 [--state FILE]\n";
 }
 
 namespace {
@@ -38,7 +39,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     const char* v = nullptr;
     if (a == "--storage" || a == "--data" || a == "--lang" || a == "--platform" || a == "--network" ||
-        a == "--seed" || a == "--promo-base" || a == "--script" || a == "--frames" || a == "--state") {
+        a == "--seed" || a == "--promo-base" || a == "--config" || a == "--script" || a == "--frames" || a == "--state") {
       if (!(v = value())) return std::nullopt;
     } else {
       error = "unknown option " + a;
@@ -49,6 +50,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (a == "--data") o.data = v;
     else if (a == "--lang") o.lang = v;
     else if (a == "--promo-base") o.promoBase = v;
+    else if (a == "--config") o.config = v;
     else if (a == "--script") o.script = v;
     else if (a == "--state") o.stateFile = v;
     else if (a == "--platform") {

@@ -17,6 +17,7 @@ struct Options {
   std::optional<bool> network;
   uint64_t seed = 1;
   std::string promoBase;
+  std::string config;    // "" = the pack's deploy.ini
   std::string script;    // "" none, "-" standard input
   long frames = 0;       // frames to run after the script
   std::string stateFile;

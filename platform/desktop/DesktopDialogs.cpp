@@ -23,6 +23,10 @@ bool DesktopDialogs::runBox(const std::string& text, bool question) {
   ModalBox box;
   box.text = text;
   box.question = question;
+  box.destructive = question && tone() == QuestionTone::Destructive;
+  box.yes = words().yes;
+  box.no = words().no;
+  box.ok = words().ok;
   int answer = -1;  // 0 yes/ok, 1 no
   int pressed = -1;
   while (answer < 0) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Deployment.h"
+#include "core/PromoFeedAddress.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/PictureDecoder.h"
@@ -18,6 +20,7 @@
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/HapticVibration.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -57,12 +60,19 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     SDL_Quit();
     return 1;
   }
+  SDL_SetWindowMinimumSize(window, kScreenW / 2, kScreenH / 2);  // smaller, the texts are unreadable
   {
     Host host(options, Audio::Output::Device);
     Renderer renderer(sdl, host.assets);
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
+    HouseAdLayer house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
+                        deployment().gamename},
+                       &host.log, *host.device, host.assets);
+    house.attach(sdl);
+    host.setAdServices(&house.ads(), &house.video());
+    presenter.setOverlay([&house](SDL_Renderer* r) { house.paintBanner(r); });
     Runtime rt(host.services());
     registerGame(rt);
     catchTermination();
@@ -70,6 +80,10 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
 
     EventTranslator events(window, presenter, *host.device);
     FrameLoop frames(window, rt, renderer, presenter);
+    // The house ads take the pointer and the back key while a card is up,
+    // and run their clock with the game's frames.
+    events.setHouseAds(&house);
+    frames.setHouseAds(&house, sdl);
     bool lateStart = false;  // the icon and the sound device, after the first frame
     while (!rt.ended() && !terminationRequested() && events.pump()) {
       frames.tick(events.input(), events.takeRepaint());

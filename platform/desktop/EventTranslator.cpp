@@ -1,6 +1,7 @@
 #include "platform/desktop/EventTranslator.h"
 
 #include "engine/device/Device.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -19,6 +20,13 @@ void EventTranslator::updateDisplaySize() {
   int w = 0, h = 0;
   presenter_.drawableSize(w, h);
   device_.setDisplaySize(w, h);
+  if (house_) house_->setView(w, h, presenter_.scale());
+}
+
+bool EventTranslator::covered() const { return house_ && house_->covering(); }
+
+void EventTranslator::button(bool down, Vec2 logical, Vec2 device) {
+  if (!house_ || !house_->pointer(down, logical, device)) input_.button(down, logical, device);
 }
 
 void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
@@ -26,8 +34,8 @@ void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
   SDL_GetWindowSize(window_, &ww, &wh);
   const double wx = f.x * ww, wy = f.y * wh;
   const Vec2 l = presenter_.toLogical(wx, wy), d = presenter_.toDevice(wx, wy);
-  if (type == SDL_FINGERMOTION) input_.move(l, d);
-  else input_.button(type == SDL_FINGERDOWN, l, d);
+  if (type != SDL_FINGERMOTION) button(type == SDL_FINGERDOWN, l, d);
+  else if (!covered()) input_.move(l, d);
 }
 
 void EventTranslator::translate(const SDL_Event& e) {
@@ -36,14 +44,14 @@ void EventTranslator::translate(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !covered())
         input_.move(presenter_.toLogical(e.motion.x, e.motion.y), presenter_.toDevice(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        input_.button(e.type == SDL_MOUSEBUTTONDOWN, presenter_.toLogical(e.button.x, e.button.y),
-                      presenter_.toDevice(e.button.x, e.button.y));
+        button(e.type == SDL_MOUSEBUTTONDOWN, presenter_.toLogical(e.button.x, e.button.y),
+               presenter_.toDevice(e.button.x, e.button.y));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -52,7 +60,7 @@ void EventTranslator::translate(const SDL_Event& e) {
       break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
-        input_.back();
+        if (!house_ || !house_->backKey()) input_.back();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

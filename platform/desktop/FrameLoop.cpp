@@ -6,6 +6,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/PointerQueue.h"
 #include "platform/desktop/Presenter.h"
 
@@ -30,8 +31,13 @@ void FrameLoop::tick(PointerQueue& input, bool repaint) {
   const bool ran = step(input);
   if (!hidden()) {
     const Runtime& rt = rt_;
+    // A card or the banner of the house ads moves on its own: shown every
+    // frame while up, and once more as it goes.
+    const bool houseBusy = house_ && (house_->covering() || house_->bannerRect().w > 0);
     const bool changed =
-        ran && renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
+        ran && (houseBusy || houseWasBusy_ ||
+                renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background));
+    if (ran) houseWasBusy_ = houseBusy;
     if (changed || (repaintPending_ && rt_.frame() > 0)) show();
   }
   sleepUntilDue();
@@ -54,6 +60,7 @@ bool FrameLoop::step(PointerQueue& input) {
       std::fflush(stderr);
       std::abort();
     }
+    if (house_) house_->frame();
     due_ -= kStep;
     ran = true;
   }
@@ -61,7 +68,16 @@ bool FrameLoop::step(PointerQueue& input) {
 }
 
 void FrameLoop::show() {
-  presenter_.show(renderer_, rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
+  if (house_ && house_->covering()) {
+    // A card stands over the game: the screen texture, the card painted on it.
+    renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
+    SDL_SetRenderTarget(sdl_, renderer_.screen());
+    house_->paintCard(sdl_);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    presenter_.present(renderer_.screen());
+  } else {
+    presenter_.show(renderer_, rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
+  }
   repaintPending_ = false;
   ++shown_;
   if (exitAfterFirst_) {

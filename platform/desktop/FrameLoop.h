@@ -8,6 +8,7 @@
 
 namespace ts {
 
+class HouseAdLayer;
 class Presenter;
 class PointerQueue;
 class Renderer;
@@ -22,6 +23,9 @@ class FrameLoop {
   void tick(PointerQueue& input, bool repaint);
   // Frames drawn and presented so far.
   long shown() const { return shown_; }
+  // The house ads: their clock runs with the game's frames, and a card they
+  // show is painted over the game, which runs on under it.
+  void setHouseAds(HouseAdLayer* house, SDL_Renderer* sdl) { house_ = house, sdl_ = sdl; }
 
  private:
   bool step(PointerQueue& input);
@@ -39,6 +43,9 @@ class FrameLoop {
   bool repaintPending_ = true;
   long shown_ = 0;
   bool exitAfterFirst_ = false;  // TS_EXIT_AFTER_FIRST_FRAME: the start benchmark
+  HouseAdLayer* house_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  bool houseWasBusy_ = false;
 };
 
 }  // namespace ts

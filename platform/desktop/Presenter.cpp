@@ -38,11 +38,13 @@ void Presenter::present(SDL_Texture* screen) {
   const RectD box = letterbox();
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   SDL_RenderCopyF(renderer_, screen, nullptr, &dst);
+  if (overlay_) overlay_(renderer_);
   SDL_RenderPresent(renderer_);
 }
 
 void Presenter::show(Renderer& renderer, const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
   renderer.renderToWindow(list, views, roomW, roomH, bg, letterbox(), kBorder);
+  if (overlay_) overlay_(renderer_);
   SDL_RenderPresent(renderer_);
 }
 

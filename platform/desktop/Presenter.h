@@ -2,6 +2,8 @@
 // window with letterboxing (high-DPI aware), and maps window positions back to
 // the logical screen.
 #pragma once
+#include <functional>
+
 #include "engine/Types.h"
 #include "engine/View.h"
 
@@ -18,12 +20,16 @@ class Presenter {
  public:
   Presenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
-  // Clears the window, draws `screen` into the letterbox and presents it.
+  // Clears the window, draws `screen` into the letterbox, then what stands over
+  // the whole window (the house ads' banner), and presents it.
   void present(SDL_Texture* screen);
-  // Draws the frame into the letterbox (straight into the window where it can)
-  // and presents it.
+  // Draws the frame into the letterbox (straight into the window where it
+  // can), then what stands over the whole window, and presents it.
   void show(Renderer& renderer, const DrawList& list, const Views& views, int roomW, int roomH, Color background);
   static constexpr Color kBorder{12, 18, 28};
+  void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
+  // Window pixels per screen pixel.
+  double scale() const { return letterbox().w / kScreenW; }
   // A window position (SDL's window coordinates) on the logical screen.
   Vec2 toLogical(double wx, double wy) const;
   // A window position in the display's own pixels.
@@ -35,6 +41,7 @@ class Presenter {
   RectD letterbox() const;  // in drawable pixels
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  std::function<void(SDL_Renderer*)> overlay_;
 };
 
 }  // namespace ts

@@ -98,6 +98,7 @@ std::span<const Automation::Command> Automation::commands() {
   static constexpr Command kCommands[] = {
       {"wait", "wait takes a frame count", frameCount, &Automation::runWait},
       {"until", "until takes SCREEN [max N]", screenAndMax, &Automation::runUntil},
+      {"open", "open takes the name of a screen", oneWord, &Automation::runOpen},
       {"down", "down takes X Y", point, &Automation::runDown},
       {"move", "move takes X Y", point, &Automation::runMove},
       {"up", "up takes nothing", noArgs, &Automation::runUp},
@@ -183,6 +184,13 @@ void Automation::moveTo(double x, double y) {
 }
 
 bool Automation::runWait(const Args& a) { return frames(a.count); }
+
+// A screen opened as the game's own navigation would open it.
+bool Automation::runOpen(const Args& a) {
+  if (!rt_.roomDefined(a.words[0])) return fail("open takes the name of a screen");
+  rt_.gotoRoom(a.words[0]);
+  return frame();
+}
 
 bool Automation::runUntil(const Args& a) {
   const std::string& screen = a.words[0];

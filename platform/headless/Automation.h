@@ -60,6 +60,7 @@ class Automation {
 
   bool runWait(const Args& a);
   bool runUntil(const Args& a);
+  bool runOpen(const Args& a);
   bool runDown(const Args& a);
   bool runMove(const Args& a);
   bool runUp(const Args& a);

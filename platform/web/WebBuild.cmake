@@ -30,9 +30,8 @@ file(COPY /usr/include/nlohmann DESTINATION "${web_headers}")
 file(COPY /usr/include/SimpleIni.h DESTINATION "${web_headers}")
 
 file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
-# The browser does HTTP and the device's part: platform/web stands in for these.
-list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp
-     ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp)
+# The browser does HTTP (fetch): platform/web/WebHttp.cpp stands in for curl's.
+list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/i18n/*.cpp ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/widgets/*.cpp
   ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp ${PROJECT_SOURCE_DIR}/promo/*.cpp
@@ -40,7 +39,8 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
 file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
-  ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
+  ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/common/DeployFile.cpp
+  ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
 target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
   "${web_headers}")
@@ -66,8 +66,9 @@ foreach(line IN LISTS font_lines)
   list(GET parts 0 key)
   list(GET parts 1 path)
   if(NOT IS_ABSOLUTE "${path}")
-    set(path "/data/${path}")
+    # A font of the pack itself, named from the pack's folder.
     set(source "${TS_CONTENT_FROM}/${path}")
+    set(path "/data/${path}")
   else()
     set(source "${path}")
   endif()
@@ -131,7 +132,8 @@ add_dependencies(twinsight_web web_page)
 # part of the game.
 set(probe_dir "${CMAKE_BINARY_DIR}/probe")
 add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
-  ${PROJECT_SOURCE_DIR}/platform/web/WebDevice.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/WebOs.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebStorage.cpp
+  ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp ${PROJECT_SOURCE_DIR}/engine/net/Addresses.cpp
   ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
 target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(web_probe SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"

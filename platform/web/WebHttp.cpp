@@ -19,6 +19,7 @@
 #include <map>
 
 #include "engine/EventLog.h"
+#include "engine/net/Addresses.h"
 #include "engine/net/Http.h"
 #include "engine/net/ImageHeader.h"
 
@@ -26,26 +27,6 @@ namespace ts {
 namespace {
 
 constexpr int kFailed = -1;
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-bool isPrintable(std::string_view url) {
-  return std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7f; });
-}
-
-bool isWebUrl(std::string_view url) {
-  return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
-}
-
-bool isFileUrl(std::string_view url) { return startsWithNoCase(url, "file://"); }
 
 std::string printable(std::string_view url) {
   std::string s(url);
@@ -152,7 +133,7 @@ struct Http::Impl {
     t.url = std::string(url);
     t.cap = limits.maxBodyBytes;
     if (log) log->add("http", {{"url", printable(url)}});
-    if (!isPrintable(url)) {
+    if (!isPrintableUrl(url)) {
       t.done = true;
     } else if (isFileUrl(url)) {
       t.ok = readLocal(url, limits.maxBodyBytes, t.body);

@@ -17,6 +17,15 @@ namespace {
 
 EM_JS(int, ts_os_online, (), { return navigator.onLine ? 1 : 0; });
 
+// A screen wake lock where the browser has one, so the phone does not dim
+// during play; silently nothing elsewhere.
+EM_JS(void, ts_os_keep_screen_on, (), {
+  try {
+    if (navigator.wakeLock) navigator.wakeLock.request("screen").catch(function() {});
+  } catch (e) {
+  }
+});
+
 EM_JS(void, ts_os_open_tab, (const char* url), {
   var w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
   if (w) w.opener = null;
@@ -24,6 +33,7 @@ EM_JS(void, ts_os_open_tab, (const char* url), {
 
 class WebOs : public OsServices {
  public:
+  WebOs() { ts_os_keep_screen_on(); }
   bool networkUp() override { return ts_os_online() != 0; }
   bool openBrowser(const std::string& url) override {
     ts_os_open_tab(url.c_str());

@@ -13,12 +13,11 @@ std::string RandomPlayer::point(double x, double y) const {
   return clampTo(x, kW) + " " + clampTo(y, kH);
 }
 
-std::vector<std::string> RandomPlayer::tapAnObject(const nlohmann::json& state) {
-  const auto& insts = state["instances"];
-  if (insts.empty()) return {"wait 1"};
-  const auto& inst = insts[static_cast<size_t>(upTo(static_cast<int>(insts.size())))];
+std::vector<std::string> RandomPlayer::tapAnObject(const std::vector<Point>& objects) {
+  if (objects.empty()) return {"wait 1"};
+  const Point& o = objects[static_cast<size_t>(upTo(static_cast<int>(objects.size())))];
   // Near its origin: most objects are drawn around it, buttons included.
-  const double x = inst["x"].get<double>() + upTo(21) - 10, y = inst["y"].get<double>() + upTo(21) - 10;
+  const double x = o.x + upTo(21) - 10, y = o.y + upTo(21) - 10;
   return {"tap " + point(x, y)};
 }
 
@@ -34,10 +33,10 @@ std::vector<std::string> RandomPlayer::drag() {
   return cmds;
 }
 
-std::vector<std::string> RandomPlayer::turn(const nlohmann::json& state) {
+std::vector<std::string> RandomPlayer::turn(const std::vector<Point>& objects) {
   const int pick = upTo(100);
   if (pick < 30) return {"tap " + point(upTo(kW), upTo(kH))};
-  if (pick < 62) return tapAnObject(state);
+  if (pick < 62) return tapAnObject(objects);
   if (pick < 72) return drag();
   if (pick < 78) return {"back"};
   if (pick < 96) return {"wait " + std::to_string(1 + upTo(120))};

@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace ts::test {
 
 class RandomPlayer {
  public:
   explicit RandomPlayer(uint64_t seed) : rng_(seed) {}
 
-  // The commands of one turn, chosen from the current state.
-  std::vector<std::string> turn(const nlohmann::json& state);
+  struct Point {
+    double x, y;
+  };
+  // The commands of one turn, given where the screen's objects stand.
+  std::vector<std::string> turn(const std::vector<Point>& objects);
   // A question's answer: mostly no, so that exit and wipe stay rare.
   bool answer() { return chance(0.25); }
 
@@ -25,7 +26,7 @@ class RandomPlayer {
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   int upTo(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   std::string point(double x, double y) const;
-  std::vector<std::string> tapAnObject(const nlohmann::json& state);
+  std::vector<std::string> tapAnObject(const std::vector<Point>& objects);
   std::vector<std::string> drag();
 
   std::mt19937_64 rng_;

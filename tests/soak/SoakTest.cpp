@@ -52,6 +52,13 @@ void addInvariants(Runtime& rt, Violations& v) {
   });
 }
 
+// Where the screen's objects stand, for the player to aim at.
+std::vector<RandomPlayer::Point> objectsOf(const Runtime& rt) {
+  std::vector<RandomPlayer::Point> out;
+  for (const Instance* i : rt.allOf<Instance>()) out.push_back({i->x, i->y});
+  return out;
+}
+
 TEST(Soak, ARandomPlayerKeepsEveryInvariantOnEveryScreen) {
   // Saves sync to disk, hundreds of them here: keep the storage in memory.
   std::error_code ec;
@@ -71,7 +78,7 @@ TEST(Soak, ARandomPlayerKeepsEveryInvariantOnEveryScreen) {
     game.dialogs().setFallback([&player](const std::string&) { return player.answer(); });
     ++runs;
     while (frames + game.rt().frame() < total && !game.rt().ended() && violations.seen.empty()) {
-      for (const std::string& cmd : player.turn(game.state())) game.run(cmd);
+      for (const std::string& cmd : player.turn(objectsOf(game.rt()))) game.run(cmd);
       screens.insert(game.rt().roomName());
       if (::testing::Test::HasFailure()) return;
     }

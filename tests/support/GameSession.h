@@ -34,8 +34,11 @@ class GameSession {
   };
 
   GameSession() : GameSession(Setup{}) {}
-  // `extend` adds set-up of the test's own after the game's, before the start.
-  explicit GameSession(const Setup& setup, const std::function<void(Runtime&)>& extend = {}) {
+  // `extend` adds set-up of the test's own after the game's, before the start;
+  // `promoBase` is the promotion server's folder ("" = the pack's sample folder);
+  // `config`: another deployment settings file (--config FILE).
+  explicit GameSession(const Setup& setup, const std::function<void(Runtime&)>& extend = {},
+                       const std::string& promoBase = "", const std::string& config = "") {
     std::string tmpl = (std::filesystem::temp_directory_path() / "twinsight-game-XXXXXX").string();
     storage_ = mkdtemp(tmpl.data());
     if (!setup.saveIni.empty()) std::ofstream(storage_ / "save.ini") << setup.saveIni;
@@ -47,6 +50,8 @@ class GameSession {
     o.platform = setup.platform;
     o.network = setup.network;
     o.seed = setup.seed;
+    o.promoBase = promoBase;
+    o.config = config;
     host_ = std::make_unique<Host>(o, Audio::Output::Silent);
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();

@@ -1,5 +1,5 @@
 // A page of the browser test (build-web/probe/): the web build's HTTP
-// backend (platform/web/WebHttp.cpp) and device (WebDevice.cpp) on their own.
+// backend (platform/web/WebHttp.cpp) and device (engine/device/Device.cpp over platform/web/WebOs.cpp) on their own.
 // HTTP runs against files served beside the page: one request per case,
 // polled once an animation frame as the game does, every notification left in
 // window.httpProbe for the test to check (small caps make the over-size cases

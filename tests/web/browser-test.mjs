@@ -148,6 +148,10 @@ try {
   await tap(page, 240, 420);
   s = await until(page, "level 1", (s) => s.screen === "rPlay");
   check(s.globals.level === 1, `Play opens level 1 (level ${s.globals.level})`);
+  // A fresh game opens its first level on the tutorial; the back key ends it
+  // and the level starts again, now for play.
+  s = await until(page, "the tutorial", (s) => s.globals.play === 99);
+  await page.keyboard.press("Escape");
   s = await until(page, "taps to open", (s) => s.globals.play === 1);
   const playStart = screenFrame(s, "rPlay");
   await sleep(300);
@@ -274,6 +278,8 @@ try {
   const scale = 640 / 800, left = (900 - 480 * scale) / 2;  // the letterbox
   const at = (x, y) => [left + x * scale, y * scale];
   await win.mouse.click(...at(240, 420));
+  await until(win, "the tutorial by mouse", (s) => s.screen === "rPlay" && s.globals.play === 99);
+  await win.keyboard.press("Escape");  // ends the tutorial: the level starts again
   await until(win, "level 1 by mouse", (s) => s.screen === "rPlay" && s.globals.play === 1);
   check(true, "a click on Play through the letterbox opens level 1");
   await win.keyboard.press("Escape");
@@ -314,7 +320,7 @@ if (moments.resumed !== undefined) {
   headless(storage, [
     `wait ${Math.max(1, moments.splash)}`, `screenshot ${ref("splash")}`,
     "until rStart", `wait ${moments.start}`, `screenshot ${ref("start")}`,
-    "tap 240 420", "until rPlay max 120", `wait ${moments.play}`, `screenshot ${ref("play")}`,
+    "tap 240 420", "until rPlay max 120", "back", `wait ${moments.play}`, `screenshot ${ref("play")}`,
     "until rPlay", `wait ${Math.max(0, moments.findTap - moments.play)}`, `tap ${sx} ${sy}`,
     `wait ${Math.max(0, moments.found - 2)}`, `screenshot ${ref("found")}`,
     `wait ${Math.max(0, moments.missTap - moments.found)}`, `tap ${mx} ${my}`,

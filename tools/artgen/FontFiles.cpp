@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace artgen {
 
@@ -46,6 +47,24 @@ std::string findFontFile(const std::string& family, const std::string& style) {
   FcPatternDestroy(pattern);
   FcConfigDestroy(config);
   return file;
+}
+
+std::string debianCopyrightOf(const std::string& fontFile) {
+  // The package list names every file a package installed.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/var/lib/dpkg/info", ec)) {
+    if (entry.path().extension() != ".list") continue;
+    std::ifstream list(entry.path());
+    for (std::string line; std::getline(list, line);) {
+      if (line != fontFile) continue;
+      std::string package = entry.path().stem().string();
+      package = package.substr(0, package.find(':'));  // drop a ":arch" suffix
+      const fs::path copyright = fs::path("/usr/share/doc") / package / "copyright";
+      return fs::is_regular_file(copyright, ec) ? copyright.string() : std::string();
+    }
+  }
+  return {};
 }
 
 std::optional<FontFiles> FontFiles::find(std::string* error) {

@@ -19,4 +19,8 @@ struct FontFiles {
 // The file of `family` in `style` ("Book", "Bold", "Regular"), or empty.
 std::string findFontFile(const std::string& family, const std::string& style);
 
+// The Debian copyright file of the package that installed `fontFile`
+// (/usr/share/doc/PACKAGE/copyright), or empty when none is found.
+std::string debianCopyrightOf(const std::string& fontFile);
+
 }  // namespace artgen

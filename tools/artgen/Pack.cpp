@@ -76,21 +76,50 @@ bool writeSounds(const fs::path& packDir, std::string* error) {
   return true;
 }
 
+// Copies one font file and its Debian licence text into the pack's fonts/
+// folder; returns the pack-relative path of the copy, empty on failure.
+std::string copyFont(const fs::path& packDir, const std::string& file, std::string* error) {
+  const fs::path rel = fs::path("fonts") / fs::path(file).filename();
+  std::error_code ec;
+  fs::copy_file(file, packDir / rel, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    fail(error, "cannot copy " + file + ": " + ec.message());
+    return {};
+  }
+  const std::string licence = debianCopyrightOf(file);
+  if (licence.empty()) {
+    fail(error, "no Debian licence file found for " + file);
+    return {};
+  }
+  fs::copy_file(licence, packDir / "fonts" / (fs::path(licence).parent_path().filename().string() + ".copyright"),
+                fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    fail(error, "cannot copy " + licence + ": " + ec.message());
+    return {};
+  }
+  return rel.string();
+}
+
 bool writeFonts(const fs::path& packDir, const FontFiles& fonts, std::string* error) {
-  if (!makeDir(packDir / "manifest", error)) return false;
-  IniWriter ini("Fonts: system font files found by artgen through fontconfig");
+  if (!makeDir(packDir / "manifest", error) || !makeDir(packDir / "fonts", error)) return false;
+  // The pack carries its own copies, so it works where these fonts are not installed.
+  const std::string regular = copyFont(packDir, fonts.regular, error);
+  const std::string bold = copyFont(packDir, fonts.bold, error);
+  const std::string cjk = copyFont(packDir, fonts.cjk, error);
+  if (regular.empty() || bold.empty() || cjk.empty()) return false;
+  IniWriter ini("Fonts: copies of the system font files artgen found through fontconfig, with their licences");
   struct Entry {
     const char* name;
     const std::string* file;
     int size;
   };
   // font0 small text, font1 labels and counters, font4 the level banner's number.
-  const Entry entries[] = {{"font0", &fonts.regular, 18}, {"font1", &fonts.bold, 24}, {"font4", &fonts.bold, 64}};
+  const Entry entries[] = {{"font0", &regular, 18}, {"font1", &bold, 24}, {"font4", &bold, 64}};
   for (const Entry& e : entries) {
     ini.section(std::string("font:") + e.name);
     ini.key("file", *e.file);
     ini.key("size", e.size);
-    ini.key("fallback", fonts.cjk);
+    ini.key("fallback", cjk);
   }
   if (!ini.save(packDir / "manifest" / "fonts.ini")) return fail(error, "cannot write manifest/fonts.ini");
   return true;

@@ -86,6 +86,10 @@ void playScreen(cairo_t* cr, Sprites& sp, bool results) {
   }
   sp.place(cr, "sBackdrop", 0, 0, 0);
   sp.place(cr, "sResults", 1, 86, 80);
+  // The stars the game draws on the panel: one miss, two lit.
+  sp.place(cr, "sResultStar", 1, 86 + 104, 80 + 192, 0.76);
+  sp.place(cr, "sResultStar", 1, 86 + 154, 80 + 186);
+  sp.place(cr, "sResultStar", 0, 86 + 204, 80 + 192, 0.76);
   sp.place(cr, "sNext", 0, 240, 335);
   sp.place(cr, "sLevels", 0, 240, 415);
   sp.place(cr, "sMenu", 0, 240, 495);
@@ -104,7 +108,10 @@ bool writeSheet(const std::filesystem::path& file, std::string* error) {
   cairo_paint(cr);
   // Four screens built from the sprites.
   const std::function<void(cairo_t*)> screens[4] = {
-      [&](cairo_t* c) { sp.place(c, "sSplash", 0, 0, 0); },
+      [&](cairo_t* c) {
+        sp.place(c, "sSplash", 0, 0, 0);
+        for (int i = 0; i < 3; ++i) sp.place(c, "sSplashDot", 0, 160 + i * 40, 610);  // loading
+      },
       [&](cairo_t* c) { startScreen(c, sp); },
       [&](cairo_t* c) { playScreen(c, sp, false); },
       [&](cairo_t* c) { playScreen(c, sp, true); },
@@ -133,7 +140,7 @@ bool writeSheet(const std::filesystem::path& file, std::string* error) {
       {"sExit", 1, 0.7},   {"sMedal", 2, 0.5},   {"sShowLevel", 1, 0.5},  {"sFound", 1, 0.7},
       {"sMiss", 1, 0.7},   {"sRing", 1, 0.7},    {"sHand", 2, 0.7},       {"sTest", 5, 0.6},
       {"sLife", 1, 1},     {"sCompleted", 1, 1}, {"sLoading", 1, 0.7},    {"sTutoZoom", 1, 0.7},
-      {"sIcon", 1, 0.3},
+      {"sResultStar", 2, 0.7}, {"sSplashDot", 1, 1}, {"sIcon", 1, 0.3},
   };
   double x = gap, y = 800 * screenScale + 2 * gap, row = 0;
   for (const Item& it : items) {

@@ -1,7 +1,7 @@
 // artgen: draws the game's UI art, synthesizes its sounds and points its
 // fonts at the system's font files, writing them into a content pack.
 //
-//   artgen PACK_DIR          write ui/, sounds/ and their manifests
+//   artgen PACK_DIR          write ui/, sounds/, their manifests and promo/
 //   artgen --sheet FILE.png  write the contact sheet of the UI art
 #include <cstdio>
 #include <cstring>
@@ -10,6 +10,7 @@
 
 #include "tools/artgen/FontFiles.h"
 #include "tools/artgen/Pack.h"
+#include "tools/artgen/Promo.h"
 #include "tools/artgen/Text.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     std::string soundError;
     bool soundsOk = false;
     std::thread sounds([&] { soundsOk = artgen::writeSounds(argv[1], &soundError); });
-    ok = artgen::writeFonts(argv[1], *fonts, &error) && artgen::writeSprites(argv[1], &error);
+    ok = artgen::writeFonts(argv[1], *fonts, &error) && artgen::writeSprites(argv[1], &error) &&
+         artgen::writePromo(argv[1], &error);
     sounds.join();
     if (ok && !soundsOk) {
       ok = false;

@@ -6,6 +6,7 @@ namespace ts::levelgen {
 
 struct Rgb {
   double r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
 };
 
 Rgb hex(uint32_t rrggbb);

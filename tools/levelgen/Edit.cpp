@@ -1,5 +1,6 @@
 #include "tools/levelgen/Edit.h"
 
+#include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
 
 namespace ts::levelgen {
@@ -12,6 +13,7 @@ const char* editName(EditKind e) {
     case EditKind::Resize: return "resized";
     case EditKind::Shape: return "changed shape";
     case EditKind::Mirror: return "mirrored";
+    case EditKind::Detail: return "detail";
     case EditKind::Move: return "moved";
   }
   return "?";
@@ -23,6 +25,7 @@ bool canShow(Kind k, EditKind e) {
     case EditKind::Recolour: return info.recolourable;
     case EditKind::Shape: return info.variants > 1;
     case EditKind::Mirror: return info.asymmetric;
+    case EditKind::Detail: return traits(k).details != 0;
     default: return true;
   }
 }

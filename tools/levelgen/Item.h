@@ -52,6 +52,12 @@ struct Item {
   int layer = kGroundLayer;
   double depth = 0;     // draw order within the layer (far first)
   int order = 0;        // tie-break, so that both copies draw in the same order
+  // Details inside the object that a detail edit changes (see KindTraits.h);
+  // each drawing reads the ones it knows.
+  uint8_t pattern = 0;  // which stripes or spots
+  uint8_t count = 0;    // how many of its small things (fruit, books) beyond the usual
+  uint8_t parts = 0;    // parts left out, one bit each
+  uint8_t face = 0;     // expression
 };
 
 // The light of the scene, shared by every object.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "tools/levelgen/ColorVision.h"
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
 
 namespace ts::levelgen {
@@ -20,6 +23,10 @@ constexpr int kWantedStrong = kMinStrongPixels + 30;
 constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
 constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
 constexpr int kMaxTries = 40;
+constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
+constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
+constexpr int kLastResortTries = 200;
+constexpr int kGiveUpTries = 600;
 
 uint32_t packRgb(Rgb c) {
   auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
@@ -35,10 +42,44 @@ double worstDeltaE(Rgb a, Rgb b) {
 
 struct Slot {
   EditKind edit = EditKind::Missing;
+  Detail detail = Detail::Light;
   std::optional<Item> top, bottom;
   int tries = 0;
   double shrink = 1;
 };
+
+// One of the details the kind's drawing can change, changed.
+bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
+  std::vector<Detail> ds;
+  for (int d = 0; d < kDetailKinds; ++d)
+    if (hasDetail(item.kind, static_cast<Detail>(d))) ds.push_back(static_cast<Detail>(d));
+  if (ds.empty()) return false;
+  slot.detail = rng.pick(ds);
+  switch (slot.detail) {
+    case Detail::Light: other.flags ^= kLit; break;
+    case Detail::Pattern: other.pattern ^= 1; break;
+    case Detail::Count: other.count ^= 1; break;
+    case Detail::Part: other.parts ^= 1; break;
+    case Detail::Face: other.face ^= 1; break;
+  }
+  return true;
+}
+
+// Each kind of edit's share of a level's differences: whole objects come and
+// go in the first levels, details, mirrors and recolours take over later.
+double editWeight(EditKind e, double t) {
+  switch (e) {
+    case EditKind::Missing:
+    case EditKind::Added: return 0.5 + 3.0 * (1 - t);
+    case EditKind::Recolour: return 1 + 1.5 * t;
+    case EditKind::Resize: return 1.0;
+    case EditKind::Shape: return 1.0;
+    case EditKind::Mirror: return 0.6 + 1.6 * t;
+    case EditKind::Detail: return 2.5 + 19 * t;
+    case EditKind::Move: return 0;
+  }
+  return 0;
+}
 
 // The before and after of one edit; false when the object cannot show it.
 bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& composer, Rng& rng) {
@@ -59,9 +100,15 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       break;
     }
     case EditKind::Resize: {
-      const double k = rng.chance(0.5) ? 1.38 : 0.62;
-      other.size = std::min(item.size * k, 22.0);
-      if (item.flags & kOnSurface) other.y = item.y + item.size * 0.93 - other.size * 0.93;
+      // Bigger or smaller, within what its kind may measure there.
+      const auto range = sizeRange(item, composer);
+      if (!range) return false;
+      // (Standing things keep their base: the change stays near the spot.)
+      const double up = std::min({item.size * 1.4, item.size + 6, 22.0, range->second});
+      const double down = std::max({item.size * 0.7, item.size - 6, range->first});
+      const bool grow = up / item.size > item.size / down || (rng.chance(0.5) && up / item.size > 1.3);
+      resizeOnBase(other, grow ? up : down, composer);
+      if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
       break;
     }
     case EditKind::Shape: {
@@ -74,10 +121,15 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       if (!kindInfo(item.kind).asymmetric) return false;
       other.mirrored = !item.mirrored;
       break;
+    case EditKind::Detail:
+      if (!applyDetail(slot, item, other, rng)) return false;
+      break;
     case EditKind::Move:
       other.x = spot.bottomX;
       other.y = spot.bottomCopyY();
       other.depth = other.y + other.size;
+      // The object must find a hold at its new place too (a few tries).
+      if ((!heldBy(other, composer) || !inScale(other, composer)) && slot.tries < 30) return false;
       slot.top = item, slot.bottom = other;
       return true;
   }
@@ -88,22 +140,29 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
 
 class Builder {
  public:
-  Builder(int level, uint64_t seed) : level_(level), root_(mixSeed(seed, static_cast<uint64_t>(level))) {
-    Rng spotRng = root_.fork(1);
+  // `salt` 0 is the level's own draw; another salt draws it anew (see buildLevel).
+  Builder(int level, uint64_t seed, uint64_t salt)
+      : level_(level), root_(mixSeed(mixSeed(seed, static_cast<uint64_t>(level)), salt)) {
+    // The spots are the level's, whatever the salt.
+    Rng spotRng = Rng(mixSeed(seed, static_cast<uint64_t>(level))).fork(1);
     spots_ = planSpots(level, spotRng);
-    theme_ = &themeFor(level, seed);
+    const ThemeChoice choice = themeFor(level, seed);
+    theme_ = choice.theme;
     std::vector<Place> places;
     for (const auto& s : spots_) {
       places.push_back({double(s.topX), double(s.topCopyY())});
       if (s.moved()) places.push_back({double(s.bottomX), double(s.bottomCopyY())});
     }
     Rng themeRng = root_.fork(2);
-    composer_ = theme_->compose(places, themeRng);
+    composer_ = theme_->compose(places, choice.layout, themeRng);
+    composer_->setProgress(levelProgress(level), root_.fork(5).next());
   }
 
-  BuiltLevel build() {
+  // Nothing when some place finds no fair edit at all.
+  std::optional<BuiltLevel> build() {
     planEdits();
-    for (int d = 0; d < kDifferences; ++d) makeEdit(d);
+    for (int d = 0; d < kDifferences; ++d)
+      if (!makeEdit(d)) return std::nullopt;
     std::vector<Item> anchors;
     for (const auto& s : slots_) {
       if (s.top) anchors.push_back(*s.top);
@@ -120,11 +179,11 @@ class Builder {
       measure(out, areas, strong, spill);
       std::vector<int> redo;
       for (int d = 0; d < kDifferences; ++d) {
-        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill) continue;
+        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit)) continue;
         Slot& s = slots_[d];
         assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
-        makeEdit(d);
+        if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
       }
       if (redo.empty()) return finish(std::move(out));
@@ -135,37 +194,78 @@ class Builder {
  private:
   void planEdits() {
     Rng r = root_.fork(3);
-    std::vector<EditKind> kinds;
-    for (int i = 0; i < kPlainEditKinds; ++i) kinds.push_back(static_cast<EditKind>(i));
-    r.shuffle(kinds);
-    for (int d = 0; d < kDifferences; ++d) slots_[d].edit = spots_[d].moved() ? EditKind::Move : kinds[d];
+    for (auto& s : slots_) s.edit = EditKind::Move;  // not drawn yet
+    for (int d = 0; d < kDifferences; ++d)
+      if (!spots_[d].moved()) slots_[d].edit = drawEdit(r, d, false);
   }
 
-  void makeEdit(int d) {
+  // Details may take three of a level's differences, other edits two.
+  static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 3 : 2; }
+
+  // How many other differences of the level show edit e.
+  int others(int d, EditKind e) const {
+    int n = 0;
+    for (int o = 0; o < kDifferences; ++o) n += o != d && slots_[o].edit == e;
+    return n;
+  }
+
+  // An edit kind by the level's weights (or all alike), within maxPerLevel,
+  // so that every level mixes at least three kinds.
+  EditKind drawEdit(Rng& r, int d, bool alike) const {
+    const double t = levelProgress(level_);
+    std::vector<double> w(kPlainEditKinds);
+    double total = 0;
+    for (int k = 0; k < kPlainEditKinds; ++k) {
+      const auto e = static_cast<EditKind>(k);
+      w[k] = others(d, e) >= maxPerLevel(e) ? 0 : alike ? 1 : editWeight(e, t);
+      total += w[k];
+    }
+    double x = r.uniform(0, total);
+    for (int k = 0; k < kPlainEditKinds; ++k) {
+      if (x < w[k]) return static_cast<EditKind>(k);
+      x -= w[k];
+    }
+    return EditKind::Detail;
+  }
+
+  // Whether a fair difference is about as plain as the level wants (patience runs out).
+  bool onCurve(int strong, int tries, EditKind edit) const {
+    if (tries > 16) return true;
+    const int target = targetStrong(level_);
+    // A detail is subtle by nature: only too plain a one is drawn again.
+    const double low = edit == EditKind::Detail ? 0.8 * (1 - levelProgress(level_)) : 0.8;
+    return strong <= target * 1.4 && strong >= target * low;
+  }
+
+  bool makeEdit(int d) {
     Slot& s = slots_[d];
     const EditKind planned = s.edit;
     for (;;) {
       Rng r = root_.fork(1000 + 97 * d + s.tries);
-      ++s.tries;
+      if (++s.tries > kGiveUpTries) return false;
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
-      if (planned != EditKind::Move && s.tries > 3) {
-        std::vector<EditKind> unused;
-        for (int k = 0; k < kPlainEditKinds; ++k) {
-          const auto e = static_cast<EditKind>(k);
-          bool taken = false;
-          for (int o = 0; o < kDifferences; ++o) taken = taken || (o != d && slots_[o].edit == e);
-          if (!taken) unused.push_back(e);
-        }
-        s.edit = !unused.empty() && r.chance(0.75) ? r.pick(unused) : static_cast<EditKind>(r.range(0, kPlainEditKinds - 1));
-      }
+      if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d, s.tries > kDesperateTries);
       const SpotPair& spot = spots_[d];
       auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
-      if (!item) continue;
-      item->size = std::max(9.0, item->size * s.shrink);
+      if (!item) {
+        // No object of the planned edit fits here: any edit will do.
+        if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);
+        continue;
+      }
+      if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
+      // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
+      if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
+        s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
+        resizeOnBase(*item, std::clamp(20.0, item->size, item->size + 5), *composer_);
+        item->layer = kAirLayer;  // in front of whatever hides the place
+      }
+      // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
+      // (It grows about its base, so its centre stays near the spot.)
+      if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::clamp(18.0, item->size, item->size + 5), *composer_);
       item->depth = item->y + item->size;
       item->order = 100000 + d;
-      if (applyEdit(s, *item, spot, *composer_, r)) return;
+      if (applyEdit(s, *item, spot, *composer_, r)) return true;
     }
   }
 
@@ -251,10 +351,35 @@ class Builder {
       out.differences[d].edit = s.edit;
       out.differences[d].kind = (s.top ? *s.top : *s.bottom).kind;
       out.differences[d].tries = s.tries;
+      out.differences[d].detail = s.detail;
+      if (s.edit == EditKind::Recolour) {
+        const Item& a = *s.top;
+        const Item& b = *s.bottom;
+        const auto natural = composer_->naturalColours(a.kind);
+        auto has = [&](const Rgb& c) { return std::find(natural.begin(), natural.end(), c) != natural.end(); };
+        out.differences[d].naturalColour = has(a.c1) && has(b.c1);
+      }
     }
+    out.layout = composer_->layout();
+    out.staged = stage();
     out.objects = static_cast<int>(std::count_if(out.top.items.begin(), out.top.items.end(),
                                                  [](const Item& it) { return it.kind != Kind::Grass; }));
     return out;
+  }
+
+  // Every object of both copies checked against its support and its size.
+  Staged stage() const {
+    Staged st;
+    auto check = [&](const Item& it) {
+      if (!heldBy(it, *composer_)) ++st.offSupport, st.unheld.push_back(it.kind);
+      else if (!inScale(it, *composer_)) st.outOfScale.push_back(it.kind);
+    };
+    for (const auto& it : fillers_) check(it);
+    for (const auto& s : slots_) {
+      if (s.top) check(*s.top);
+      if (s.bottom) check(*s.bottom);
+    }
+    return st;
   }
 
   int level_;
@@ -268,6 +393,10 @@ class Builder {
 
 }  // namespace
 
+double levelProgress(int level) { return std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0); }
+
+int targetStrong(int level) { return static_cast<int>(std::lround(600 - 380 * levelProgress(level))); }
+
 std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius) {
   std::vector<std::vector<Circle>> areas;
   for (const auto& s : spots) {
@@ -278,7 +407,7 @@ std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int ra
   return areas;
 }
 
-const Theme& themeFor(int level, uint64_t seed) {
+ThemeChoice themeFor(int level, uint64_t seed) {
   // Every run of as many levels as there are themes shows each theme once, in
   // a shuffled order; a run never starts with the theme the run before ended on
   // (only its first two swap, so its own last theme stays put).
@@ -293,10 +422,21 @@ const Theme& themeFor(int level, uint64_t seed) {
   const int block = (level - 1) / n;
   std::vector<const Theme*> order = shuffled(block);
   if (block > 0 && order.front() == shuffled(block - 1).back()) std::swap(order[0], order[1]);
-  return *order[static_cast<size_t>((level - 1) % n)];
+  const Theme* theme = order[static_cast<size_t>((level - 1) % n)];
+  return {theme, block % theme->layouts()};
 }
 
-BuiltLevel buildLevel(int level, uint64_t seed) { return Builder(level, seed).build(); }
+BuiltLevel buildLevel(int level, uint64_t seed) {
+  // A level whose picture leaves some place without a fair edit is drawn anew
+  // from another salt (same spots); the first salts almost always pass.
+  for (uint64_t salt = 0;; ++salt) {
+    if (auto built = Builder(level, seed, salt).build()) return std::move(*built);
+    if (salt > 50) {
+      std::fprintf(stderr, "levelgen: level %d: no picture with five fair differences\n", level);
+      std::abort();
+    }
+  }
+}
 
 void redrawBoxes(Image& img, const Scene& scene, const std::vector<std::array<int, 4>>& boxes) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width(), img.height());

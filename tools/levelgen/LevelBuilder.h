@@ -10,6 +10,7 @@
 #include "tools/levelgen/DifferenceMeter.h"
 #include "tools/levelgen/Edit.h"
 #include "tools/levelgen/Image.h"
+#include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/Scene.h"
 #include "tools/levelgen/SpotPlanner.h"
 
@@ -19,8 +20,17 @@ class Theme;
 
 struct BuiltDifference {
   EditKind edit = EditKind::Missing;
+  Detail detail = Detail::Light;  // which detail, for a detail edit
   Kind kind = Kind::Rock;
-  int tries = 0;  // how many edits were drawn before this one passed
+  int tries = 0;         // how many edits were drawn before this one passed
+  bool naturalColour = true;  // a recolour keeps to its kind's own colours
+};
+
+// How a level's objects are staged, for the report.
+struct Staged {
+  int offSupport = 0;               // objects that nothing holds where they are drawn
+  std::vector<Kind> unheld;         // ... their kinds
+  std::vector<Kind> outOfScale;     // objects too big or too small for their kind there
 };
 
 struct BuiltLevel {
@@ -32,12 +42,26 @@ struct BuiltLevel {
   Image topImage, bottomImage;
   PairScore score;    // as the pack test measures it
   int objects = 0;    // objects in the top copy, small grass tufts aside
+  int layout = 0;     // which of its theme's layouts
+  Staged staged;      // over both copies
 };
+
+// The level's place on the difficulty curve: 0 at level 1, 1 at the last level.
+double levelProgress(int level);
+// Strong pixels a difference of the level aims at (gentle early, subtle late).
+int targetStrong(int level);
 
 // The areas of a level's differences in copy pixels (one, or two for a moved object).
 std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius);
 
-const Theme& themeFor(int level, uint64_t seed);
+struct ThemeChoice {
+  const Theme* theme = nullptr;
+  int layout = 0;
+};
+// Every run of as many levels as there are themes shows each theme once; a
+// theme's showings go round its layouts, so no layout serves more than
+// ceil(levels / themes / layouts) levels.
+ThemeChoice themeFor(int level, uint64_t seed);
 BuiltLevel buildLevel(int level, uint64_t seed);
 
 // Draws a scene at the given size (the copy scaled to fit).

@@ -76,7 +76,7 @@ bool writeLevelPictures(const BuiltLevel& level, const std::string& dir) {
   const Image thumb = renderImage(level.top, kThumbWidth, kThumbHeight);
   return writeFile(stem + "_top.png", encodePng(level.topImage)) &&
          writeFile(stem + "_bottom.png", encodePatchPng(level.topImage, level.bottomImage)) &&
-         writeFile(stem + "_thumb.png", encodePng(thumb));
+         writeFile(stem + "_thumb.png", encodePalettePng(thumb));
 }
 
 bool writeLevelIndex(const std::vector<LevelRecord>& levels, const std::string& dir, const std::string& site) {

@@ -1,5 +1,8 @@
 #include "tools/levelgen/PngWriter.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include <zlib.h>
 
 #include <cassert>
@@ -65,9 +68,10 @@ void filterRow(const uint8_t* row, const uint8_t* prev, size_t n, size_t bpp, st
   }
 }
 
-// Encodes rows of `channels` bytes per pixel (3: RGB, 4: RGBA) made by pixelAt.
+// Encodes rows of `channels` bytes per pixel (3: RGB, 4: RGBA, 1: an index
+// into `palette`, RGB triples) made by pixelAt.
 template <class PixelFn>
-std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt) {
+std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt, const std::vector<uint8_t>& palette = {}) {
   assert(w > 0 && h > 0);
   const size_t bpp = static_cast<size_t>(channels);
   const size_t rowBytes = static_cast<size_t>(w) * bpp;
@@ -98,14 +102,95 @@ std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt) {
   put32(ihdr, static_cast<uint32_t>(w));
   put32(ihdr, static_cast<uint32_t>(h));
   // 8 bits, RGB or RGBA, deflate, adaptive filters, no interlace
-  ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
+  ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(channels == 4 ? 6 : channels == 1 ? 3 : 2), 0, 0, 0});
   chunk(out, "IHDR", ihdr);
+  if (channels == 1) chunk(out, "PLTE", palette);
   chunk(out, "IDAT", packed);
   chunk(out, "IEND", {});
   return out;
 }
 
+// Median cut: the colours split, box by box along the widest channel, into
+// at most `size` boxes; each box's mean is a palette entry.
+std::vector<uint32_t> medianCut(std::vector<uint32_t> colours, size_t size) {
+  struct Box {
+    size_t begin, end;
+  };
+  auto channel = [](uint32_t c, int ch) { return static_cast<int>((c >> (16 - 8 * ch)) & 255); };
+  auto widest = [&](const Box& b, int& spread) {
+    int best = 0;
+    spread = -1;
+    for (int ch = 0; ch < 3; ++ch) {
+      int lo = 255, hi = 0;
+      for (size_t i = b.begin; i < b.end; ++i) lo = std::min(lo, channel(colours[i], ch)), hi = std::max(hi, channel(colours[i], ch));
+      if (hi - lo > spread) spread = hi - lo, best = ch;
+    }
+    return best;
+  };
+  std::vector<Box> boxes = {{0, colours.size()}};
+  while (boxes.size() < size) {
+    size_t pick = boxes.size();
+    int pickSpread = 0, pickChannel = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      if (boxes[i].end - boxes[i].begin < 2) continue;
+      int spread = 0;
+      const int ch = widest(boxes[i], spread);
+      // Weigh a box by its spread and its share of the pixels.
+      const int score = spread * static_cast<int>(std::min<size_t>(boxes[i].end - boxes[i].begin, 4096));
+      if (spread > 0 && score > pickSpread) pick = i, pickSpread = score, pickChannel = ch;
+    }
+    if (pick == boxes.size()) break;
+    Box b = boxes[pick];
+    std::sort(colours.begin() + static_cast<long>(b.begin), colours.begin() + static_cast<long>(b.end),
+              [&](uint32_t x, uint32_t y) { return channel(x, pickChannel) < channel(y, pickChannel); });
+    const size_t mid = (b.begin + b.end) / 2;
+    boxes[pick] = {b.begin, mid};
+    boxes.push_back({mid, b.end});
+  }
+  std::vector<uint32_t> palette;
+  for (const Box& b : boxes) {
+    uint64_t sum[3] = {0, 0, 0};
+    for (size_t i = b.begin; i < b.end; ++i)
+      for (int ch = 0; ch < 3; ++ch) sum[ch] += static_cast<uint64_t>(channel(colours[i], ch));
+    const uint64_t n = std::max<uint64_t>(1, b.end - b.begin);
+    palette.push_back(static_cast<uint32_t>((sum[0] / n) << 16 | (sum[1] / n) << 8 | (sum[2] / n)));
+  }
+  return palette;
+}
+
+uint8_t nearest(const std::vector<uint32_t>& palette, uint32_t c) {
+  int best = 0;
+  long bestD = 1L << 40;
+  for (size_t i = 0; i < palette.size(); ++i) {
+    long d = 0;
+    for (int sh = 0; sh <= 16; sh += 8) {
+      const long e = static_cast<long>((c >> sh) & 255) - static_cast<long>((palette[i] >> sh) & 255);
+      d += e * e;
+    }
+    if (d < bestD) bestD = d, best = static_cast<int>(i);
+  }
+  return static_cast<uint8_t>(best);
+}
+
 }  // namespace
+
+std::vector<uint8_t> encodePalettePng(const Image& img) {
+  std::vector<uint32_t> colours;
+  colours.reserve(static_cast<size_t>(img.width()) * img.height());
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) colours.push_back(img.at(x, y) & 0xFFFFFF);
+  // 128 colours: a thumbnail 150 pixels wide shows no more, and the pack stays in budget.
+  const std::vector<uint32_t> palette = medianCut(colours, 128);
+  std::vector<uint8_t> plte;
+  for (uint32_t c : palette) plte.insert(plte.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+  std::unordered_map<uint32_t, uint8_t> index;
+  return encode(img.width(), img.height(), 1, [&](int x, int y, uint8_t* px) {
+    const uint32_t c = img.at(x, y) & 0xFFFFFF;
+    auto it = index.find(c);
+    if (it == index.end()) it = index.emplace(c, nearest(palette, c)).first;
+    px[0] = it->second;
+  }, plte);
+}
 
 std::vector<uint8_t> encodePng(const Image& img) {
   return encode(img.width(), img.height(), 3, [&](int x, int y, uint8_t* px) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Staging.h"
 
 namespace ts::levelgen {
 
@@ -35,10 +37,15 @@ int defaultLayer(Kind k) {
   }
 }
 
-Zone zone(double y0, double y1, std::vector<KindChoice> kinds, double sizeTop, double sizeBottom) {
+Zone zone(double y0, double y1, uint16_t support, std::vector<KindChoice> kinds, double sizeTop, double sizeBottom) {
   Zone z;
-  z.y0 = y0, z.y1 = y1, z.kinds = std::move(kinds), z.sizeTop = sizeTop, z.sizeBottom = sizeBottom;
+  z.y0 = y0, z.y1 = y1, z.support = support, z.kinds = std::move(kinds), z.sizeTop = sizeTop, z.sizeBottom = sizeBottom;
   return z;
+}
+
+double Depth::at(double y) const {
+  if (y <= horizon) return far;
+  return far + (near - far) * std::min(1.0, (y - horizon) / std::max(1.0, 296 - horizon));
 }
 
 FillRule scatter(std::vector<KindChoice> kinds, double x0, double x1, double y0, double y1, int count, double sizeTop,
@@ -51,8 +58,9 @@ FillRule scatter(std::vector<KindChoice> kinds, double x0, double x1, double y0,
 }
 
 Placer::Placer(const std::vector<Item>& anchors) {
-  // Room for the anchor to grow when it is the one resized.
-  for (const auto& a : anchors) discs_.push_back({a.x, a.y, a.size * 1.35, true});
+  // Room for the anchor to grow when it is the one resized, and for whatever
+  // the spot holds if its edit is drawn again: nothing else covers a spot.
+  for (const auto& a : anchors) discs_.push_back({a.x, a.y, std::max(a.size * 1.35, 22.0), true});
 }
 
 bool Placer::clear(double x, double y, double r, double spacing, bool loose) const {
@@ -68,16 +76,14 @@ bool Placer::clear(double x, double y, double r, double spacing, bool loose) con
 }
 
 ZonedComposer::ZonedComposer(Scene base, Mood mood, std::vector<Zone> zones, std::vector<FillRule> fills,
-                             ColourFn colours, std::vector<Rgb> palette, uint8_t itemFlags)
+                             ColourFn colours, Depth depth, uint8_t itemFlags)
     : base_(std::move(base)),
       mood_(mood),
       zones_(std::move(zones)),
       fills_(std::move(fills)),
       colours_(std::move(colours)),
-      palette_(std::move(palette)),
-      itemFlags_(itemFlags) {
-  for (auto& c : palette_) c = mood_.apply(c);
-}
+      depth_(depth),
+      itemFlags_(itemFlags) {}
 
 Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng& rng) const {
   Item it;
@@ -96,65 +102,186 @@ Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng
   return it;
 }
 
-std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) const {
-  const Zone* zone = &zones_.back();
-  for (const auto& z : zones_)
-    if (p.y >= z.y0 && p.y < z.y1) {
-      zone = &z;
-      break;
-    }
-  const auto kind = pickKind(zone->kinds, edit, rng);
-  if (!kind) return std::nullopt;
-  const double t = std::clamp((p.y - zone->y0) / std::max(1.0, zone->y1 - zone->y0), 0.0, 1.0);
-  const double natural = (zone->sizeTop + (zone->sizeBottom - zone->sizeTop) * t) * kindInfo(*kind).scale;
-  // Small enough to stay inside the tap area, big enough to see the change.
-  const double size = std::clamp(natural * rng.uniform(0.92, 1.08), 12.0, 21.0);
-  return make(*kind, p.x, p.y, size, zone->layer, rng);
+void ZonedComposer::swapKinds(std::vector<KindChoice>& kinds, const std::vector<std::pair<Kind, Kind>>& swaps) {
+  for (auto& c : kinds)
+    for (const auto& [from, to] : swaps)
+      if (c.kind == from) {
+        c.kind = to;
+        break;
+      }
 }
 
-std::vector<Rgb> ZonedComposer::recolours(const Item& item, Rng& rng) const {
+void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) {
+  for (auto& z : zones_) swapKinds(z.kinds, swaps);
+  for (auto& f : fills_) swapKinds(f.kinds, swaps);
+}
+
+void ZonedComposer::setProgress(double t, uint64_t seed) {
+  density_ = 0.8 + 1.7 * t, progress_ = t;
+  // Each picture favours some of its kinds at the spots, so that the same
+  // difference does not come back level after level.
+  Rng r(seed);
+  favour_.resize(static_cast<size_t>(Kind::Count));
+  for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
+  // Half the kinds may show a detail edit in this picture: details spread over many kinds.
+  detailTurn_.resize(favour_.size());
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.65);
+}
+
+const Zone& ZonedComposer::zoneAt(double y) const {
+  for (const auto& z : zones_)
+    if (y >= z.y0 && y < z.y1) return z;
+  return y < zones_.front().y0 ? zones_.front() : zones_.back();
+}
+
+uint16_t ZonedComposer::supportAt(double, double y) const { return zoneAt(y).support; }
+
+std::vector<KindChoice> ZonedComposer::allZoneKinds() const {
+  std::vector<KindChoice> all;
+  for (const auto& z : zones_) all.insert(all.end(), z.kinds.begin(), z.kinds.end());
+  return all;
+}
+
+std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& kinds, Place p, EditKind edit, int layer,
+                                                double skySize, Rng& rng, bool air) const {
+  struct Fit {
+    Kind kind;
+    double weight, lo, hi, usual;
+  };
+  std::vector<Fit> fits;
+  double total = 0;
+  for (const auto& c : kinds) {
+    if (!canShow(c.kind, edit)) continue;
+    if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
+    Item probe;
+    probe.kind = c.kind, probe.x = p.x, probe.y = p.y;
+    // The size decides where a standing thing's base is: settle it in two rounds.
+    probe.size = std::clamp(usualSize(c.kind, kGround, p.y, *this), kAnchorMinSize, kAnchorMaxSize);
+    const uint16_t s0 = heldBy(probe, *this);
+    if (!s0) continue;
+    double usual = s0 == kSky || traits(c.kind).metres <= 0 ? skySize * kindInfo(c.kind).scale : usualSize(c.kind, s0, holdY(probe, s0), *this);
+    probe.size = std::clamp(usual, kAnchorMinSize, kAnchorMaxSize);
+    const uint16_t s = heldBy(probe, *this);
+    if (!s || (!air && s == kSky)) continue;
+    const auto range = sizeRange(probe, *this);
+    if (!range) continue;
+    const double lo = std::max(kAnchorMinSize, range->first * 1.04), hi = std::min(kAnchorMaxSize, range->second * 0.96);
+    if (lo > hi) continue;
+    if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
+    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
+    fits.push_back({c.kind, w, lo, hi, usual});
+    total += w;
+  }
+  if (fits.empty()) return std::nullopt;
+  double r = rng.uniform(0, total);
+  const Fit* f = &fits.back();
+  for (const auto& c : fits) {
+    if (r < c.weight) {
+      f = &c;
+      break;
+    }
+    r -= c.weight;
+  }
+  // Big in the first levels, smaller (and subtler) later, always within the kind's range.
+  // A detail is subtle by itself: its object stays big enough to show it.
+  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.55 - 0.45 * progress_, 1.0 - 0.35 * progress_);
+  const double size = f->lo + (f->hi - f->lo) * u;
+  Item it = make(f->kind, p.x, p.y, size, layer, rng);
+  if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
+  // Sizing changed the base a little: a thing that lost its footing is not offered.
+  if (!heldBy(it, *this) || !inScale(it, *this)) return std::nullopt;
+  return it;
+}
+
+std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) const {
+  const Zone& z = zoneAt(p.y);
+  const double t = std::clamp((p.y - z.y0) / std::max(1.0, z.y1 - z.y0), 0.0, 1.0);
+  const double skySize = z.sizeTop + (z.sizeBottom - z.sizeTop) * t;
+  if (auto it = stagedAnchor(z.kinds, p, edit, z.layer, skySize, rng)) return it;
+  // Nothing of this zone fits here: another kind of the picture that does.
+  if (auto it = stagedAnchor(allZoneKinds(), p, edit, -1, skySize, rng, z.support == kSky)) return it;
+  // Still nothing: another edit may find a kind here; an object that comes or
+  // goes takes the zone's own kind at the tap area's size (the report counts it).
+  if (edit != EditKind::Missing && edit != EditKind::Added) return std::nullopt;
+  const auto kind = pickKind(z.kinds, edit, rng);
+  if (!kind) return std::nullopt;
+  return make(*kind, p.x, p.y, std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize), z.layer, rng);
+}
+
+std::vector<Rgb> ZonedComposer::naturalColours(Kind k) const {
+  // The colour table lists a few colours per kind: enough draws find them all.
+  Rng r(mixSeed(0x5EED, static_cast<uint64_t>(k)));
   std::vector<Rgb> out;
-  for (int i = 0; i < 10; ++i) out.push_back(mood_.apply(colours_(item.kind, rng).c1));
-  // The builder takes the first far enough; the natural ones come first.
-  std::vector<Rgb> extra = palette_;
-  rng.shuffle(extra);
-  out.insert(out.end(), extra.begin(), extra.end());
+  for (int i = 0; i < 96; ++i) {
+    const Rgb c = mood_.apply(colours_(k, r).c1);
+    if (std::none_of(out.begin(), out.end(), [&](const Rgb& o) { return o == c; })) out.push_back(c);
+  }
   return out;
 }
 
-void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
-  if (rule.row) {
-    // A run of objects side by side along one line (a fence).
-    const auto kind = pickKind(rule.kinds, EditKind::Missing, rng);
-    if (!kind) return;
-    const double y = rng.uniform(rule.y0, rule.y1);
-    const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
-    const double size = (rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t) * kindInfo(*kind).scale;
-    double x = rng.uniform(rule.x0, std::max(rule.x0, rule.x1 - size * 1.9 * rule.count));
-    const Item first = make(*kind, x, y, size, rule.layer, rng);
-    for (int n = 0; n < rule.count; ++n, x += size * 1.9) {
-      if (!placer.clear(x, y, size, 0.3, false)) continue;
-      Item it = first;
-      it.x = x;
-      it.seed = static_cast<uint32_t>(rng.next());
-      items.push_back(it);
-      placer.take(x, y, size * 0.6);
-    }
-    return;
+std::vector<Rgb> ZonedComposer::recolours(const Item& item, Rng& rng) const {
+  // Only the kind's own natural colours: a pumpkin is never blue.
+  std::vector<Rgb> out = naturalColours(item.kind);
+  rng.shuffle(out);
+  return out;
+}
+
+double ZonedComposer::fillSize(Kind k, double x, double y, double skySize, Rng& rng) const {
+  Item probe;
+  probe.kind = k, probe.x = x, probe.y = y;
+  probe.size = std::max(2.0, usualSize(k, kGround, y, *this));
+  uint16_t s = heldBy(probe, *this);
+  if (!s) return 0;
+  probe.size = s == kSky || traits(k).metres <= 0 ? skySize * kindInfo(k).scale : usualSize(k, s, holdY(probe, s), *this);
+  probe.size *= rng.uniform(0.85, 1.15);
+  s = heldBy(probe, *this);
+  if (!s || !inScale(probe, *this)) return 0;
+  return probe.size;
+}
+
+void ZonedComposer::fillRow(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
+  // A run of objects side by side along one line (a fence).
+  const auto kind = pickKind(rule.kinds, EditKind::Missing, rng);
+  if (!kind) return;
+  const double y = rng.uniform(rule.y0, rule.y1);
+  const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
+  const double size = fillSize(*kind, 240, y, rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t, rng);
+  if (size < 3 || size > rule.maxSize) return;
+  const int count = std::max(1, static_cast<int>(std::lround(rule.count * density_)));
+  double x = rng.uniform(rule.x0, std::max(rule.x0, rule.x1 - size * 1.9 * count));
+  const Item first = make(*kind, x, y, size, rule.layer, rng);
+  for (int n = 0; n < count; ++n, x += size * 1.9) {
+    if (!placer.clear(x, y, size, 0.3, false)) continue;
+    Item it = first;
+    it.x = x;
+    it.seed = static_cast<uint32_t>(rng.next());
+    items.push_back(it);
+    placer.take(x, y, size * 0.6);
   }
-  for (int n = 0; n < rule.count; ++n) {
+}
+
+void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
+  if (rule.row) return fillRow(rule, items, placer, rng);
+  const int count = static_cast<int>(std::lround(rule.count * (rule.loose ? 1.0 : density_)));
+  for (int n = 0; n < count; ++n) {
     for (int attempt = 0; attempt < 30; ++attempt) {
       const auto kind = pickKind(rule.kinds, EditKind::Missing, rng);
       if (!kind) return;
       const double x = rng.uniform(rule.x0, rule.x1);
       double y = rng.uniform(rule.y0, rule.y1);
       const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
-      const double size =
-          (rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t) * kindInfo(*kind).scale * rng.uniform(0.85, 1.15);
-      if (!rule.surfaces.empty()) y = rng.pick(rule.surfaces) - size * 0.93;
+      const double skySize = (rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t) * rng.uniform(0.85, 1.15);
+      if (!rule.surfaces.empty()) {
+        // Stands on one of the lines: its size first, then its centre above the line.
+        const double line = rng.pick(rule.surfaces);
+        const double usual = usualSize(*kind, kSurface, line, *this) * rng.uniform(0.85, 1.15);
+        y = line - usual * 0.93;
+      }
+      const double size = fillSize(*kind, x, y, skySize, rng);
+      if (size < kMinFillSize || size > rule.maxSize) continue;
       if (!placer.clear(x, y, size, rule.spacing, rule.loose)) continue;
       Item it = make(*kind, x, y, size, rule.layer, rng);
-      if (!rule.surfaces.empty()) it.flags |= kOnSurface;
+      if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
       items.push_back(it);
       if (!rule.loose) placer.take(x, y, size);
       break;

@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/Mood.h"
+#include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
 
 namespace ts::levelgen {
@@ -30,6 +32,7 @@ using ColourFn = std::function<Colours(Kind, Rng&)>;
 
 struct Zone {
   double y0 = 0, y1 = 296;  // a place with y0 <= y < y1 belongs here
+  uint16_t support = 0;     // what the picture offers there (Support bits)
   std::vector<KindChoice> kinds;
   double sizeTop = 16, sizeBottom = 18;  // anchor size at y0 and at y1
   int layer = -1;                        // -1: the kind's own layer
@@ -41,6 +44,7 @@ struct FillRule {
   int count = 10;
   double sizeTop = 14, sizeBottom = 18;
   int layer = -1;                // -1: the kind's own layer
+  double maxSize = 46;           // nearer ones than this are left out (world-sized kinds)
   double spacing = 0.8;          // neighbours keep this share of their summed sizes apart
   bool loose = false;            // small detail: may overlap other objects, not anchors
   bool row = false;              // `count` objects of one kind side by side on one line
@@ -49,7 +53,9 @@ struct FillRule {
 
 // A zone, and a fill rule over the box x0..x1, y0..y1 (the other fields keep
 // their defaults until set).
-Zone zone(double y0, double y1, std::vector<KindChoice> kinds, double sizeTop, double sizeBottom);
+// The sizes only matter for sky things; the others take their size in the world.
+Zone zone(double y0, double y1, uint16_t support, std::vector<KindChoice> kinds, double sizeTop = 18,
+          double sizeBottom = 18);
 FillRule scatter(std::vector<KindChoice> kinds, double x0, double x1, double y0, double y1, int count, double sizeTop,
                  double sizeBottom, double spacing = 0.8);
 inline FillRule loosely(FillRule f) {
@@ -76,15 +82,46 @@ class Placer {
   std::vector<Disc> discs_;
 };
 
+// The picture's scale: pixels per metre from `far` at the horizon (and
+// above it) to `near` at the bottom edge.
+struct Depth {
+  double horizon = 0, far = 100, near = 100;
+  double at(double y) const;
+};
+
+// Spot objects stay inside the tap area and big enough to see.
+inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21;
+// Filling objects smaller than this are specks, left out.
+inline constexpr double kMinFillSize = 4;
+
 class ZonedComposer : public Composer {
  public:
   ZonedComposer(Scene base, Mood mood, std::vector<Zone> zones, std::vector<FillRule> fills, ColourFn colours,
-                std::vector<Rgb> palette, uint8_t itemFlags = 0);
+                Depth depth, uint8_t itemFlags = 0);
 
   Scene base() const override { return base_; }
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override;
   void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const override;
   std::vector<Rgb> recolours(const Item& item, Rng& rng) const override;
+  std::vector<Rgb> naturalColours(Kind k) const override;
+  uint16_t supportAt(double x, double y) const override;
+  double pixelsPerMetre(double y) const override { return depth_.at(y); }
+  int layout() const override { return layout_; }
+  void setLayout(int layout) override { layout_ = layout; }
+  void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
+  // More or fewer of the fill rules' objects (the levels grow busier).
+  void setProgress(double t, uint64_t seed) override;
+  double density() const { return density_; }
+
+  // An object of one of `kinds` centred on p, held there and sized as its kind
+  // is at that depth (and within the tap area's sizes); nothing when none fits.
+  // With `air` false, things that would only fly there are not offered.
+  std::optional<Item> stagedAnchor(const std::vector<KindChoice>& kinds, Place p, EditKind edit, int layer,
+                                   double skySize, Rng& rng, bool air = true) const;
+  // The swaps applied to one list of kinds.
+  static void swapKinds(std::vector<KindChoice>& kinds, const std::vector<std::pair<Kind, Kind>>& swaps);
+  // Every kind the picture's zones name, for places whose zone has none that fits.
+  std::vector<KindChoice> allZoneKinds() const;
 
   // An object of kind k in this picture's colours and light (layer -1: the kind's own).
   Item make(Kind k, double x, double y, double size, int layer, Rng& rng) const;
@@ -94,6 +131,13 @@ class ZonedComposer : public Composer {
   // The fill rules' objects, kept clear by `placer`.
   void fillWith(std::vector<Item>& items, Placer& placer, Rng& rng) const;
   void fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
+  void fillRow(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
+  // The size of kind k centred at (x, y) where it is held, or 0 when nothing holds it there.
+  double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
+  const Zone& zoneAt(double y) const;
+  double density_ = 1, progress_ = 0;
+  std::vector<double> favour_;  // per kind: how much this picture favours it at the spots
+  std::vector<bool> detailTurn_;  // per kind: whether it may show a detail edit here
 
  private:
   Scene base_;
@@ -101,8 +145,9 @@ class ZonedComposer : public Composer {
   std::vector<Zone> zones_;
   std::vector<FillRule> fills_;
   ColourFn colours_;
-  std::vector<Rgb> palette_;
+  Depth depth_;
   uint8_t itemFlags_;
+  int layout_ = 0;
 };
 
 }  // namespace ts::levelgen

@@ -2,6 +2,7 @@
 //
 //   levelgen --out DIR [--site URL] [--seed N] [--levels LIST] [--jobs N]
 //   levelgen --contact-sheet FILE.png [--levels LIST] [--scale S] [--columns N] [--tops-only]
+//   levelgen --report FILE.txt [--chart FILE.png]     (the pack's own copy: DIR/levels/report.txt)
 //
 // LIST is like "1-300" or "1,64,123". Both modes can run in one call.
 #include <algorithm>
@@ -17,13 +18,14 @@
 #include "tools/levelgen/ContactSheet.h"
 #include "tools/levelgen/PackWriter.h"
 #include "tools/levelgen/PngWriter.h"
+#include "tools/levelgen/Report.h"
 
 using namespace ts::levelgen;
 
 namespace {
 
 struct Options {
-  std::string out, sheet, site = "https://twinsight.example";
+  std::string out, sheet, report, chart, site = "https://twinsight.example";
   uint64_t seed = 20240611;
   std::vector<int> levels;
   int jobs = 0;
@@ -36,7 +38,8 @@ int usage(const char* why) {
   std::fprintf(stderr,
                "levelgen: %s\n"
                "usage: levelgen [--out DIR] [--contact-sheet FILE.png] [--site URL] [--seed N]\n"
-               "                [--levels LIST] [--jobs N] [--scale S] [--columns N] [--tops-only]\n",
+               "                [--levels LIST] [--jobs N] [--scale S] [--columns N] [--tops-only]\n"
+               "                [--report FILE.txt] [--chart FILE.png]\n",
                why);
   return 2;
 }
@@ -82,6 +85,10 @@ int main(int argc, char** argv) {
       o.out = v;
     } else if (arg == "--contact-sheet") {
       o.sheet = v;
+    } else if (arg == "--report") {
+      o.report = v;
+    } else if (arg == "--chart") {
+      o.chart = v;
     } else if (arg == "--site") {
       o.site = v;
     } else if (arg == "--seed") {
@@ -107,7 +114,8 @@ int main(int argc, char** argv) {
       return usage(("unknown option " + arg).c_str());
     }
   }
-  if (o.out.empty() && o.sheet.empty()) return usage("nothing to do: give --out or --contact-sheet");
+  if (o.out.empty() && o.sheet.empty() && o.report.empty() && o.chart.empty())
+    return usage("nothing to do: give --out, --contact-sheet, --report or --chart");
   if (o.levels.empty())
     for (int l = 1; l <= kLevelCount; ++l) o.levels.push_back(l);
   if (o.jobs == 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -115,6 +123,7 @@ int main(int argc, char** argv) {
   const auto t0 = std::chrono::steady_clock::now();
   const int n = static_cast<int>(o.levels.size());
   std::vector<LevelRecord> records(n);
+  std::vector<LevelStats> stats(n);
   std::vector<Image> cells(o.sheet.empty() ? 0 : n);
   std::mutex m;
   bool failed = false;
@@ -123,6 +132,7 @@ int main(int argc, char** argv) {
   runParallel(n, o.jobs, [&](int i) {
     const BuiltLevel level = buildLevel(o.levels[i], o.seed);
     records[i] = {level.level, level.theme, level.spots};
+    stats[i] = statsOf(level);
     const bool ok = o.out.empty() || writeLevelPictures(level, o.out);
     if (!o.sheet.empty()) cells[i] = contactCell(level, o.scale, o.topsOnly);
     std::lock_guard<std::mutex> lock(m);
@@ -143,6 +153,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelgen: only some levels drawn; the table and credits are written for all 300 only\n");
   if (!o.sheet.empty() && !writeFile(o.sheet, encodePng(contactSheet(cells, o.columns))))
     return std::fprintf(stderr, "levelgen: cannot write %s\n", o.sheet.c_str()), 1;
+  const std::string report = reportText(stats);
+  if (!o.out.empty() && n == kLevelCount && !writeFile(o.out + "/levels/report.txt", {report.begin(), report.end()}))
+    return std::fprintf(stderr, "levelgen: cannot write the report into %s\n", o.out.c_str()), 1;
+  if (!o.report.empty() && !writeFile(o.report, {report.begin(), report.end()}))
+    return std::fprintf(stderr, "levelgen: cannot write %s\n", o.report.c_str()), 1;
+  if (!o.chart.empty() && !writeFile(o.chart, encodePng(bandChart(bandFigures(stats)))))
+    return std::fprintf(stderr, "levelgen: cannot write %s\n", o.chart.c_str()), 1;
+  for (const auto& g : goals(stats))
+    std::printf("%-52s %-16s %-18s %s\n", g.name.c_str(), g.value.c_str(), g.target.c_str(), g.met ? "met" : "NOT MET");
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("levelgen: %d levels in %.1f s on %d threads; weakest difference: %s, %d strong pixels; "
               "fewest objects: %d, level %s\n",

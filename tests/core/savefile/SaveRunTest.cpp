@@ -63,6 +63,7 @@ class CutShort : public ::testing::TestWithParam<CutCase> {};
 // level is complete at the next start and the play button passes it by.
 TEST_P(CutShort, AfterAWinTheLevelStaysComplete) {
   Scratch scratch;
+  std::ofstream(scratch / "save.ini") << "[GLOBALES]\ntuto=0\n";  // the tutorial seen
   const std::string args = "--storage " + scratch.dir().string();
   const std::string script = kToLevel + kWinLevel1 + GetParam().ending;
   const GameRun first = GetParam().terminate ? runThenTerminate(scratch, script, args) : runGame(scratch, script, args);
@@ -104,7 +105,14 @@ TEST_P(DamagedSaveRun, PlaysAndSavesSoundly) {
   GetParam().check(run.state, scratch);
 }
 
-void writeSave(const Scratch& s, const std::string& text) { std::ofstream(s / "save.ini") << text; }
+// The damaged file, from a player who has seen the tutorial (`tuto` 0), so
+// that the script's taps reach the level.
+void writeSave(const Scratch& s, std::string text) {
+  const auto globals = text.find("[GLOBALES]\n");
+  if (globals == std::string::npos) text = "[GLOBALES]\ntuto=0\n" + text;
+  else text.insert(globals + 11, "tuto=0\n");
+  std::ofstream(s / "save.ini") << text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSaveRun,
@@ -159,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(ini.find("[Datos\n"), std::string::npos) << ini.substr(0, 200);
                      EXPECT_NE(compact(ini).find("\nmarcador=880\n"), std::string::npos);
                    }},
-        DamagedRun{"NotAFile", [](const Scratch& s) { fs::create_directory(s / "save.ini"); }, kToLevel + kMiss,
+        // A fresh start, so the tutorial shows: the back key ends it and saves.
+        DamagedRun{"NotAFile", [](const Scratch& s) { fs::create_directory(s / "save.ini"); }, kToLevel + "back\nwait 2\n",
                    [](const nlohmann::json& st, const Scratch& s) {
                      EXPECT_EQ(eventsOf(st, "box").size(), 1u);
                      EXPECT_TRUE(fs::is_directory(s / "save.ini.unreadable-1"));
@@ -173,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(boxes.size(), 1u);
                      EXPECT_EQ(boxes[0]["type"], "message");
                      EXPECT_EQ(st["globals"]["level"], 1);
-                     EXPECT_EQ(slurp(s / "save.ini.unreadable-1").substr(0, 21), "[GLOBALES]\nlevel=267\n");
+                     EXPECT_EQ(slurp(s / "save.ini.unreadable-1").substr(0, 28), "[GLOBALES]\ntuto=0\nlevel=267\n");
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 

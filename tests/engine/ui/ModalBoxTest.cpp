@@ -86,6 +86,29 @@ TEST_F(ModalBoxTest, HoveredButtonIsHighlighted) {
   EXPECT_EQ(canvas_.at(nx, ny), no);
 }
 
+// A question that destroys progress warns on its yes: a red face, where a
+// plain question's yes is green; the no is not drawn as the warning.
+TEST_F(ModalBoxTest, DestructiveQuestionShowsItsYesAsAWarning) {
+  ModalBox box;
+  box.text = "Delete all progress?";
+  box.question = true;
+  const std::vector<RectD> buttons = box.buttons(font());
+  ASSERT_EQ(buttons.size(), 2u);
+  auto [yx, yy] = facePoints(buttons[0])[0];
+  auto [nx, ny] = facePoints(buttons[1])[0];
+  paint(box);
+  const Canvas::Pixel plainYes = canvas_.at(yx, yy);
+  box.destructive = true;
+  EXPECT_EQ(box.buttons(font()).size(), 2u);
+  paint(box);
+  const Canvas::Pixel warningYes = canvas_.at(yx, yy), calmNo = canvas_.at(nx, ny);
+  EXPECT_GT(plainYes.g, plainYes.r) << "a plain yes is green";
+  EXPECT_GT(warningYes.r, warningYes.g + 80) << "a destructive yes is red";
+  EXPECT_GT(warningYes.r, warningYes.b + 80);
+  EXPECT_GT(distance(warningYes, calmNo), 100) << "the warning and the way out look alike";
+  EXPECT_LT(calmNo.r, calmNo.b + 20) << "the no of a destructive question is not a second warning";
+}
+
 TEST_F(ModalBoxTest, MessageHasOneCentredButtonUnderItsText) {
   ModalBox box;
   box.text = "Level: 12#Web: www.example.com #Author: Someone#Url: https://example.com/photo";

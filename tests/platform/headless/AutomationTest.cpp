@@ -51,6 +51,7 @@ TEST_F(Automation, FailingCommandsExitWithTheirLine) {
       {"until rNowhere max 10\n", "script line 1: screen rNowhere not reached in 10 frames"},
       {"answer maybe\n", "answer takes yes or no"},
       {"network sideways\n", "expected on or off"},
+      {"open rNowhere\n", "script line 1: open takes the name of a screen"},
   };
   for (const Case& c : cases) {
     const auto run = runGame(scratch, c.script);

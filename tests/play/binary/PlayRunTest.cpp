@@ -2,6 +2,8 @@
 // the play button, a clean win of level 1 and the results, saved to disk.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "GameProcess.h"
 
 namespace ts::test {
@@ -9,6 +11,8 @@ namespace {
 
 TEST(PlayRun, AFirstCleanWinIsSavedWithItsStatistics) {
   Scratch scratch;
+  // The tutorial seen already (its own tests show it on a first start).
+  std::ofstream(scratch / "save.ini") << "[GLOBALES]\ntuto=0\n";
   // Level 1's five differences, alternating the copies.
   const std::string script =
       "until rStart\n"
@@ -48,6 +52,41 @@ TEST(PlayRun, AFirstCleanWinIsSavedWithItsStatistics) {
   std::erase(ini, ' ');
   for (const char* line : {"\nmarcador=640\n", "\nup=1\n", "\nlevel=2\n", "\nok=5\n", "\n01=2\n"})
     EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini.substr(0, 300);
+}
+
+// A first start through the binary: the tutorial, closed; then the magnifier
+// dragged by the raw position, which headless runs give as the logical one.
+TEST(PlayRun, AFirstStartShowsTheTutorialAndThenTheMagnifierPans) {
+  Scratch scratch;
+  const std::string script =
+      "until rStart\n"
+      "tap 240 420\n"
+      "until rPlay max 30\n"
+      "wait 2\n"
+      "state " + (scratch / "tutorial.json").string() + "\n"
+      "tap 240 86\n"
+      "wait 122\n"
+      "tap 120 706\n"
+      "down 300 200\n"
+      "wait 12\n"
+      "move 260 170\n";
+  const GameRun run = runGame(scratch, script, "--storage " + scratch.dir().string());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const nlohmann::json tutorial = nlohmann::json::parse(slurp(scratch / "tutorial.json"));
+  EXPECT_EQ(tutorial["globals"]["play"], 99);
+  EXPECT_EQ(tutorial["globals"]["back"], 2);
+  const auto& s = run.state;
+  EXPECT_EQ(s["globals"]["tuto"], 0);
+  EXPECT_EQ(s["globals"]["zoom"], 1);
+  EXPECT_EQ(s["pointer"]["deviceX"], 260);
+  EXPECT_EQ(s["pointer"]["deviceY"], 170);
+  EXPECT_EQ(s["views"][1]["region"], (nlohmann::json{40, 38, 240, 148}));
+  EXPECT_EQ(s["views"][2]["region"], (nlohmann::json{40, 342, 240, 148}));
+  EXPECT_EQ(s["globals"]["play"], 0) << "held past the guard";
+  std::string ini = slurp(scratch / "save.ini");
+  std::erase(ini, ' ');
+  for (const char* line : {"\ntuto=0\n", "\nfirstzoom=0\n"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
 }
 
 }  // namespace

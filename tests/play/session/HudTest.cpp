@@ -106,6 +106,9 @@ std::string creditText(int level) {
     std::stringstream fields(line);
     for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
     if (f.size() < 4) f.resize(4);
+    // The pack's "{site}" is the deployment's site.
+    for (std::string* text : {&f[1], &f[3]})
+      if (text->rfind("{site}", 0) == 0) text->replace(0, 6, "https://twinsight.example");
     return "Level: " + f[0] + "#Web: " + f[1] + " #Author: " + f[2] + "#Url: " + f[3] + ")";
   }
   return "";

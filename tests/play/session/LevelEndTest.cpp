@@ -2,6 +2,10 @@
 // to what comes before the results, the results panel and its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Sprite.h"
 #include "play/LevelEnd.h"
 #include "tests/play/session/PlaySession.h"
 
@@ -201,6 +205,42 @@ TEST(Results, AfterALossOfferRetryAndKeepTheLevel) {
   EXPECT_EQ(p.missCount(1), 0);
   EXPECT_EQ(p.count("o0"), 2);
   EXPECT_EQ(p.count("oWin"), 0);
+}
+
+// The frames of the results' stars as drawn in the last frame, left to right.
+std::vector<int> starFrames(PlaySession& p) {
+  std::vector<std::pair<double, int>> stars;
+  for (const DrawCmd& c : p.g.rt().drawList().commands())
+    if (c.kind == DrawCmd::Kind::Sprite && c.sprite && c.sprite->name() == "sResultStar")
+      stars.emplace_back(c.x, c.frame);
+  std::sort(stars.begin(), stars.end());
+  std::vector<int> frames;
+  for (auto& s : stars) frames.push_back(s.second);
+  return frames;
+}
+
+// The stars count the misses of the attempt; none are lit after a loss.
+TEST(Results, StarsShowTheMissesOfTheAttempt) {
+  struct Case {
+    int misses;
+    bool win;
+    std::vector<int> stars;  // 1 lit, 0 unlit
+  };
+  for (const Case& c :
+       {Case{0, true, {1, 1, 1}}, Case{1, true, {1, 1, 0}}, Case{2, true, {1, 0, 0}}, Case{3, false, {0, 0, 0}}}) {
+    PlaySession p;
+    p.open(1);
+    p.waitBanner();
+    for (int i = 0; i < c.misses; ++i) {
+      p.tap(i % 2 ? kBlankBottom : kBlankTop);
+      p.wait(30);
+    }
+    if (c.win) findOnLevel1(p, {1, 2, 3, 4, 5});
+    EXPECT_TRUE(starFrames(p).empty()) << c.misses << " misses: stars before the results";
+    p.wait(92);
+    ASSERT_EQ(p.count("oWin"), 1) << c.misses << " misses";
+    EXPECT_EQ(starFrames(p), c.stars) << c.misses << " misses";
+  }
 }
 
 TEST(Results, NextOpensTheFollowingUnfinishedLevel) {

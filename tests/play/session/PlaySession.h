@@ -31,10 +31,24 @@ inline void oneMissLeft(GameState& g, int level) {
   g.setGrid(level, row::kMissCount, 2);
 }
 
+// The save file of `setup` with the tutorial already seen, unless it says otherwise:
+// the play screen then opens on the level itself.
+inline GameSession::Setup tutorialSeen(GameSession::Setup setup) {
+  std::string& ini = setup.saveIni;
+  if (ini.find("tuto=") != std::string::npos) return setup;
+  const std::string section = "[GLOBALES]\n";
+  const size_t at = ini.find(section);
+  if (at == std::string::npos) ini = section + "tuto=0\n" + ini;
+  else ini.insert(at + section.size(), "tuto=0\n");
+  return setup;
+}
+
 class PlaySession {
  public:
-  explicit PlaySession(const GameSession::Setup& setup = {}, const std::function<void(Runtime&)>& extend = {})
-      : g(setup, extend) {
+  // `extend`: set-up of the test's own; `config`: another deployment settings file (--config FILE).
+  explicit PlaySession(const GameSession::Setup& setup = {}, const std::function<void(Runtime&)>& extend = {},
+                       const std::string& config = "")
+      : g(tutorialSeen(setup), extend, "", config) {
     g.run("until rStart");
   }
 
@@ -50,6 +64,10 @@ class PlaySession {
   void waitBanner() { g.run("wait 120"); }
 
   void tap(Vec2 p) { g.run("tap " + num(p.x) + " " + num(p.y)); }
+  void down(Vec2 p) { g.run("down " + num(p.x) + " " + num(p.y)); }
+  void move(Vec2 p) { g.run("move " + num(p.x) + " " + num(p.y)); }
+  void up() { g.run("up"); }
+  void back() { g.run("back"); }
   void wait(int frames) { g.run("wait " + std::to_string(frames)); }
 
   // The event lists of the game session (see tests/support/GameSession.h).
@@ -60,6 +78,15 @@ class PlaySession {
   std::vector<std::string> sounds() const { return g.sounds(); }
 
   std::vector<Instance*> all(const std::string& object) { return g.rt().all(object); }
+  std::vector<std::string> screens() const { return g.screens(); }
+  // An instance's field as the automation state shows it.
+  nlohmann::json field(const std::string& object, const std::string& name) const {
+    const nlohmann::json state = g.state();
+    for (auto& i : state["instances"])
+      if (i["object"] == object) return i["fields"][name];
+    return nullptr;
+  }
+  const View& view(int i) { return g.rt().views()[i]; }
   int count(const std::string& object) { return g.rt().count(object); }
   Instance* find(const std::string& object) { return g.rt().find(object); }
   int pending(const std::string& action) { return control()->framesLeft(action); }

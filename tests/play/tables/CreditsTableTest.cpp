@@ -31,6 +31,16 @@ TEST(CreditsTable, MessageShowsFourLines) {
             "Level: 12#Web: https://site.example #Author: Ana Ruiz#Url: https://site.example/p/12)");
 }
 
+TEST(CreditsTable, TheSiteMarkStandsForTheDeploymentsSite) {
+  const Credit c = CreditsTable::withSite({"{site}", "A", "{site}/levels/007"}, "https://games.example");
+  EXPECT_EQ(c.site, "https://games.example");
+  EXPECT_EQ(c.link, "https://games.example/levels/007");
+  // Only at the start: a pack with sites of its own keeps them.
+  const Credit own = CreditsTable::withSite({"https://photos.example", "B", "https://photos.example/{site}"}, "x");
+  EXPECT_EQ(own.site, "https://photos.example");
+  EXPECT_EQ(own.link, "https://photos.example/{site}");
+}
+
 TEST(CreditsTable, ThePackCreditsEveryLevel) {
   const CreditsTable& t = CreditsTable::of(TS_DATA_DIR);
   for (int level = 1; level <= 300; ++level) ASSERT_TRUE(t.credit(level)) << level;

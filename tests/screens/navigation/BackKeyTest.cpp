@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The options overlay, left through its menu button: the key navigates again.
                       KeyCase{"OverlayLeftOnLevels", "rLevel", 1, kHome, {}, 0},
                       KeyCase{"OverlayLeftOnStart", "rStart", 1, kNone, {}, 0, 1},
-                      // On the play screen the overlay closes itself.
-                      KeyCase{"OverlayOnPlay", "rPlay", 1, kNone, {}, 1},
+                      // On the play screen the key closes the overlay, silently.
+                      KeyCase{"OverlayOnPlay", "rPlay", 1, kNone, {}, 0},
                       KeyCase{"MagnifierOnPlay", "rPlay", 30, kNone, {}, 30},
                       KeyCase{"ResultsPendingOnPlay", "rPlay", 99, kNone, {}, 99},
                       KeyCase{"ResultsPendingOnStats", "rStat", 99, kNone, {}, 99}),
@@ -88,7 +88,7 @@ TEST(BackKey, DoesNothingOnTheSplash) {
 // panel is up it goes home.
 TEST(BackKey, WaitsForTheResultsPanel) {
   GameSession::Setup setup;
-  setup.saveIni = saveFile("level=1\n", gridWith(1, 0, 2));  // one life left
+  setup.saveIni = saveFile("level=1\ntuto=0\n", gridWith(1, 0, 2));  // one life left
   MenuSession m(setup);
   m.open("rPlay");
   m.wait(121);  // the level banner

@@ -1,5 +1,6 @@
-// The pack's fonts point at real files of the intended faces, and a face that
-// is not installed makes the lookup fail with a message saying which.
+// The pack's fonts are copies inside the pack of the intended faces, with
+// their licences, and a face that is not installed makes the lookup fail with
+// a message saying which.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -50,10 +51,14 @@ TEST_P(EveryFont, NamesAnInstalledFaceWithACjkFallback) {
   const auto ini = loadManifest("fonts.ini");
   ASSERT_TRUE(ini);
   const std::string section = std::string("font:") + c.name;
-  const std::string file = valueOf(*ini, section, "file");
-  const std::string fallback = valueOf(*ini, section, "fallback");
-  ASSERT_TRUE(fs::path(file).is_absolute() && fs::is_regular_file(file)) << file;
-  ASSERT_TRUE(fs::path(fallback).is_absolute() && fs::is_regular_file(fallback)) << fallback;
+  const fs::path fileRel = valueOf(*ini, section, "file");
+  const fs::path fallbackRel = valueOf(*ini, section, "fallback");
+  // Relative: the pack works on a machine without the font packages.
+  ASSERT_TRUE(fileRel.is_relative() && fallbackRel.is_relative()) << fileRel << " " << fallbackRel;
+  const std::string file = (packDir() / fileRel).string();
+  const std::string fallback = (packDir() / fallbackRel).string();
+  ASSERT_TRUE(fs::is_regular_file(file)) << file;
+  ASSERT_TRUE(fs::is_regular_file(fallback)) << fallback;
   EXPECT_GT(std::stoi(valueOf(*ini, section, "size", "0")), 0);
   const Face face = faceOf(file);
   EXPECT_EQ(face.family, c.family);
@@ -65,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Pack, EveryFont,
                          ::testing::Values(FontCase{"font0", "DejaVu Sans", false}, FontCase{"font1", "DejaVu Sans", true},
                                            FontCase{"font4", "DejaVu Sans", true}),
                          [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+
+TEST(PackFonts, EveryFontFileComesWithItsPackagesLicence) {
+  const fs::path dir = packDir() / "fonts";
+  int fonts = 0, licences = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string ext = e.path().extension().string();
+    if (ext == ".ttf" || ext == ".ttc") ++fonts;
+    if (ext == ".copyright") {
+      ++licences;
+      EXPECT_GT(fs::file_size(e.path()), 200u) << e.path();
+    }
+  }
+  EXPECT_EQ(fonts, 3);
+  EXPECT_GE(licences, 2);  // one per Debian package: DejaVu and WenQuanYi
+  EXPECT_TRUE(fs::is_regular_file(dir / "fonts-dejavu-core.copyright"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "fonts-wqy-microhei.copyright"));
+}
 
 TEST(FontLookup, AFamilyThatIsNotInstalledIsNotSubstituted) {
   EXPECT_EQ(findFontFile("No Such Family Twinsight", "Book"), "");

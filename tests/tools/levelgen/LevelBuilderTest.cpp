@@ -36,7 +36,8 @@ TEST_F(FirstLevels, EveryThemeAppearsInTheFirstRun) {
 }
 
 TEST_F(FirstLevels, PicturesAreDenseWithObjects) {
-  for (const auto& l : *levels_) EXPECT_GE(l.objects, 40) << "level " << l.level << " (" << l.theme << ")";
+  // The first levels are the gentlest: fewer objects than later ones, but never a bare picture.
+  for (const auto& l : *levels_) EXPECT_GE(l.objects, 30) << "level " << l.level << " (" << l.theme << ")";
 }
 
 TEST_F(FirstLevels, EachLevelMixesKindsOfEdit) {
@@ -84,7 +85,7 @@ TEST(LevelBuilder, SameLevelAndSeedGiveTheSameBytes) {
 
 TEST(LevelBuilder, ThemesFollowEachOtherWithoutRepeating) {
   for (int l = 2; l <= kLevelCount; ++l)
-    EXPECT_NE(themeFor(l, kSeed).name(), themeFor(l - 1, kSeed).name()) << "levels " << l - 1 << " and " << l;
+    EXPECT_NE(themeFor(l, kSeed).theme->name(), themeFor(l - 1, kSeed).theme->name()) << "levels " << l - 1 << " and " << l;
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(PackCredits, OneHonestRowPerLevel) {
     for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
     ASSERT_EQ(f.size(), 4u) << lines[static_cast<size_t>(l - 1)];
     EXPECT_EQ(f[0], std::to_string(l));
-    EXPECT_EQ(f[1].rfind("http", 0), 0u) << f[1];
+    EXPECT_TRUE(f[1] == "{site}" || f[1].rfind("http", 0) == 0) << f[1];
     EXPECT_EQ(f[2].rfind("Twinsight levelgen (", 0), 0u) << f[2];
     EXPECT_EQ(f[2].back(), ')');
     char tail[32];

@@ -33,9 +33,33 @@ void hudPlate(cairo_t* cr, IconFn badgeIcon, const ButtonColours& badge) {
   widget::lifted(cr, [&](cairo_t* c) { badgeIcon(c, 13, 10.5, 13, pal::white); });
 }
 
+// The lives plate holds three dim heart sockets where the game draws the
+// hearts left, so a lost life shows as an empty socket. The game stretches
+// this plate 1.3 times in width (play/HudLayout.h, centred at x 218, y 640,
+// hearts 26 wide from (189, 618)): the sockets are narrowed to match.
+void lifeSockets(cairo_t* cr) {
+  constexpr double kStretch = 1.3, kPlateX = 218, kPlateY = 640, kHeart = 26, kFirstX = 189, kTopY = 618;
+  for (int i = 0; i < 3; ++i) {
+    const double screenX = kFirstX + kHeart * (i + 0.5), screenY = kTopY + kHeart / 2;
+    cairo_save(cr);
+    cairo_translate(cr, 48 + (screenX - kPlateX) / kStretch, 32 + screenY - kPlateY);
+    cairo_scale(cr, 1 / kStretch, 1);
+    icon::heart(cr, 0, 0.5, 24, pal::white.withAlpha(0.16));
+    icon::heart(cr, 0, 1, 19, pal::ink.withAlpha(0.55));
+    cairo_restore(cr);
+  }
+}
+
 void hudButton(cairo_t* cr, IconFn drawIcon, const ButtonColours& colours) {
   const auto face = widget::roundButton(cr, 48, 32, 26, colours);
   widget::lifted(cr, [&](cairo_t* c) { drawIcon(c, face.x, face.y, 34, pal::white); });
+}
+
+// The hint button carries the number of hints left on its face: the bulb is
+// pressed into the gold, so the game's white number reads over it.
+void hintButton(cairo_t* cr) {
+  const auto face = widget::roundButton(cr, 48, 32, 26, buttons::gold);
+  icon::bulb(cr, face.x, face.y, 40, pal::orangeDark.withAlpha(0.45));
 }
 
 void levelBanner(cairo_t* cr) {
@@ -86,10 +110,13 @@ void addPlaySprites(std::vector<SpriteDef>& out) {
   out.push_back(centred("sHud", 96, 64, 5, [](cairo_t* cr, int k) {
     switch (k) {
       case 0: hudPlate(cr, icon::star, buttons::gold); break;
-      case 1: hudPlate(cr, icon::heart, buttons::coral); break;
+      case 1:
+        hudPlate(cr, icon::heart, buttons::coral);
+        lifeSockets(cr);
+        break;
       case 2: hudPlate(cr, icon::eye, buttons::teal); break;
       case 3: hudButton(cr, icon::gear, buttons::teal); break;
-      default: hudButton(cr, icon::bulb, buttons::gold); break;
+      default: hintButton(cr); break;
     }
   }));
   out.push_back(centred("sLife", 26, 26, 1, [](cairo_t* cr, int) {

@@ -7,7 +7,7 @@ namespace artgen {
 // The medal: a rosette of radius r centred on (cx, cy), with ribbon tails
 // hanging below it when `tails`.
 void drawMedal(cairo_t* cr, double cx, double cy, double r, bool won, bool tails);
-// Three stars in a row, the middle one larger, lit when `won`.
-void drawResultStars(cairo_t* cr, double cx, double cy, bool won);
+// One star of the results, `s` pixels across, centred on (x, y).
+void drawResultStar(cairo_t* cr, double x, double y, double s, bool lit);
 
 }  // namespace artgen

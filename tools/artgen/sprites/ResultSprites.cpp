@@ -87,24 +87,21 @@ void drawMedal(cairo_t* cr, double cx, double cy, double r, bool won, bool tails
                Shadow{pal::ink.withAlpha(0.5), 2, 0, 2});
 }
 
-void drawResultStars(cairo_t* cr, double cx, double cy, bool won) {
-  for (int i = -1; i <= 1; ++i) {
-    const double s = i == 0 ? 50 : 38, x = cx + i * 50, y = cy - (i == 0 ? 8 : 0);
-    withShadow(cr, [&](cairo_t* d) {
-      cairo_new_path(d);
-      shape::star(d, x, y + s * 0.04, s * 0.48, s * 0.22);
-      cairo_set_line_join(d, CAIRO_LINE_JOIN_ROUND);
-      if (won) {
-        shape::strokeWith(d, pal::orangeDark, s * 0.12);
-        shape::setVertical(d, y - s / 2, y + s / 2, pal::yellow.lighter(0.3), pal::gold);
-        cairo_fill(d);
-      } else {
-        shape::strokeWith(d, pal::ink.withAlpha(0.6), s * 0.12);
-        shape::setColour(d, pal::navyLight);
-        cairo_fill(d);
-      }
-    }, Shadow{pal::ink.withAlpha(0.45), 2.5, 0, 2});
-  }
+void drawResultStar(cairo_t* cr, double x, double y, double s, bool lit) {
+  withShadow(cr, [&](cairo_t* d) {
+    cairo_new_path(d);
+    shape::star(d, x, y + s * 0.04, s * 0.48, s * 0.22);
+    cairo_set_line_join(d, CAIRO_LINE_JOIN_ROUND);
+    if (lit) {
+      shape::strokeWith(d, pal::orangeDark, s * 0.12);
+      shape::setVertical(d, y - s / 2, y + s / 2, pal::yellow.lighter(0.3), pal::gold);
+      cairo_fill(d);
+    } else {
+      shape::strokeWith(d, pal::ink.withAlpha(0.6), s * 0.12);
+      shape::setColour(d, pal::navyLight);
+      cairo_fill(d);
+    }
+  }, Shadow{pal::ink.withAlpha(0.45), 2.5, 0, 2});
 }
 
 void addResultSprites(std::vector<SpriteDef>& out) {
@@ -112,19 +109,28 @@ void addResultSprites(std::vector<SpriteDef>& out) {
   out.push_back(topLeft("sResults", 308, 480, 2, [](cairo_t* cr, int k) {
     const bool won = k == 1;
     widget::panel(cr, 6, 56, 296, 418, 30, won ? hex(0x1F8A9A) : hex(0x3A5A8C), pal::navy);
-    // The ribbon behind the emblem, the emblem, the stars.
+    // The emblem, and under it a ribbon that says how the attempt went; the
+    // game draws the stars between the ribbon and the buttons.
+    drawMedal(cr, 154, 68, 50, won, false);
     withShadow(cr, [&](cairo_t* d) {
       cairo_new_path(d);
-      shape::roundedRect(d, 18, 112, 272, 40, 10);
-      shape::setVertical(d, 112, 152, won ? pal::yellow : hex(0x8A98AE), won ? pal::orange : hex(0x5D6B85));
+      shape::roundedRect(d, 18, 120, 272, 38, 10);
+      shape::setVertical(d, 120, 158, won ? pal::yellow : hex(0x8A98AE), won ? pal::orange : hex(0x5D6B85));
       cairo_fill_preserve(d);
       shape::strokeWith(d, won ? pal::orangeDark : hex(0x3E4A60), 2);
     }, Shadow{pal::ink.withAlpha(0.4), 3, 0, 3});
-    drawMedal(cr, 154, 82, 56, won, false);
-    drawResultStars(cr, 154, 188, won);
+    const char* word = won ? "LEVEL CLEAR!" : "OUT OF LIVES";
+    TextLook look;
+    look.size = text::fit(cr, word, 26, 240);
+    look.outline = won ? pal::orangeDark : hex(0x3E4A60);
+    look.outlineWidth = 2;
+    look.shadow = Shadow{pal::ink.withAlpha(0.35), 2, 0, 2};
+    text::draw(cr, word, 154, 139, look);
     // The buttons stand at y 255, 335 and 415 of the panel.
     widget::insetPlate(cr, 26, 216, 256, 240, 24, 0.35);
   }));
+  // One star of the results, 0 unlit and 1 lit; the game draws three.
+  out.push_back(centred("sResultStar", 64, 64, 2, [](cairo_t* cr, int k) { drawResultStar(cr, 32, 31, 50, k == 1); }));
   out.push_back(centred("sNext", 224, 70, 1, [](cairo_t* cr, int) {
     resultButton(cr, buttons::green, "Next",
                  [](cairo_t* c, double x, double y, double s) { icon::arrow(c, x, y, s, pal::white, icon::Dir::Right); });

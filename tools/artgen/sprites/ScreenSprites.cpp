@@ -37,8 +37,23 @@ void splash(cairo_t* cr) {
   mark::foundRing(cr, 175, 202, 26);
   mark::lens(cr, 330, 210, 150);
   drawLogo(cr, 240, 520, 84, 440);
-  // A row of five rings: the five differences of every level.
+  // A row of five rings, the five differences of every level: the splash
+  // fills them one by one (sSplashDot) while the game loads.
   for (int i = 0; i < 5; ++i) mark::foundRing(cr, 160 + i * 40, 610, 12);
+}
+
+// What fills a splash ring: a gold dot with a small gloss.
+void splashDot(cairo_t* cr) {
+  withShadow(cr, [](cairo_t* d) {
+    cairo_new_path(d);
+    shape::circle(d, 12, 12, 7.5);
+    shape::setVertical(d, 4.5, 19.5, pal::yellow.lighter(0.3), pal::gold);
+    cairo_fill(d);
+    cairo_new_path(d);
+    shape::circle(d, 10, 9.5, 2.5);
+    shape::setColour(d, pal::white.withAlpha(0.7));
+    cairo_fill(d);
+  }, Shadow{pal::orangeDark.withAlpha(0.6), 1.5, 0, 0});
 }
 
 void statsPanel(cairo_t* cr) {
@@ -121,6 +136,7 @@ void addScreenSprites(std::vector<SpriteDef>& out) {
     ground::rays(cr, 240, 360, 600, 16, pal::yellow.withAlpha(0.1));
   }, true));
   out.push_back(topLeft("sSplash", kW, kH, 1, [](cairo_t* cr, int) { splash(cr); }, true));
+  out.push_back(centred("sSplashDot", 24, 24, 1, [](cairo_t* cr, int) { splashDot(cr); }));
   out.push_back(topLeft("sCartel", kW, 150, 4, [](cairo_t* cr, int k) {
     if (k == 0) {
       drawLogo(cr, 240, 78, 76, 440);

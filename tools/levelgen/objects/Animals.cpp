@@ -181,6 +181,22 @@ TS_ART(owl) {
   ellipse(cr, -10.5, 4, 3.5, 9);
   ellipse(cr, 10.5, 4, 3.5, 9);
   fill(cr, darken(it.c1, 0.22));
+  if (it.face) {  // asleep: both eyes shut under their lids
+    circle(cr, -5, -6, 5.5);
+    circle(cr, 5, -6, 5.5);
+    fill(cr, darken(it.c1, 0.3));
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_new_path(cr);
+      cairo_arc(cr, s * 5, -7, 3.4, 0.3, M_PI - 0.3);
+      stroke(cr, kInk, 1.4);
+    }
+    polygon(cr, {-1.8, -3, 1.8, -3, 0, 1});
+    fill(cr, {0.95, 0.62, 0.2});
+    ellipse(cr, -3.5, 17.5, 2.5, 1.3);
+    ellipse(cr, 3.5, 17.5, 2.5, 1.3);
+    fill(cr, {0.95, 0.62, 0.2});
+    return;
+  }
   circle(cr, -5, -6, 5.5);
   circle(cr, 5, -6, 5.5);
   fill(cr, lighten(it.c2, 0.3));

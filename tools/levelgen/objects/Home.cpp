@@ -101,10 +101,10 @@ TS_ART(frame) {
 
 TS_ART(books) {
   Rng r(it.seed);
-  const int n = 3 + it.variant;
+  const int n = 3 + it.variant + it.count;
   const Rgb cs[3] = {it.c1, it.c2, it.c3};
   double x = -16;
-  const double w = 32.0 / n;
+  const double w = 32.0 / (3 + it.variant);  // another book stands beside the row, not squeezed in
   groundShadow(cr, 0, 18.5, 16, 1.6, light);
   for (int i = 0; i < n; ++i) {
     const double h = 28 + r.uniform(-4, 5);

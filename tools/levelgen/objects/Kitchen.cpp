@@ -259,6 +259,9 @@ TS_ART(plate) {
 
 TS_ART(fruitBowl) {
   groundShadow(cr, 1, 17.5, 16, 2.4, light);
+  if (it.count) {  // one more on top of the heap
+    oneFruit(cr, it.variant == 0 ? 4 : 1, 3, -13, 7);
+  }
   if (it.variant == 0) {
     oneFruit(cr, 0, -7, -2, 7.5);
     oneFruit(cr, 0, 6, -3, 7.5);

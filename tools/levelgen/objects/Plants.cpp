@@ -128,6 +128,7 @@ TS_ART(flower) {
   const double cy = -6;
   const int n = it.variant == 1 ? 11 : it.variant == 2 ? 4 : 5;
   for (int i = 0; i < n; ++i) {
+    if ((it.parts & 1) && i < (n + 1) / 2) continue;  // petals fallen
     const double a = 2 * M_PI * i / n + (it.variant == 2 ? M_PI / 4 : 0);
     cairo_save(cr);
     cairo_translate(cr, std::cos(a) * (it.variant == 2 ? 5.5 : 6.5), cy + std::sin(a) * (it.variant == 2 ? 5.5 : 6.5));

@@ -35,6 +35,7 @@ TS_ART(snowman) {
   fill(cr, kInk);
   polygon(cr, {0, -6.5, 6, -5.5, 0, -4.8});
   fill(cr, {0.98, 0.55, 0.15});
+  if (it.parts & 1) return;  // the hat blew away
   if (it.variant == 1) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, -11.5, 6, M_PI, 2 * M_PI);

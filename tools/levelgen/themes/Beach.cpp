@@ -5,16 +5,17 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> beach(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {6, 2, 2, 1.5, 0.4, 0});
-  const double h = rng.uniform(66, 96);           // horizon
-  const double shoreY = h + rng.uniform(48, 78);  // where the sand starts
+  // Layouts: a bay with an island; a wide beach under a high horizon; a long view of the sea.
+  const double h = layout == 1 ? rng.uniform(56, 70) : layout == 2 ? rng.uniform(92, 108) : rng.uniform(70, 90);
+  const double shoreY = h + (layout == 1 ? rng.uniform(34, 46) : layout == 2 ? rng.uniform(72, 92) : rng.uniform(50, 70));
   const Rgb sea = oneOf(rng, mood, {0x2F9FD0, 0x27A8C4, 0x3A8FD6, 0x1FB1B5});
   const Rgb sand = oneOf(rng, mood, {0xF2D9A6, 0xEED09A, 0xF5E0B5, 0xE9CB98});
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
-  const bool island = rng.chance(0.6);
+  const bool island = layout != 1;
   const uint64_t islandSeed = rng.next();
   if (island) bd->add(kSkyLayer, band::hills(islandSeed, h - 6, 7, 1, mix(hex(0x6FA07A), mood.haze, 0.6), mix(hex(0x6FA07A), mood.haze, 0.5)));
   bd->add(kSkyLayer, band::water(rng.next(), h, 300, mix(sea, mood.haze, 0.35), darken(sea, 0.1), {1, 1, 1}, 70));
@@ -27,9 +28,9 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 4, {{Kind::Gull, 3}, {Kind::Cloud, 1.5}, {Kind::Kite, 1.5}, {Kind::Balloon, 1}}, 22, 22),
-      zone(h - 4, shoreY + 4, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13, 17),
-      zone(shoreY + 4, 300, {{Kind::Umbrella, 2}, {Kind::BeachBall, 2}, {Kind::Bucket, 2}, {Kind::Sandcastle, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Lifebuoy, 1}, {Kind::Chest, 0.5}}, 18, 24),
+      zone(0, h - 4, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.3}}, 22, 22),
+      zone(h - 4, shoreY + 4, kWaterSurface | kSky, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13, 17),
+      zone(shoreY + 4, 300, kGround | kSky, {{Kind::Umbrella, 2}, {Kind::BeachBall, 2}, {Kind::Bucket, 2}, {Kind::Sandcastle, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Lifebuoy, 1}, {Kind::Chest, 0.5}}, 18, 24),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
@@ -42,7 +43,7 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, Rng& rng) {
       scatter({{Kind::Duck, 1}, {Kind::Buoy, 1}, {Kind::BeachBall, 0.5}}, 0, 480, shoreY - 20, shoreY, rng.range(2, 3), 14, 15, 0.9),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 3, 45});
 }
 
 }  // namespace ts::levelgen::themes

@@ -99,13 +99,13 @@ class CityComposer : public ZonedComposer {
  public:
   CityComposer(std::shared_ptr<const Street> st, Scene base, Mood mood, std::vector<Zone> zones, std::vector<FillRule> fills)
       : ZonedComposer(std::move(base), mood, std::move(zones), std::move(fills),
-                      [](Kind k, Rng& r) { return defaultColours(k, r); }, boldPalette()),
+                      [](Kind k, Rng& r) { return defaultColours(k, r); }, Depth{0, 10, 16}),
         st_(std::move(st)) {}
 
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override {
     const Building* b = st_->at(p.x);
     if (p.y >= st_->sidewalk - 4 || !b) return ZonedComposer::anchor(p, edit, rng);
-    if (p.y < b->top + 10) return pick({{Kind::Bird, 3}, {Kind::Balloon, 2}, {Kind::Kite, 1}, {Kind::Gull, 1}}, p, 13, edit, rng);
+    if (p.y < b->top + 10) return pick({{Kind::Bird, 3}, {Kind::Balloon, 0.5}, {Kind::Kite, 1}, {Kind::Gull, 1.5}}, p, 13, edit, rng);
     for (const auto& w : st_->windowSpots)
       if (std::hypot(w.x - p.x, w.y - p.y) < 0.5 && canShow(Kind::Window, edit)) {
         Item it = b->window;
@@ -113,9 +113,17 @@ class CityComposer : public ZonedComposer {
         it.seed = static_cast<uint32_t>(rng.next());
         return it;
       }
-    auto it = pick({{Kind::PottedPlant, 3}, {Kind::Cat, 1.5}, {Kind::Lantern, 1}, {Kind::Birdhouse, 1}}, p, kLedge / 0.93, edit, rng);
+    // A balcony holds a parasol; the street's scale leaves pots and cats too small to see.
+    auto it = stagedAnchor({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, edit, -1, 17, rng);
+    if (!it) it = pick({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, kLedge / 0.93, edit, rng);
     if (it) it->flags |= kOnSurface;
     return it;
+  }
+
+  uint16_t supportAt(double x, double y) const override {
+    for (const auto& p : st_->ledgeSpots)
+      if (std::abs(y - (p.y + kLedge)) <= 3 && std::abs(x - p.x) <= 22) return kSurface;
+    return ZonedComposer::supportAt(x, y);
   }
 
   void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const override {
@@ -135,7 +143,7 @@ class CityComposer : public ZonedComposer {
 
 }  // namespace
 
-std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) {
+std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {5, 2, 2, 1.5, 1.5, 1});
   auto st = std::make_shared<Street>();
   st->sidewalk = rng.uniform(180, 196);
@@ -148,7 +156,8 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) 
     Building b;
     b.x0 = x;
     b.x1 = x + rng.uniform(80, 130);
-    b.top = rng.uniform(22, 72);
+    // Layouts: a mixed street; tall houses; low houses under a wide sky.
+    b.top = layout == 1 ? rng.uniform(12, 40) : layout == 2 ? rng.uniform(70, 100) : rng.uniform(24, 72);
     b.wall = mood.apply(hex(walls[static_cast<size_t>(rng.range(0, static_cast<int>(walls.size()) - 1))]));
     b.trim = mood.apply(lighten(b.wall, 0.4));
     b.awning = mood.apply(rng.pick(brightColours()));
@@ -200,11 +209,11 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, Rng& rng) 
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, 30, {{Kind::Bird, 3}, {Kind::Balloon, 2}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
-      zone(30, st->sidewalk - 4, {{Kind::Clock, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 1}, {Kind::Cat, 0.7}}, 17, 17),
-      zone(st->sidewalk - 4, st->road + 4, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
-      zone(st->road + 4, st->nearWalk, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
-      zone(st->nearWalk, 300, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
+      zone(0, 30, kSky, {{Kind::Bird, 1}, {Kind::Balloon, 0.3}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
+      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.24}, {Kind::Window, 2}}, 17, 17),
+      zone(st->sidewalk - 4, st->road + 4, kGround | kSky, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
+      zone(st->road + 4, st->nearWalk, kGround | kSky, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
+      zone(st->nearWalk, 300, kGround | kSky, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 6, 24, rng.range(1, 3), 11, 12, 1.0),

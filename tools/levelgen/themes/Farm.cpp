@@ -5,9 +5,10 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {5, 2, 2.5, 1.5, 0.6, 0});
-  const double h = rng.uniform(92, 126);  // horizon
+  // Layouts: a meadow with a trail; a high meadow without one; a low horizon under a big sky.
+  const double h = layout == 1 ? rng.uniform(72, 90) : layout == 2 ? rng.uniform(126, 142) : rng.uniform(94, 124);
   const Rgb grass = mood.apply(rng.pick(std::vector<Rgb>{hex(0x8CC152), hex(0x7DB84A), hex(0x9CCB5B), hex(0xA7C957)}));
   const Rgb field = mood.apply(rng.pick(std::vector<Rgb>{hex(0xE3C567), hex(0xC9D86A), hex(0xD8B45A), hex(0xB5CF6B)}));
   const Rgb dirt = mood.apply(rng.pick(std::vector<Rgb>{hex(0xD9B98A), hex(0xCFAE7E), hex(0xE0C59A)}));
@@ -23,7 +24,8 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
   bd->add(kFarLayer, band::hills(rng.next(), h + 14, 6, 2, lighten(grass, 0.08), darken(grass, 0.14)));
   const double trailX = rng.uniform(120, 360);
   const double trailBottom = trailX + rng.uniform(-140, 140);
-  bd->add(kFarLayer, band::trail(rng.next(), h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
+  const uint64_t trailSeed = rng.next();
+  if (layout != 1) bd->add(kFarLayer, band::trail(trailSeed, h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
   bd->add(kGroundLayer, band::flecks(rng.next(), h + 24, 296, 90, darken(grass, 0.22), 0.35, 4));
   bd->add(kAirLayer, band::vignette(0.16));
 
@@ -33,9 +35,9 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
 
   const double g = h + 12;  // where the near meadow starts
   std::vector<Zone> zones = {
-      zone(0, h - 6, {{Kind::Bird, 3}, {Kind::Cloud, 1.5}, {Kind::Balloon, 1.5}, {Kind::Kite, 1}, {Kind::Butterfly, 0.5}}, 22, 22),
-      zone(h - 6, g + 30, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
-      zone(g + 30, 300, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
+      zone(0, h - 6, kSky, {{Kind::Bird, 1}, {Kind::Cloud, 1}, {Kind::Balloon, 0.3}, {Kind::Kite, 1}, {Kind::Butterfly, 0.4}}, 22, 22),
+      zone(h - 6, g + 30, kGround | kSky, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
+      zone(g + 30, 300, kGround | kSky, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 14, h - 36, rng.range(3, 5), 12, 15, 1.0),
@@ -50,9 +52,7 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, Rng& rng) {
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 26, 11, 15)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  std::vector<Rgb> palette = {hex(0xE8453C), hex(0xF5A623), hex(0xF8D12F), hex(0x2D9CDB), hex(0x3F51B5),
-                              hex(0x9B51E0), hex(0xFFFFFF), hex(0x263238), hex(0x8D6E63), hex(0xEC6FA5)};
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, palette);
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
 }
 
 }  // namespace ts::levelgen::themes

@@ -5,13 +5,14 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> forest(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {4, 3, 2.5, 0.8, 1, 0});
-  const double h = rng.uniform(70, 100);
+  // Layouts: a stream through the wood; a path; a clearing with neither.
+  const double h = layout == 2 ? rng.uniform(100, 116) : rng.uniform(70, 98);
   const bool autumn = rng.chance(0.35);
   const Rgb leaves = autumn ? oneOf(rng, mood, {0xD9822B, 0xC8612E, 0xE0A03A}) : oneOf(rng, mood, {0x3F8F4A, 0x357F50, 0x4A9A45});
   const Rgb floor = autumn ? oneOf(rng, mood, {0xB5A04A, 0xA89A50}) : oneOf(rng, mood, {0x7DAF4A, 0x6FA848, 0x86B45A});
-  const bool stream = rng.chance(0.6);
+  const bool stream = layout == 0;
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
@@ -24,7 +25,9 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, Rng& rng) {
   const double sx = rng.uniform(90, 390);
   const double sxBottom = sx + rng.uniform(-150, 150);
   const uint64_t trailSeed = rng.next();
-  if (stream)
+  if (layout == 2) {
+    // a clearing: no way through
+  } else if (stream)
     bd->add(kFarLayer, band::trail(trailSeed, h + 32, sx, sxBottom, 10, 80, mood.apply(hex(0x6EC3E8)), mood.apply(hex(0x8A7A5A))));
   else
     bd->add(kFarLayer, band::trail(trailSeed, h + 32, sx, sxBottom, 10, 70, mood.apply(hex(0xC9A877)), mood.apply(hex(0xA88A5E))));
@@ -39,9 +42,9 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, Rng& rng) {
                                        {Kind::Snail, 1}, {Kind::Owl, 1}, {Kind::Rock, 1}, {Kind::Flower, 1}, {Kind::Ladybug, 1}, {Kind::Tent, 0.6},
                                        {Kind::Bush, 1}, {Kind::Lantern, 0.4}};
   std::vector<Zone> zones = {
-      zone(0, h + 4, {{Kind::Bird, 3}, {Kind::Owl, 1.5}, {Kind::Butterfly, 1.5}, {Kind::Cloud, 1}, {Kind::Balloon, 0.5}}, 24, 24),
-      zone(h + 4, g + 20, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
-      zone(g + 20, 300, kinds, 20, 26),
+      zone(0, h + 4, kSky, {{Kind::Bird, 1}, {Kind::Owl, 1}, {Kind::Butterfly, 0.4}, {Kind::Cloud, 1}, {Kind::Balloon, 0.3}}, 24, 24),
+      zone(h + 4, g + 20, kGround | kSky, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 0.45}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
+      zone(g + 20, 300, kGround | kSky, kinds, 20, 26),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Bird}}, 0, 480, 10, h - 10, rng.range(1, 3), 11, 13, 1.2),
@@ -58,7 +61,7 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, Rng& rng) {
     if (autumn && (k == Kind::Tree || k == Kind::Bush)) c.c1 = r.pick(std::vector<Rgb>{hex(0xE07B2A), hex(0xD2552F), hex(0xE8A83A), hex(0xB8842E)});
     return c;
   };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
 }
 
 }  // namespace ts::levelgen::themes

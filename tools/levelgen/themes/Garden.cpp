@@ -5,9 +5,10 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> garden(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> garden(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {5, 3, 2, 0.8, 0, 0});
-  const double h = rng.uniform(64, 92);  // top of the hedge
+  // Layouts: a low hedge and a path; a tall hedge close behind; a view over a low hedge.
+  const double h = layout == 1 ? rng.uniform(96, 112) : layout == 2 ? rng.uniform(50, 62) : rng.uniform(66, 90);
   const Rgb hedge = oneOf(rng, mood, {0x3F8F4A, 0x4A9A45, 0x357F50});
   const Rgb lawn = oneOf(rng, mood, {0x8CC152, 0x9CCB5B, 0x7EBF5A});
   const Rgb gravel = oneOf(rng, mood, {0xE5D7BD, 0xD9C8A8, 0xEAD9C0});
@@ -17,7 +18,7 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, Rng& rng) {
   bd->add(kSkyLayer, band::treeLine(rng.next(), h - 4, 46, false, mix(hedge, mood.haze, 0.45), mix(hedge, mood.haze, 0.3)));
   bd->add(kFarLayer, band::treeLine(rng.next(), h + 22, 26, false, lighten(hedge, 0.05), darken(hedge, 0.2)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 34, 3, 2, lighten(lawn, 0.05), darken(lawn, 0.1)));
-  const double px = rng.uniform(100, 380);
+  const double px = layout == 1 ? rng.uniform(30, 120) : layout == 2 ? rng.uniform(360, 450) : rng.uniform(160, 320);
   const double pxBottom = px + rng.uniform(-120, 120);
   bd->add(kFarLayer, band::trail(rng.next(), h + 36, px, pxBottom, 14, 90, gravel, darken(gravel, 0.12)));
   bd->add(kGroundLayer, band::flecks(rng.next(), h + 40, 296, 110, darken(lawn, 0.2), 0.35, 4));
@@ -28,9 +29,9 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, Rng& rng) {
 
   const double g = h + 36;
   std::vector<Zone> zones = {
-      zone(0, h + 6, {{Kind::Butterfly, 3}, {Kind::Bird, 2}, {Kind::Bee, 2}, {Kind::Balloon, 0.7}, {Kind::Kite, 0.7}}, 26, 26),
-      zone(h + 6, g + 10, {{Kind::Birdhouse, 2}, {Kind::Sunflower, 2}, {Kind::Butterfly, 2}, {Kind::Bird, 1}, {Kind::Bush, 1}, {Kind::Tree, 1}}, 17, 17),
-      zone(g + 10, 300, {{Kind::Flower, 3}, {Kind::Tulip, 2}, {Kind::PottedPlant, 2}, {Kind::Snail, 1.5}, {Kind::Ladybug, 1.5}, {Kind::Bee, 1}, {Kind::Butterfly, 1}, {Kind::Mushroom, 1}, {Kind::Rabbit, 1}, {Kind::Cat, 1}, {Kind::Hedgehog, 1}, {Kind::Bucket, 0.7}}, 22, 28),
+      zone(0, h + 6, kSky, {{Kind::Butterfly, 0.4}, {Kind::Bird, 1}, {Kind::Bee, 1}, {Kind::Balloon, 0.3}, {Kind::Kite, 1}}, 26, 26),
+      zone(h + 6, g + 10, kGround | kSky, {{Kind::Birdhouse, 2}, {Kind::Sunflower, 2}, {Kind::Butterfly, 0.7}, {Kind::Bird, 1}, {Kind::Bush, 1}, {Kind::Tree, 1}}, 17, 17),
+      zone(g + 10, 300, kGround | kSky, {{Kind::Flower, 3}, {Kind::Tulip, 2}, {Kind::PottedPlant, 2}, {Kind::Snail, 1.5}, {Kind::Ladybug, 1.5}, {Kind::Bee, 1}, {Kind::Butterfly, 0.35}, {Kind::Mushroom, 1}, {Kind::Rabbit, 1}, {Kind::Cat, 1}, {Kind::Hedgehog, 1}, {Kind::Bucket, 0.7}}, 22, 28),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 30, rng.range(1, 3), 10, 12, 1.0),
@@ -44,7 +45,7 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, Rng& rng) {
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 20, 14, 18)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 10, 90});
 }
 
 }  // namespace ts::levelgen::themes

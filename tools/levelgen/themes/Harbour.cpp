@@ -23,10 +23,11 @@ Painter quay(double y, Rgb wood) {
 }
 }  // namespace
 
-std::unique_ptr<Composer> harbour(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rng) {
   const Mood mood = pickMood(rng, {4, 2, 2.5, 2, 1.2, 0.5});
-  const double h = rng.uniform(72, 100);
-  const double quayY = rng.uniform(206, 236);
+  // Layouts: a wide basin; a quay close up; a far horizon over a long basin.
+  const double h = layout == 2 ? rng.uniform(60, 70) : rng.uniform(74, 98);
+  const double quayY = layout == 1 ? rng.uniform(176, 196) : layout == 2 ? rng.uniform(236, 248) : rng.uniform(206, 232);
   const Rgb sea = oneOf(rng, mood, {0x2E86B8, 0x2A7FA8, 0x3A8FC4, 0x2F7E9A});
   const Rgb wood = oneOf(rng, mood, {0xA57A52, 0x9A7050, 0xB08A60});
 
@@ -41,10 +42,10 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 2, {{Kind::Gull, 3}, {Kind::Cloud, 1.5}, {Kind::Kite, 1}, {Kind::Balloon, 0.7}}, 22, 22),
-      zone(h - 2, h + 14, {{Kind::Sailboat, 2}, {Kind::Buoy, 1}, {Kind::Gull, 1}}, 11, 12),
-      zone(h + 14, quayY - 6, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
-      zone(quayY - 6, 300, {{Kind::Crate, 2}, {Kind::Barrel, 2}, {Kind::Anchor, 1.5}, {Kind::Lifebuoy, 1.5}, {Kind::Lantern, 1}, {Kind::Cat, 1}, {Kind::Bucket, 1}, {Kind::Chest, 0.7}, {Kind::Fish, 0.7}, {Kind::Crab, 0.7}}, 21, 25),
+      zone(0, h - 2, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.3}}, 22, 22),
+      zone(h - 2, h + 14, kWaterSurface | kSky, {{Kind::Sailboat, 2}, {Kind::Buoy, 1}, {Kind::Gull, 1}}, 11, 12),
+      zone(h + 14, quayY - 6, kWaterSurface | kSky, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
+      zone(quayY - 6, 300, kGround | kSky, {{Kind::Crate, 2}, {Kind::Barrel, 2}, {Kind::Anchor, 1.5}, {Kind::Lifebuoy, 1.5}, {Kind::Lantern, 1}, {Kind::Cat, 1}, {Kind::Bucket, 1}, {Kind::Chest, 0.7}, {Kind::Fish, 0.7}, {Kind::Crab, 0.7}}, 21, 25),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
@@ -57,7 +58,7 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, Rng& rng) {
       scatter({{Kind::Cat, 1}, {Kind::Fish, 1}, {Kind::Crab, 1}, {Kind::Chest, 0.5}}, 0, 480, quayY + 8, 290, rng.range(2, 4), 20, 24, 0.9),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 3, 40});
 }
 
 }  // namespace ts::levelgen::themes

@@ -10,7 +10,7 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
+std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, Rng& rng) {
   Mood mood = makeMood(MoodKind::Day);
   mood.light.shadowColor = hex(0x3A2A20);
   mood.light.shadow = 0.3;
@@ -18,7 +18,8 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
   const Rgb tileC = rng.pick(std::vector<Rgb>{hex(0xCFE3EA), hex(0xF2F2F2), hex(0xD9E8D2), hex(0xF0D9C8)});
   const Rgb wood = rng.pick(std::vector<Rgb>{hex(0xB9895A), hex(0xA8784E), hex(0xC89C6C), hex(0x8FB0C8)});
   const Rgb cupboard = rng.pick(std::vector<Rgb>{hex(0x7FA8B8), hex(0xC8A47A), hex(0x9BB88A), hex(0xE0D2B8)});
-  const double counter = rng.uniform(226, 250);
+  // Layouts: a counter with a window; a high counter under a tiled wall; a low counter, open wall.
+  const double counter = layout == 1 ? rng.uniform(206, 222) : layout == 2 ? rng.uniform(246, 256) : rng.uniform(226, 244);
 
   Shelf top;
   top.y = counter, top.x0 = -10, top.x1 = 490, top.style = ShelfStyle::Counter, top.colour = cupboard;
@@ -29,11 +30,15 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
 
   auto bd = std::make_shared<LayeredBackdrop>();
   bd->add(kSkyLayer, wall(0, counter, wallC, darken(wallC, 0.2), WallPattern::Plain, rng.next()));
-  const double tilesTop = counter - rng.uniform(60, 90);
+  const double tilesTop = counter - (layout == 1 ? rng.uniform(120, 150) : rng.uniform(60, 90));
   bd->add(kSkyLayer, wall(tilesTop, counter, tileC, darken(tileC, 0.25), WallPattern::Tiles, rng.next()));
-  if (rng.chance(0.6)) {
-    const double wx = rng.uniform(40, 330), wy = rng.uniform(26, 50), ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
-    bd->add(kSkyLayer, roomWindow(wx, wy, ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
+  std::vector<std::array<double, 4>> glass;
+  if (layout == 0) {
+    const double ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
+    if (const auto g = windowPlace(plan, spots, ww, wh, 40, 330, 26, 50, rng)) {
+      glass.push_back(*g);
+      bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
+    }
   }
   bd->add(kFarLayer, shelfPainter(plan.shelves));
   bd->add(kFarLayer, floorBoards(floorY, rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)}), {}, false));
@@ -45,15 +50,17 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, Rng& rng) {
   std::vector<KindChoice> standing = {{Kind::Jar, 3}, {Kind::Bottle, 2}, {Kind::Pot, 1.5}, {Kind::Kettle, 1.2}, {Kind::Cup, 2},
                                       {Kind::Plate, 1.2}, {Kind::FruitBowl, 1}, {Kind::Fruit, 1.5}, {Kind::Cake, 0.8},
                                       {Kind::PottedPlant, 1}, {Kind::Candle, 0.5}, {Kind::Pan, 0.7}, {Kind::Books, 0.5}};
-  std::vector<KindChoice> onWall = {{Kind::Clock, 2}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Window, 0.5}};
+  std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 1}};
   std::vector<FillRule> fills = {
       scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26, rng.range(11, 14), 14, 17, 0.85),
   };
-  std::vector<Zone> floor = {zone(floorY - 12, 300, {{Kind::Cat, 2}, {Kind::PottedPlant, 2}, {Kind::Bucket, 1}, {Kind::Pot, 1}, {Kind::Ball, 0.5}, {Kind::Crate, 1}}, 22, 24)};
+  std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor, {{Kind::Cat, 2}, {Kind::PottedPlant, 2}, {Kind::Bucket, 1}, {Kind::Pot, 1}, {Kind::Ball, 0.5}, {Kind::Crate, 1}}, 22, 24)};
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   fills.push_back(scatter({{Kind::Cat, 1}, {Kind::PottedPlant, 2}, {Kind::Crate, 1}, {Kind::Bucket, 1}}, 0, 480, floorY + 4, 294, rng.range(2, 4), 22, 24, 0.9));
-  return std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, std::vector<KindChoice>{}, base, mood, floor,
-                                         fills, colours, boldPalette());
+  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, std::vector<KindChoice>{}, base,
+                                                  mood, floor, fills, colours, Depth{0, 140, 140});
+  composer->setGlass(glass);
+  return composer;
 }
 
 }  // namespace ts::levelgen::themes

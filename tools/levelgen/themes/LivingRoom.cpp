@@ -8,7 +8,7 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, Rng& rng) {
+std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout, Rng& rng) {
   const bool evening = rng.chance(0.35);
   Mood mood = makeMood(MoodKind::Day);
   if (evening) mood.tint = hex(0xFFD9B0), mood.tintAmount = 0.35, mood.lit = true, mood.light.evening = true;
@@ -19,7 +19,8 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, Rng& rng) 
   const Rgb sofa = mood.apply(rng.pick(std::vector<Rgb>{hex(0x4F7FA8), hex(0x8A5A8A), hex(0x5A9A7A), hex(0xC8704A), hex(0x9A9AA8)}));
   const double floorY = rng.uniform(246, 262);
   const double seatY = floorY - rng.uniform(22, 30);
-  const double sofaX = rng.uniform(-20, 220);
+  // Layouts: the sofa on the left, on the right, or in the middle.
+  const double sofaX = layout == 0 ? rng.uniform(-20, 40) : layout == 1 ? rng.uniform(200, 250) : rng.uniform(90, 140);
 
   Shelf seat;
   seat.y = seatY, seat.x0 = sofaX, seat.x1 = sofaX + rng.uniform(200, 260), seat.style = ShelfStyle::Seat, seat.colour = sofa;
@@ -30,8 +31,12 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, Rng& rng) 
 
   auto bd = std::make_shared<LayeredBackdrop>();
   bd->add(kSkyLayer, wall(0, floorY, paper, darken(paper, 0.3), pattern, rng.next()));
-  const double wx = rng.uniform(30, 340), wy = rng.uniform(24, 44), ww = rng.uniform(80, 110), wh = rng.uniform(70, 90);
-  bd->add(kSkyLayer, roomWindow(wx, wy, ww, wh, hex(0x86C6EE), rng.pick(brightColours()), evening));
+  const double ww = rng.uniform(80, 110), wh = rng.uniform(70, 90);
+  std::vector<std::array<double, 4>> glass;
+  if (const auto g = windowPlace(plan, spots, ww, wh, 30, 340, 24, 44, rng)) {
+    glass.push_back(*g);
+    bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x86C6EE), rng.pick(brightColours()), evening));
+  }
   const Rgb rug = mood.apply(rng.pick(brightColours()));
   bd->add(kSkyLayer, floorBoards(floorY, wood, rug, rng.chance(0.7)));
   bd->add(kFarLayer, shelfPainter(plan.shelves));
@@ -42,16 +47,18 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, Rng& rng) 
 
   std::vector<KindChoice> standing = {{Kind::Books, 3}, {Kind::Vase, 2}, {Kind::PottedPlant, 1.5}, {Kind::Candle, 1.2}, {Kind::Clock, 0.8},
                                       {Kind::Lamp, 1}, {Kind::Frame, 1}, {Kind::Cup, 1}, {Kind::Teddy, 0.5}, {Kind::Bottle, 0.5}};
-  std::vector<KindChoice> onWall = {{Kind::Frame, 3}, {Kind::Clock, 1}};
+  std::vector<KindChoice> onWall = {{Kind::Frame, 3}, {Kind::Clock, 0.6}};
   std::vector<KindChoice> onSeat = {{Kind::Cushion, 4}, {Kind::Cat, 1.5}, {Kind::Teddy, 1}, {Kind::Books, 0.5}};
-  std::vector<Zone> floor = {zone(floorY - 12, 300, {{Kind::PottedPlant, 2}, {Kind::Lamp, 1.5}, {Kind::Cat, 1.5}, {Kind::Ball, 1}, {Kind::Books, 1}, {Kind::Vase, 1}, {Kind::Teddy, 1}, {Kind::Duck, 0.5}}, 20, 24)};
+  std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor, {{Kind::PottedPlant, 2}, {Kind::Lamp, 1.5}, {Kind::Cat, 1.5}, {Kind::Ball, 1}, {Kind::Books, 1}, {Kind::Vase, 1}, {Kind::Teddy, 1}, {Kind::Duck, 0.5}}, 20, 24)};
   std::vector<FillRule> fills = {
       scatter({{Kind::Frame, 3}, {Kind::Clock, 0.6}}, 10, 470, 20, seatY - 50, rng.range(8, 10), 14, 17, 0.85),
       scatter({{Kind::PottedPlant, 2}, {Kind::Lamp, 1.5}, {Kind::Cat, 0.7}, {Kind::Ball, 0.7}, {Kind::Books, 1}, {Kind::Vase, 1}, {Kind::Duck, 0.5}, {Kind::Teddy, 0.5}}, 0, 480, floorY + 6, 290, rng.range(13, 15), 19, 23, 0.6),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, onSeat, base, mood, floor, fills, colours,
-                                         boldPalette());
+  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, onSeat, base, mood, floor, fills,
+                                                  colours, Depth{0, 110, 110});
+  composer->setGlass(glass);
+  return composer;
 }
 
 }  // namespace ts::levelgen::themes

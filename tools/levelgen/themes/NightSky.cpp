@@ -25,9 +25,10 @@ Painter milkyWay(uint64_t seed) {
 }
 }  // namespace
 
-std::unique_ptr<Composer> nightSky(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> nightSky(const std::vector<Place>&, int layout, Rng& rng) {
   Mood mood = makeMood(rng.chance(0.7) ? MoodKind::Night : MoodKind::Dusk);
-  const double h = rng.uniform(168, 206);  // the land starts here
+  // Layouts: a wide sky over low land; more land under a smaller sky; a hilltop.
+  const double h = layout == 1 ? rng.uniform(140, 160) : layout == 2 ? rng.uniform(206, 222) : rng.uniform(170, 200);
   const Rgb land = mood.apply(hex(0x2F5A4A));
 
   auto bd = std::make_shared<LayeredBackdrop>();
@@ -43,9 +44,9 @@ std::unique_ptr<Composer> nightSky(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 14, {{Kind::Star, 3}, {Kind::Planet, 2}, {Kind::Rocket, 1.5}, {Kind::Balloon, 0.7}, {Kind::Owl, 0.7}, {Kind::Cloud, 0.7}, {Kind::Kite, 0.5}}, 26, 26),
-      zone(h - 14, h + 30, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Tree, 1}, {Kind::Tent, 1}, {Kind::Windmill, 0.5}, {Kind::Lighthouse, 0.4}}, 12, 13),
-      zone(h + 30, 300, {{Kind::Tent, 1.5}, {Kind::Lantern, 2}, {Kind::Owl, 2}, {Kind::Fox, 1.5}, {Kind::Rabbit, 1.5}, {Kind::Pine, 1}, {Kind::Bush, 1}, {Kind::StreetLamp, 1}, {Kind::Mushroom, 1}, {Kind::Cat, 1}}, 20, 24),
+      zone(0, h - 14, kSky, {{Kind::Star, 1}, {Kind::Planet, 1}, {Kind::Rocket, 1}, {Kind::Balloon, 0.3}, {Kind::Owl, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}}, 26, 26),
+      zone(h - 14, h + 30, kGround | kSky, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Tree, 1}, {Kind::Tent, 1}, {Kind::Windmill, 0.5}, {Kind::Lighthouse, 0.4}}, 12, 13),
+      zone(h + 30, 300, kGround | kSky, {{Kind::Tent, 1.5}, {Kind::Lantern, 2}, {Kind::Owl, 2}, {Kind::Fox, 0.68}, {Kind::Rabbit, 1.5}, {Kind::Pine, 1}, {Kind::Bush, 1}, {Kind::StreetLamp, 1}, {Kind::Mushroom, 1}, {Kind::Cat, 1}}, 20, 24),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Moon}}, 40, 440, 22, h * 0.45, 1, 16, 16, 1.0),
@@ -59,7 +60,7 @@ std::unique_ptr<Composer> nightSky(const std::vector<Place>&, Rng& rng) {
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   // Night colours stay bright enough to read: only a light tint.
   mood.tintAmount *= 0.6;
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
 }
 
 }  // namespace ts::levelgen::themes

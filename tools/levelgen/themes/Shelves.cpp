@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Painter.h"
 
 namespace ts::levelgen::themes {
@@ -11,7 +13,8 @@ namespace ts::levelgen::themes {
 namespace {
 // Standing objects put their base this far below their centre, in sizes.
 constexpr double kBase = 0.93;
-constexpr double kMinSize = 12.5, kMaxSize = 20.5, kUsualSize = 15.5;
+constexpr double kMinSize = 11, kMaxSize = 20.5;
+constexpr double kMaxFillSize = 30;  // a shelf holds nothing taller than the gap to the next
 }  // namespace
 
 ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed, double yMin, double yMax,
@@ -93,6 +96,20 @@ ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed,
   return plan;
 }
 
+std::optional<std::array<double, 4>> windowPlace(const ShelfPlan& plan, const std::vector<Place>& spots, double w,
+                                                 double h, double x0, double x1, double y0, double y1, Rng& rng) {
+  for (int attempt = 0; attempt < 24; ++attempt) {
+    const double x = rng.uniform(x0, x1), y = rng.uniform(y0, y1);
+    bool clear = true;
+    for (size_t i = 0; i < spots.size(); ++i)
+      if (plan.shelfOfSpot[i] < 0 && spots[i].x > x - 40 && spots[i].x < x + w + 40 && spots[i].y > y - 40 &&
+          spots[i].y < y + h + 40)
+        clear = false;
+    if (clear) return std::array<double, 4>{x, y, w, h};
+  }
+  return std::nullopt;
+}
+
 Painter shelfPainter(std::vector<Shelf> shelves) {
   return [shelves](cairo_t* cr, const Light& light) {
     using namespace paint;
@@ -145,9 +162,8 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
 ShelfComposer::ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double floorY, std::vector<KindChoice> standing,
                              std::vector<KindChoice> onWall, std::vector<KindChoice> onSeat, Scene base, Mood mood,
                              std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours,
-                             std::vector<Rgb> palette)
-    : ZonedComposer(std::move(base), mood, std::move(floorZones), std::move(fills), std::move(colours),
-                    std::move(palette)),
+                             Depth depth)
+    : ZonedComposer(std::move(base), mood, std::move(floorZones), std::move(fills), std::move(colours), depth),
       plan_(std::move(plan)),
       spots_(std::move(spots)),
       floorY_(floorY),
@@ -155,20 +171,60 @@ ShelfComposer::ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double fl
       onWall_(std::move(onWall)),
       onSeat_(std::move(onSeat)) {}
 
+void ShelfComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) {
+  ZonedComposer::substitute(swaps);
+  swapKinds(standing_, swaps), swapKinds(onWall_, swaps), swapKinds(onSeat_, swaps);
+}
+
+uint16_t ShelfComposer::supportAt(double x, double y) const {
+  for (const auto& s : plan_.shelves)
+    if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;
+  if (y >= floorY_) return kFloor;
+  // A sofa covers the wall behind it: nothing hangs on its back or its front.
+  for (const auto& s : plan_.shelves)
+    if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return 0;
+  // Things hung near a window would hang on its glass or frame.
+  for (const auto& g : glass_)
+    if (x > g[0] - 16 && x < g[0] + g[2] + 16 && y > g[1] - 16 && y < g[1] + g[3] + 16) return 0;
+  return kWall;
+}
+
 std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) const {
   if (p.y > floorY_ - 12) return ZonedComposer::anchor(p, edit, rng);
   int shelf = -1;
   for (size_t i = 0; i < spots_.size(); ++i)
     if (std::hypot(spots_[i].x - p.x, spots_[i].y - p.y) < 0.5) shelf = plan_.shelfOfSpot[i];
   if (shelf < 0) {
+    if (auto it = stagedAnchor(onWall_, p, edit, kGroundLayer, 17, rng)) return it;
+    // In front of a sofa's back: something sitting on its seat, if the gap suits one.
+    for (size_t i = 0; i < plan_.shelves.size() && !onSeat_.empty(); ++i) {
+      const Shelf& s = plan_.shelves[i];
+      const double size = (s.y - p.y) / kBase;
+      if (s.style != ShelfStyle::Seat || p.x < s.x0 || p.x > s.x1 || size < kMinSize || size > kMaxSize) continue;
+      const auto kind = pickKind(onSeat_, edit, rng);
+      if (!kind) break;
+      Item it = make(*kind, p.x, s.y - size * kBase, size, kGroundLayer, rng);
+      it.flags |= kOnSurface;
+      return it;
+    }
+    // Too near a window for a hung thing: the wall's own kind at the usual size (the report counts it).
     const auto kind = pickKind(onWall_, edit, rng);
     if (!kind) return std::nullopt;
     return make(*kind, p.x, p.y, std::clamp(17 * kindInfo(*kind).scale, 13.0, 19.0), kGroundLayer, rng);
   }
+  // Standing on the shelf with its centre on the spot: its size is set by the gap.
   const Shelf& s = plan_.shelves[static_cast<size_t>(shelf)];
-  const auto kind = pickKind(s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_, edit, rng);
+  const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
+  const double size = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
+  std::vector<KindChoice> fitting;
+  for (const auto& c : kinds) {
+    const double usual = usualSize(c.kind, kSurface, s.y, *this);
+    if (size >= usual * kScaleLow * 1.02 && size <= usual * kScaleHigh * 0.98) fitting.push_back(c);
+  }
+  auto kind = pickKind(fitting, edit, rng);
+  if (!kind) kind = pickKind(kinds, edit, rng);  // none of its size: the nearest miss (the report counts it)
   if (!kind) return std::nullopt;
-  Item it = make(*kind, p.x, p.y, std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize), kGroundLayer, rng);
+  Item it = make(*kind, p.x, s.y - size * kBase, size, kGroundLayer, rng);
   it.flags |= kOnSurface;
   return it;
 }
@@ -182,10 +238,11 @@ void ShelfComposer::fill(std::vector<Item>& items, const std::vector<Item>& anch
     while (x < std::min(480.0, s.x1) - 8) {
       const auto kind = pickKind(kinds, EditKind::Missing, rng);
       if (!kind) break;
-      const double size = std::clamp(16 * kindInfo(*kind).scale * rng.uniform(0.85, 1.15), 10.0, 20.0);
+      const double size = std::min(kMaxFillSize, usualSize(*kind, kSurface, s.y, *this) * rng.uniform(0.85, 1.15));
       const double cx = x + size, cy = s.y - size * kBase;
-      if (cx + size * 0.6 < std::min(480.0, s.x1) && placer.clear(cx, cy, size, 0.8, false)) {
-        Item it = make(*kind, cx, cy, size, kGroundLayer, rng);
+      Item it = make(*kind, cx, cy, size, kGroundLayer, rng);
+      if (cx + size * 0.6 < std::min(480.0, s.x1) && placer.clear(cx, cy, size, 0.8, false) && inScale(it, *this) &&
+          rng.chance(std::min(1.0, 0.75 * density()))) {
         it.flags |= kOnSurface;
         items.push_back(it);
         placer.take(cx, cy, size);

@@ -2,6 +2,8 @@
 // difference's place has a shelf (or the counter, or a sofa seat) just below
 // it for its object to stand on; places with none get a thing on the wall.
 #pragma once
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "tools/levelgen/LayeredBackdrop.h"
@@ -27,6 +29,12 @@ struct ShelfPlan {
 ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed, double yMin, double yMax,
                       double floorY, Rgb colour, bool fullWidth, Rng& rng);
 
+// A place for a window of w x h on the wall between x0..x1, y0..y1 that keeps
+// clear of the spots hung on the wall (a picture never hangs on glass);
+// nothing when there is none.
+std::optional<std::array<double, 4>> windowPlace(const ShelfPlan& plan, const std::vector<Place>& spots, double w,
+                                                 double h, double x0, double x1, double y0, double y1, Rng& rng);
+
 // Draws the shelves of the plan, each in its style.
 Painter shelfPainter(std::vector<Shelf> shelves);
 
@@ -34,16 +42,21 @@ class ShelfComposer : public ZonedComposer {
  public:
   ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double floorY, std::vector<KindChoice> standing,
                 std::vector<KindChoice> onWall, std::vector<KindChoice> onSeat, Scene base, Mood mood,
-                std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours, std::vector<Rgb> palette);
+                std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours, Depth depth);
+  // Window glass (x, y, w, h): nothing hangs there.
+  void setGlass(std::vector<std::array<double, 4>> glass) { glass_ = std::move(glass); }
 
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override;
   void fill(std::vector<Item>& items, const std::vector<Item>& anchors, Rng& rng) const override;
+  uint16_t supportAt(double x, double y) const override;
+  void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
 
  private:
   ShelfPlan plan_;
   std::vector<Place> spots_;
   double floorY_;
   std::vector<KindChoice> standing_, onWall_, onSeat_;
+  std::vector<std::array<double, 4>> glass_;
 };
 
 }  // namespace ts::levelgen::themes

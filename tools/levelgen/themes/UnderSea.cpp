@@ -6,14 +6,15 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> underSea(const std::vector<Place>&, int layout, Rng& rng) {
   Mood mood = makeMood(MoodKind::Day);
   mood.light.shadowColor = hex(0x0A2A44);
   const int waterKind = rng.range(0, 2);
   const Rgb top = hex(waterKind == 0 ? 0x5CC8E8 : waterKind == 1 ? 0x4FB8D8 : 0x6AD0D0);
   const Rgb deep = hex(waterKind == 0 ? 0x1A5E9A : waterKind == 1 ? 0x1C4E8A : 0x16708A);
   const Rgb sand = rng.pick(std::vector<Rgb>{hex(0xE8D4A0), hex(0xDCC892), hex(0xEAD8AC)});
-  const double bed = rng.uniform(200, 232);
+  // Layouts: open water over a low bed; a high reef bed; a deep view with the bed far down.
+  const double bed = layout == 1 ? rng.uniform(160, 184) : layout == 2 ? rng.uniform(236, 250) : rng.uniform(200, 224);
 
   auto bd = std::make_shared<LayeredBackdrop>();
   bd->add(kSkyLayer, band::gradient(0, 296, top, deep));
@@ -29,8 +30,8 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, bed - 6, {{Kind::Fish, 5}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
-      zone(bed - 6, 300, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
+      zone(0, bed - 6, kUnderwater, {{Kind::Fish, 2}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
+      zone(bed - 6, 300, kUnderwater, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Seaweed, 3}, {Kind::Coral, 3}}, -10, 490, bed - 30, bed + 30, rng.range(10, 13), 20, 24, 0.6),
@@ -41,7 +42,7 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, Rng& rng) {
       loosely(scatter({{Kind::Bubbles}}, 0, 480, 10, bed, rng.range(5, 7), 18, 20)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette());
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{0, 50, 90});
 }
 
 }  // namespace ts::levelgen::themes

@@ -5,10 +5,11 @@
 
 namespace ts::levelgen::themes {
 
-std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, Rng& rng) {
+std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, Rng& rng) {
   Mood mood = pickMood(rng, {3, 2, 2, 1.5, 2, 1.5});
   if (mood.tintAmount == 0) mood.tint = hex(0xE4ECFA), mood.tintAmount = 0.3;  // cold daylight
-  const double h = rng.uniform(84, 116);
+  // Layouts: a village on the slope with a path; a high horizon; a valley below a low one.
+  const double h = layout == 1 ? rng.uniform(60, 78) : layout == 2 ? rng.uniform(118, 134) : rng.uniform(86, 112);
   const Rgb snow = mood.apply(hex(0xF4F8FD));
   const Rgb shade = mood.apply(hex(0xC9D6EA));
 
@@ -18,7 +19,7 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, Rng& rng) {
   bd->add(kFarLayer, band::treeLine(rng.next(), h - 2, 22, true, mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.5), mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.4)));
   bd->add(kFarLayer, band::shore(rng.next(), h + 8, 7, 2, snow, shade, {1, 1, 1}, 0));
   bd->add(kFarLayer, band::shore(rng.next(), h + 48, 10, 2, lighten(snow, 0.3), shade, {1, 1, 1}, 0));
-  if (rng.chance(0.5)) {
+  if (layout != 1) {
     const double px = rng.uniform(100, 380);
     const double pxBottom = px + rng.uniform(-120, 120);
     bd->add(kFarLayer, band::trail(rng.next(), h + 12, px, pxBottom, 8, 70, mood.apply(hex(0xDCE4F0)), mood.apply(hex(0xB8C6DA))));
@@ -31,9 +32,9 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, Rng& rng) {
 
   const double g = h + 10;
   std::vector<Zone> zones = {
-      zone(0, h - 6, {{Kind::Snowflake, 3}, {Kind::Bird, 2}, {Kind::Star, mood.stars ? 2.0 : 0.0}, {Kind::Balloon, 0.5}, {Kind::Cloud, 1}}, 26, 26),
-      zone(h - 6, g + 30, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Snowman, 1}, {Kind::StreetLamp, 1}, {Kind::Lantern, 0.7}}, 12, 14),
-      zone(g + 30, 300, {{Kind::Snowman, 2.5}, {Kind::Present, 2}, {Kind::Sled, 2}, {Kind::Pine, 1.5}, {Kind::House, 1}, {Kind::Lantern, 1.5}, {Kind::StreetLamp, 1}, {Kind::Rabbit, 1}, {Kind::Bird, 1}, {Kind::Fox, 0.7}}, 18, 23),
+      zone(0, h - 6, kSky, {{Kind::Snowflake, 1}, {Kind::Bird, 1}, {Kind::Star, mood.stars ? 2.0 : 0.0}, {Kind::Balloon, 0.3}, {Kind::Cloud, 1}}, 26, 26),
+      zone(h - 6, g + 30, kGround | kSky, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Snowman, 1}, {Kind::StreetLamp, 1}, {Kind::Lantern, 0.7}}, 12, 14),
+      zone(g + 30, 300, kGround | kSky, {{Kind::Snowman, 2.5}, {Kind::Present, 2}, {Kind::Sled, 2}, {Kind::Pine, 1.5}, {Kind::House, 1}, {Kind::Lantern, 1.5}, {Kind::StreetLamp, 1}, {Kind::Rabbit, 1}, {Kind::Bird, 1}, {Kind::Fox, 0.32}}, 18, 23),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 36, rng.range(1, 3), 11, 13, 1.0),
@@ -52,7 +53,7 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, Rng& rng) {
     if (k == Kind::House) c.c2 = r.pick(std::vector<Rgb>{hex(0x8A3B32), hex(0x4A5A7A), hex(0x6A4A3A)});
     return c;
   };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, boldPalette(), kSnowy);
+  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40}, kSnowy);
 }
 
 }  // namespace ts::levelgen::themes

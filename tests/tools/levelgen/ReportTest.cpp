@@ -1,0 +1,67 @@
+// The report reads back what it wrote, and its goals follow its figures.
+#include <gtest/gtest.h>
+
+#include "tools/levelgen/Report.h"
+
+namespace ts::levelgen {
+namespace {
+
+constexpr uint64_t kSeed = 20240611;
+
+TEST(Report, ReadsBackEveryLevelAndDifference) {
+  std::vector<LevelStats> stats;
+  for (int level : {1, 64, 150, 300}) stats.push_back(statsOf(buildLevel(level, kSeed)));
+  const auto back = parseReport(reportText(stats));
+  ASSERT_EQ(back.size(), stats.size());
+  for (size_t i = 0; i < stats.size(); ++i) {
+    EXPECT_EQ(back[i].level, stats[i].level);
+    EXPECT_EQ(back[i].theme, stats[i].theme);
+    EXPECT_EQ(back[i].layout, stats[i].layout);
+    EXPECT_EQ(back[i].objects, stats[i].objects);
+    EXPECT_EQ(back[i].offSupport, stats[i].offSupport);
+    EXPECT_EQ(back[i].outOfScale.size(), stats[i].outOfScale.size());
+    ASSERT_EQ(back[i].differences.size(), 5u);
+    for (size_t d = 0; d < 5; ++d) {
+      EXPECT_EQ(back[i].differences[d].kind, stats[i].differences[d].kind);
+      EXPECT_EQ(back[i].differences[d].edit, stats[i].differences[d].edit);
+      EXPECT_EQ(back[i].differences[d].strong, stats[i].differences[d].strong);
+    }
+  }
+}
+
+TEST(Report, IgnoresMalformedLines) {
+  const auto back = parseReport("diff\tx\t1\tcow\tmissing\t-\t200\t1\n"
+                                "diff\t3\t1\tno such kind\tmissing\t-\t200\t1\n"
+                                "diff\t3\t1\tcow\tno such edit\t-\t200\t1\n"
+                                "stage\t-4\tbeach\t0\t40\t0\t0\n"
+                                "diff\t3\t1\tcow\tmissing\t-\t200\t1\n");
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].level, 3);
+  ASSERT_EQ(back[0].differences.size(), 1u);
+  EXPECT_EQ(back[0].differences[0].kind, Kind::Cow);
+}
+
+TEST(Report, BandGoalsFollowTheFigures) {
+  // Two bands: the second plainer than the first breaks the falling curve.
+  std::vector<LevelStats> stats;
+  for (int level = 1; level <= 60; ++level) {
+    LevelStats l;
+    l.level = level, l.theme = "t", l.objects = level;
+    for (int d = 0; d < 5; ++d) l.differences.push_back({Kind::Cow, EditKind::Missing, Detail::Light, level, true});
+    stats.push_back(l);
+  }
+  const auto bands = bandFigures(stats);
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_LT(bands[0].medianStrong, bands[1].medianStrong);
+  for (const auto& g : goals(stats)) {
+    if (g.name.rfind("median strong", 0) == 0) {
+      EXPECT_FALSE(g.met);
+    }
+    if (g.name.rfind("median objects", 0) == 0) {
+      EXPECT_TRUE(g.met);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ts::levelgen

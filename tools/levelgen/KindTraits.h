@@ -1,0 +1,47 @@
+// What each kind of object needs from a picture: what holds it up, how big it
+// is in the world, and which small details a detail edit may change. The
+// staging of every theme and the generator's report both go by this table.
+#pragma once
+#include <cstdint>
+
+#include "tools/levelgen/Item.h"
+
+namespace ts::levelgen {
+
+// What holds an object where it is drawn.
+enum Support : uint16_t {
+  kGround = 1,         // earth, sand, snow outdoors
+  kFloor = 2,          // a room's floor
+  kSurface = 4,        // a table, counter, shelf or seat top
+  kWall = 8,           // hung on a wall (never on window glass)
+  kHanging = 16,       // hangs from a branch, a string or a ceiling
+  kSky = 32,           // flies or floats in the air
+  kWaterSurface = 64,  // floats on water
+  kUnderwater = 128,   // swims or lies under water
+};
+inline constexpr int kSupportKinds = 8;
+const char* supportName(uint16_t oneSupport);
+// Supports that hold an object by its base (the rest hold it by its centre).
+inline constexpr uint16_t kStandingSupports = kGround | kFloor | kSurface;
+
+// The small changes inside one object that a detail edit can make.
+enum class Detail : uint8_t { Light, Pattern, Count, Part, Face };
+inline constexpr int kDetailKinds = 5;
+const char* detailName(Detail d);
+
+struct KindTraits {
+  uint16_t supports;  // any of these holds it
+  double metres;      // half its extent in the world; 0: seen only against the sky, no depth
+  uint8_t details;    // bit (1 << Detail) for each detail its drawing can change
+};
+
+const KindTraits& traits(Kind k);
+inline bool hasDetail(Kind k, Detail d) { return traits(k).details & (1u << static_cast<int>(d)); }
+
+// A kind's size on screen may stray this far from its size in the world at
+// the picture's depth (individuals differ; drawings are not to the millimetre).
+inline constexpr double kScaleLow = 0.6, kScaleHigh = 1.65;
+// Sky things with no depth keep to this range of half-extents, in pixels.
+inline constexpr double kSkyMinSize = 5, kSkyMaxSize = 30;
+
+}  // namespace ts::levelgen

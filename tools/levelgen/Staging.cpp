@@ -1,0 +1,50 @@
+#include "tools/levelgen/Staging.h"
+
+#include <algorithm>
+
+#include "tools/levelgen/KindTraits.h"
+#include "tools/levelgen/Theme.h"
+
+namespace ts::levelgen {
+
+namespace {
+constexpr double kBase = 0.93;  // a drawing's base lies this many sizes below its centre
+}
+
+double holdY(const Item& it, uint16_t support) { return support & kStandingSupports ? it.y + it.size * kBase : it.y; }
+
+uint16_t heldBy(const Item& it, const Composer& c) {
+  const uint16_t wanted = traits(it.kind).supports;
+  for (int b = 0; b < kSupportKinds; ++b) {
+    const uint16_t s = static_cast<uint16_t>(1u << b);
+    if ((wanted & s) && (c.supportAt(it.x, holdY(it, s)) & s)) return s;
+  }
+  return 0;
+}
+
+double usualSize(Kind k, uint16_t support, double y, const Composer& c) {
+  const double m = traits(k).metres;
+  if (support == kSky || m <= 0) return (kSkyMinSize + kSkyMaxSize) / 2;
+  return m * c.pixelsPerMetre(y);
+}
+
+std::optional<std::pair<double, double>> sizeRange(const Item& it, const Composer& c) {
+  const uint16_t s = heldBy(it, c);
+  if (!s) return std::nullopt;
+  if (s == kSky || traits(it.kind).metres <= 0) return std::make_pair(kSkyMinSize, kSkyMaxSize);
+  const double usual = usualSize(it.kind, s, holdY(it, s), c);
+  return std::make_pair(usual * kScaleLow, usual * kScaleHigh);
+}
+
+bool inScale(const Item& it, const Composer& c) {
+  const auto r = sizeRange(it, c);
+  return r && it.size >= r->first - 1e-9 && it.size <= r->second + 1e-9;
+}
+
+void resizeOnBase(Item& it, double newSize, const Composer& c) {
+  if (heldBy(it, c) & kStandingSupports) it.y += (it.size - newSize) * kBase;
+  it.size = newSize;
+  it.depth = it.y + it.size;
+}
+
+}  // namespace ts::levelgen
