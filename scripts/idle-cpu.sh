@@ -51,6 +51,8 @@ status=0
 sleep 3  # the splash gives way to the start screen, which settles
 measure "start screen" || status=1
 DISPLAY=$disp xdotool mousemove --window "$win" 240 420 click 1
-sleep 4  # the level opens; its banner holds for two seconds, then goes
+sleep 1.5  # the first level opens with the tutorial: "Let's go!" closes it
+DISPLAY=$disp xdotool mousemove --window "$win" 240 82 click 1
+sleep 4  # the level's banner holds for two seconds, then goes
 measure "play screen" || status=1
 exit $status

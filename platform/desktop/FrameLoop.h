@@ -6,6 +6,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
+
 namespace ts {
 
 class HouseAdLayer;
@@ -46,6 +48,7 @@ class FrameLoop {
   HouseAdLayer* house_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   bool houseWasBusy_ = false;
+  std::array<double, 5> bannerShown_{};
 };
 
 }  // namespace ts
