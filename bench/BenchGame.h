@@ -93,8 +93,9 @@ class BenchGame {
   std::unique_ptr<Automation> automation_;
 };
 
+// The first level opens with its tutorial: "Let's go!" closes it.
+inline constexpr const char* kFirstPlay = "until rStart\ntap 240 420\nuntil rPlay max 30\nwait 30\ntap 240 82\n";
 // From the start screen to level 1 in play, taps open, two differences found.
-inline constexpr const char* kToPlay =
-    "until rStart\ntap 240 420\nuntil rPlay max 30\nwait 121\ntap 79 258\nwait 1\ntap 222 456\nwait 60";
+inline const std::string kToPlay = std::string(kFirstPlay) + "wait 121\ntap 79 258\nwait 1\ntap 222 456\nwait 60";
 
 }  // namespace ts::bench

@@ -332,19 +332,22 @@ void BM_Run300Levels(benchmark::State& state) {
     BenchGame g;
     g.dialogs().setFallback([](const std::string&) { return false; });
     double at10 = 0, at300 = 0;
-    bool ok = g.run("until rStart\ntap 240 420\nuntil rPlay max 30");
+    bool ok = g.run(std::string(kFirstPlay) + "wait 1");
     for (int level = 1; ok && level <= kLevels; ++level) {
       if (gs().level != level) {
         ok = false;
         break;
       }
       if (level == 10) at10 = residentMB();
-      ok = g.run("wait 121\n" + taps[level] + "wait 150");
+      ok = g.run((level == 1 ? "wait 120\n" : "wait 121\n") + taps[level] + "wait 150");
       if (level == kLevels) break;
       ok = ok && g.run("tap 240 335\nuntil rPlay max 120\nwait 2");
     }
     at300 = residentMB();
-    if (!ok) return state.SkipWithError("the run did not reach level 300");
+    if (!ok) {
+      std::fprintf(stderr, "stopped at level %d on %s\n", gs().level, g.rt().roomName().c_str());
+      return state.SkipWithError("the run did not reach level 300");
+    }
     state.counters["rss_at_10_MB"] = at10;
     state.counters["rss_at_300_MB"] = at300;
     state.counters["growth_MB"] = at300 - at10;

@@ -18,6 +18,8 @@ wait 30"
 play_steps="until rStart
 tap 240 420
 until rPlay max 30
+wait 30
+tap 240 82
 wait 121
 tap 79 258
 wait 1
