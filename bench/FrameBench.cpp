@@ -1,6 +1,8 @@
-// A full frame (step, draw list, rendering) of a screen with 60 sprites and 10
-// texts, against the same picture drawn with bare SDL calls, both on SDL's
-// software renderer into a 480 x 800 surface (as the headless runs draw).
+// A full frame (step, draw list, rendering) of a screen with 60 turning sprites
+// and 10 texts, against the same picture drawn with bare SDL calls, both on
+// SDL's software renderer into a 480 x 800 surface (as the headless runs draw).
+// Both halves draw the same copies with the same texture settings: a turned
+// picture is blended and smoothed in either.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Ratios.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Renderer.h"
@@ -90,6 +93,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
     SDL_Surface* b = badge();
     SDL_Texture* tex = SDL_CreateTextureFromSurface(screen.sdl, b);
     SDL_FreeSurface(b);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     TTF_Font* font = TTF_OpenFont(kFont, 24);
     std::vector<SDL_Texture*> texts;
     for (int i = 0; i < 10; ++i) {
@@ -126,7 +131,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
   TTF_Quit();
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
+TS_BENCH_PAIR(BM_RuntimeFrame, BM_BareSdlFrame, 1.15);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TS_BENCH_MAIN();

@@ -1,9 +1,17 @@
 // Everything observable that the game does (sounds, saves, analytics, boxes,
 // links, screen changes, ...) is recorded here with the frame it happened in.
 // The automation interface dumps it; tests assert on it.
+//
+// Events are kept packed (MessagePack), and a long list (a save's keys) is kept
+// once per distinct content and shared by every event that names it, so that a
+// run through all the levels stays small. The desktop build keeps only a short
+// ring of the latest events.
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +20,8 @@ namespace ts {
 
 class EventLog {
  public:
-  // `cap` bounds memory in long interactive runs: past it the oldest half is
-  // dropped. Headless runs pass 0 (keep everything).
+  // `cap` 0 keeps every event (automation, tests); otherwise at most the
+  // latest `cap` events are kept.
   explicit EventLog(size_t cap = 0) : cap_(cap) {}
 
   // Records one event of `kind`; `fields` must be a JSON object (or null).
@@ -22,13 +30,33 @@ class EventLog {
 
   void setFrame(int64_t frame) { frame_ = frame; }
   int64_t frame() const { return frame_; }
-  const std::vector<nlohmann::json>& events() const { return events_; }
-  void clear() { events_.clear(); }
+  // The events in order, each as recorded plus "frame" and "kind". They are
+  // unpacked when first asked for; the list stays valid until the next add().
+  const std::vector<nlohmann::json>& events() const;
+  nlohmann::json event(size_t i) const;
+  size_t size() const { return entries_.size(); }
+  void clear();
+
+  // Lists of at least this many elements are shared between events.
+  static constexpr size_t kSharedListMin = 8;
 
  private:
+  using SharedList = std::shared_ptr<const nlohmann::json>;
+  struct Entry {
+    int64_t frame = 0;
+    uint32_t kind = 0;
+    std::vector<uint8_t> packed;                            // the other fields
+    std::vector<std::pair<std::string, SharedList>> lists;  // long list fields, by name
+  };
+  uint32_t kindId(const std::string& kind);
+  SharedList share(nlohmann::json&& list);
+
   size_t cap_;
   int64_t frame_ = 0;
-  std::vector<nlohmann::json> events_;
+  std::deque<Entry> entries_;
+  std::vector<std::string> kinds_;
+  std::unordered_map<std::string, SharedList> lists_;  // by the list's JSON text
+  mutable std::vector<nlohmann::json> unpacked_;       // the first events, as asked for
 };
 
 }  // namespace ts

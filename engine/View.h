@@ -17,6 +17,7 @@ struct View {
   bool visible = false;
   RectD region{0, 0, kScreenW, kScreenH};
   RectD port{0, 0, kScreenW, kScreenH};
+  friend bool operator==(const View&, const View&) = default;
 
   // Room point shown at screen point (sx, sy) of the port.
   Vec2 toRoom(double sx, double sy) const {

@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev libsimpleini-dev libcairo2-dev libfontconfig-dev zlib1g-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
   clang-format-14
   clang-14 libclang-rt-14-dev
   emscripten chromium dpkg-dev python3

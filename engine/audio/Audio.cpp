@@ -22,14 +22,50 @@ bool openMixer() {
 }  // namespace
 
 Audio::Audio(Assets& assets, EventLog* log, Output output) : assets_(assets), log_(log), output_(output) {
-  if (output_ == Output::Device) {
+  deviceSettled_ = output_ == Output::Silent;
+}
+
+void Audio::openDevice() {
+  if (deviceSettled_ || opener_.joinable()) return;
+  opener_ = std::thread([this] {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
-    deviceOpen_ = openMixer();
-    if (deviceOpen_) Mix_AllocateChannels(24);
+    opening_ = openMixer() ? Opening::Open : Opening::Failed;
+  });
+}
+
+// On the game thread: once the opener is done, the device is taken into use
+// and the loops asked for meanwhile start.
+void Audio::takeDevice(bool wait) {
+  if (!opener_.joinable() || (!wait && opening_ == Opening::Running)) return;
+  opener_.join();
+  deviceSettled_ = true;
+  deviceOpen_ = opening_ == Opening::Open;
+  if (!deviceOpen_) {
+    voices_.clear();
+    return;
   }
+  Mix_AllocateChannels(24);
+  for (Voice& v : voices_) {
+    Mix_Chunk* c = chunk(v.name);
+    v.channel = c ? Mix_PlayChannel(-1, c, -1) : -1;
+    if (v.channel >= 0) Mix_Volume(v.channel, static_cast<int>(gain(v.name) * MIX_MAX_VOLUME + 0.5));
+  }
+  prune();
+}
+
+bool Audio::waitForDevice() {
+  openDevice();
+  takeDevice(true);
+  return deviceOpen_;
+}
+
+void Audio::tick(int64_t frame) {
+  now_ = frame;
+  takeDevice(false);
 }
 
 Audio::~Audio() {
+  if (opener_.joinable()) opener_.join();
   if (deviceOpen_) {
     Mix_HaltChannel(-1);
     for (auto& [n, c] : chunks_)
@@ -48,8 +84,11 @@ Mix_Chunk* Audio::chunk(const std::string& name) {
 }
 
 void Audio::prune() {
-  std::erase_if(voices_, [this](const Voice& v) {
+  takeDevice(false);
+  const bool opening = !deviceSettled_;
+  std::erase_if(voices_, [this, opening](const Voice& v) {
     if (output_ == Output::Silent) return v.until >= 0 && v.until < now_;
+    if (opening) return v.until >= 0;  // a loop waits for the device
     return !deviceOpen_ || v.channel < 0 || !Mix_Playing(v.channel);
   });
 }
@@ -64,6 +103,8 @@ void Audio::start(std::string_view name, bool looping) {
     const SoundAsset* s = assets_.sound(name);
     if (!s) return;  // as on a device: a sound the pack lacks stays silent
     v.until = looping ? -1 : now_ + std::max(1, s->frames) - 1;
+  } else if (!deviceSettled_) {
+    if (!looping) return;  // the device is not there yet
   } else {
     Mix_Chunk* c = deviceOpen_ ? chunk(n) : nullptr;
     if (!c) return;

@@ -6,12 +6,20 @@
 // the desktop, and a silent clock for headless runs that counts each sound's
 // length in frames, so is-playing answers the same on every run.
 // Every call is recorded as a "sound" event {op, name, gain}.
+//
+// The device is opened on a worker thread once openDevice() is called (the
+// desktop calls it after its first frame is shown), so that a start never
+// waits on a device that is slow to answer or not there; the game thread
+// takes the result at its next call. Until then sounds played once stay
+// silent and loops wait to start with the device.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -38,23 +46,33 @@ class Audio {
   bool isPlaying(std::string_view name) const;
 
   // The silent output's clock: call once a frame with the frame number.
-  void tick(int64_t frame) { now_ = frame; }
+  void tick(int64_t frame);
   bool deviceOpen() const { return deviceOpen_; }
+  // Starts opening the device (once; nothing for the silent output).
+  void openDevice();
+  // Waits for the device to be opened (or found missing); true when it is open.
+  bool waitForDevice();
 
  private:
   struct Voice {
     std::string name;
-    int channel = -1;     // mixer channel (device output)
-    int64_t until = -1;   // last frame it sounds (silent output); -1 = looping
+    int channel = -1;    // mixer channel (device output)
+    int64_t until = -1;  // last frame it sounds (silent output); -1 = looping
   };
   void start(std::string_view name, bool looping);
   Mix_Chunk* chunk(const std::string& name);
   void prune();
+  void takeDevice(bool wait);
+
+  enum class Opening { Running, Open, Failed };
 
   Assets& assets_;
   EventLog* log_;
   Output output_;
   bool deviceOpen_ = false;
+  bool deviceSettled_ = false;  // the device is open or known to be missing
+  std::thread opener_;
+  std::atomic<Opening> opening_{Opening::Running};
   int64_t now_ = 0;
   std::map<std::string, double, std::less<>> gains_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;

@@ -1,7 +1,7 @@
 // What one frame draws, recorded by the draw events and rendered afterwards
-// by the backend (every frame on the desktop; in headless runs only when a
-// screenshot is taken, so that a frame costs no rasterising). Coordinates are
-// room coordinates.
+// by the backend (on the desktop when it differs from the frame shown; in
+// headless runs only when a screenshot is taken, so that a frame costs no
+// rasterising). Coordinates are room coordinates.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ struct DrawCmd {
   Font* font = nullptr;            // Text
   std::string text;
   TextStyle style;
+  friend bool operator==(const DrawCmd&, const DrawCmd&) = default;
 };
 
 class DrawList {
@@ -34,6 +35,7 @@ class DrawList {
   void clear() { cmds_.clear(); }
   void add(DrawCmd cmd) { cmds_.push_back(std::move(cmd)); }
   const std::vector<DrawCmd>& commands() const { return cmds_; }
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 
  private:
   std::vector<DrawCmd> cmds_;

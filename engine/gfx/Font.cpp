@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/gfx/TextureModes.h"
+
 namespace ts {
 
 namespace {
@@ -476,7 +478,7 @@ void Font::draw(SDL_Renderer* renderer, double x, double y, const std::string& t
     SDL_SetTextureColorMod(t.texture, style.color.r, style.color.g, style.color.b);
     SDL_SetTextureAlphaMod(t.texture, alpha);
     // Smoothing only for scaled text: an unscaled line is a plain blit.
-    SDL_SetTextureScaleMode(t.texture, crisp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    useScaleMode(renderer, t.texture, crisp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (flip) {
       SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
     } else {

@@ -28,6 +28,7 @@ struct TextStyle {
   double xscale = 1, yscale = 1;
   double wrap = -1;     // wrap width in unscaled pixels; < 0: no wrapping
   double lineSep = -1;  // distance from one line's top to the next; < 0: the font's line height
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 class Font {

@@ -12,6 +12,7 @@
 #include "engine/gfx/Font.h"
 #include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureModes.h"
 
 namespace ts {
 
@@ -47,13 +48,41 @@ SDL_RWops* stringWriter(std::string& out) {
   return rw;
 }
 
-SDL_Texture* uploadPicture(SDL_Renderer* r, SDL_Surface* s) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+bool whole(double v) { return v == std::floor(v); }
+
+SDL_Rect rounded(const RectD& r) {
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.w)),
+          static_cast<int>(std::lround(r.h))};
+}
+
+// Whether every pixel of `s` is fully opaque: such a picture is copied, not blended.
+bool opaqueSurface(SDL_Surface* s) {
+  if (SDL_HasColorKey(s)) return false;
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return !SDL_ISPIXELFORMAT_INDEXED(s->format->format);
+  if (s->format->BytesPerPixel != 4) return false;
+  const Uint32 amask = s->format->Amask;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) {
+        opaque = false;
+        break;
+      }
   }
-  return t;
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
+// Nothing magnified, and view 0 shows its region 1:1 on whole pixels: the list
+// can be drawn straight where the screen is.
+bool drawsStraight(const Views& views) {
+  for (int i = 1; i < kViewCount; ++i)
+    if (views[i].visible) return false;
+  const View& v = views[0];
+  const SDL_Rect src = rounded(v.region);
+  return whole(v.port.x) && whole(v.port.y) && src.w == v.port.w && src.h == v.port.h;
 }
 }  // namespace
 
@@ -62,10 +91,11 @@ Renderer::Renderer(SDL_Renderer* renderer, Assets& assets) : sdl_(renderer), ass
 }
 
 Renderer::~Renderer() {
+  for (auto& [file, pending] : ahead_) SDL_FreeSurface(pending.get().surface);
   // A later renderer may get this one's address: no cached text may outlive it.
   Font::forgetRenderer(sdl_);
-  for (auto& [id, t] : stripTex_) SDL_DestroyTexture(t);
-  for (auto& [f, t] : patternTex_) SDL_DestroyTexture(t);
+  for (auto& [id, t] : stripTex_) SDL_DestroyTexture(t.texture);
+  for (auto& [f, t] : patternTex_) SDL_DestroyTexture(t.texture);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (screen_) SDL_DestroyTexture(screen_);
 }
@@ -84,17 +114,54 @@ SDL_Texture* Renderer::ensureTarget(SDL_Texture*& t, int w, int h) {
   return t;
 }
 
-SDL_Texture* Renderer::textureFor(const Sprite& s, int frame) {
+Renderer::Texture Renderer::upload(SDL_Surface* s) const {
+  return prepared({SDL_CreateTextureFromSurface(sdl_, s), opaqueSurface(s)});
+}
+
+Renderer::Texture Renderer::upload(const Decoded& d) const {
+  return prepared({d.surface ? SDL_CreateTextureFromSurface(sdl_, d.surface) : nullptr, d.opaque});
+}
+
+Renderer::Texture Renderer::prepared(Texture t) {
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// Runs on a worker: the file decoded as the game thread would decode it (the
+// same pixel format, so that the copies blend alike).
+Renderer::Decoded Renderer::decode(const std::string& file) {
+  Decoded d;
+  d.surface = loadPictureFile(file, kMaxPackSide);
+  if (d.surface) d.opaque = opaqueSurface(d.surface);
+  return d;
+}
+
+void Renderer::decodeAhead(const Sprite& s, int frame) {
+  if (frame < 0 || frame >= s.frames()) return;
+  std::string file = s.fileOf(frame);
+  if ((s.source() == Sprite::Source::Pattern && patternTex_.count(file)) || ahead_.count(file)) return;
+  auto pending = std::async(std::launch::async, &Renderer::decode, file);
+  ahead_.emplace(std::move(file), std::move(pending));
+}
+
+bool Renderer::decodedAhead(const Sprite& s, int frame) const { return ahead_.count(s.fileOf(frame)) != 0; }
+
+Renderer::Texture Renderer::textureFor(const Sprite& s, int frame) {
   switch (s.source()) {
     case Sprite::Source::Picture:
     case Sprite::Source::Strip: {
       auto it = stripTex_.find(s.id());
       if (it != stripTex_.end()) return it->second;
-      SDL_Texture* t = nullptr;
+      Texture t;
       if (s.source() == Sprite::Source::Picture) {
-        if (s.picture()) t = uploadPicture(sdl_, s.picture());
+        if (s.picture()) t = upload(s.picture());
+      } else if (auto pending = ahead_.find(s.fileOf(0)); pending != ahead_.end()) {
+        const Decoded d = pending->second.get();
+        ahead_.erase(pending);
+        t = upload(d);
+        SDL_FreeSurface(d.surface);
       } else if (SDL_Surface* surf = loadPictureFile(s.fileOf(0), kMaxPackSide)) {
-        t = uploadPicture(sdl_, surf);
+        t = upload(surf);
         SDL_FreeSurface(surf);
       }
       stripTex_[s.id()] = t;  // a file that fails to load is not retried every frame
@@ -108,29 +175,31 @@ SDL_Texture* Renderer::textureFor(const Sprite& s, int frame) {
         patternOrder_.push_front(file);
         return it->second;
       }
-      SDL_Texture* t = nullptr;
-      if (SDL_Surface* surf = loadPictureFile(file, kMaxPackSide)) {
-        t = uploadPicture(sdl_, surf);
-        SDL_FreeSurface(surf);
-      }
+      auto pending = ahead_.find(file);
+      const Decoded d = pending != ahead_.end() ? pending->second.get() : decode(file);
+      if (pending != ahead_.end()) ahead_.erase(pending);
+      const Texture t = upload(d);
+      SDL_FreeSurface(d.surface);
       patternTex_[file] = t;
       patternOrder_.push_front(file);
       while (patternOrder_.size() > kPatternCache) {
         auto old = patternTex_.find(patternOrder_.back());
-        if (old->second) SDL_DestroyTexture(old->second);
+        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
         patternTex_.erase(old);
         patternOrder_.pop_back();
       }
+      decodeAhead(s, s.clampFrame(frame) + 1);
       return t;
     }
   }
-  return nullptr;
+  return {};
 }
 
 void Renderer::drawCmd(const DrawCmd& c) {
   switch (c.kind) {
     case DrawCmd::Kind::Sprite: {
-      SDL_Texture* t = textureFor(*c.sprite, c.frame);
+      const Texture tex = textureFor(*c.sprite, c.frame);
+      SDL_Texture* t = tex.texture;
       if (!t) return;
       const Sprite& s = *c.sprite;
       SDL_Rect src{s.stripOffset(c.frame), 0, s.width(), s.height()};
@@ -144,10 +213,21 @@ void Renderer::drawCmd(const DrawCmd& c) {
       int flip = SDL_FLIP_NONE;
       if (c.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
       if (c.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+      const auto alpha = static_cast<Uint8>(std::clamp(c.alpha, 0.0, 1.0) * 255 + 0.5);
       SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
-      SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::clamp(c.alpha, 0.0, 1.0) * 255 + 0.5));
-      // SDL turns clockwise; the game's angles turn counter-clockwise.
-      SDL_RenderCopyExF(sdl_, t, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+      SDL_SetTextureAlphaMod(t, alpha);
+      // An opaque picture at full opacity is copied, not blended; smoothing
+      // only where it is scaled, turned or between pixels. Only a turned or
+      // mirrored picture takes the turning copy.
+      useBlendMode(t, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const bool plain = w == s.width() && h == s.height() && c.angle == 0 && whole(left) && whole(top);
+      useScaleMode(sdl_, t, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      if (c.angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(sdl_, t, &src, &dst);
+      } else {
+        // SDL turns clockwise; the game's angles turn counter-clockwise.
+        SDL_RenderCopyExF(sdl_, t, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+      }
       return;
     }
     case DrawCmd::Kind::Rect: {
@@ -168,39 +248,174 @@ void Renderer::drawCmd(const DrawCmd& c) {
   }
 }
 
-void Renderer::render(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
-  const int cw = std::clamp(roomW, 1, kMaxCanvas), ch = std::clamp(roomH, 1, kMaxCanvas);
-  if (!ensureTarget(canvas_, cw, ch) || !screen_) return;
+bool Renderer::differs(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) const {
+  return !drawn_ || roomW != last_.roomW || roomH != last_.roomH || !(bg == last_.background) || views != last_.views ||
+         !(list == last_.list);
+}
+
+void Renderer::remember(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
+  // Every picture this frame shows for the first time decodes at once, side by side.
+  for (const DrawCmd& c : list.commands()) {
+    if (c.kind != DrawCmd::Kind::Sprite) continue;
+    if (c.sprite->source() == Sprite::Source::Pattern) decodeAhead(*c.sprite, c.sprite->clampFrame(c.frame));
+    if (c.sprite->source() == Sprite::Source::Strip && !stripTex_.count(c.sprite->id())) decodeAhead(*c.sprite, 0);
+  }
+  if (&list != &last_.list) last_.list = list;
+  last_.views = views;
+  last_.roomW = roomW;
+  last_.roomH = roomH;
+  last_.background = bg;
+  drawn_ = true;
+}
+
+// The part of the room that view 0 shows, in room coordinates; empty when
+// it shows none.
+SDL_Rect Renderer::shownPart() const {
+  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const SDL_Rect src = rounded(last_.views[0].region);
+  const SDL_Rect room{0, 0, cw, ch};
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&src, &room, &shown)) return {0, 0, 0, 0};
+  return shown;
+}
+
+// Whether the room covers the whole screen: then clearing the target to the
+// background is all the preparation a straight drawing needs.
+bool Renderer::roomFillsScreen() const {
+  const View& v = last_.views[0];
+  const SDL_Rect shown = shownPart(), src = rounded(v.region);
+  return v.port == RectD{0, 0, kScreenW, kScreenH} && SDL_RectEquals(&shown, &src);
+}
+
+// The screen's top-left corner is at (originX, originY) of the current target,
+// which holds black there (or the background, with `filled`). The room is
+// placed by the viewport and cut to the part that view 0 shows.
+void Renderer::drawStraight(int originX, int originY, bool filled) {
+  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const View& v = last_.views[0];
+  const SDL_Rect src = rounded(v.region);
+  const int px = static_cast<int>(v.port.x), py = static_cast<int>(v.port.y);
+  const SDL_Rect viewport{originX + px - src.x, originY + py - src.y, cw, ch};
+  const SDL_Rect shown = shownPart();
+  if (SDL_RectEmpty(&shown)) return;
+  // The room at the target's corner and covering the screen needs neither a
+  // viewport nor a clip: the target's own edges cut it.
+  const bool placed = viewport.x != 0 || viewport.y != 0 || !filled || !roomFillsScreen();
+  if (placed) {
+    SDL_RenderSetViewport(sdl_, &viewport);
+    SDL_RenderSetClipRect(sdl_, &shown);
+  }
+  if (!filled) {
+    const Color bg = last_.background;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(sdl_, &shown);
+  }
+  for (const DrawCmd& c : last_.list.commands()) drawCmd(c);
+  if (placed) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderSetViewport(sdl_, nullptr);
+  }
+}
+
+void Renderer::clearTo(Color c) {
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl_);
+}
+
+// The list into a canvas the size of the room, then each visible view from it
+// into the screen texture.
+void Renderer::drawComposed() {
+  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  if (!ensureTarget(canvas_, cw, ch)) return;
   SDL_SetRenderTarget(sdl_, canvas_);
+  const Color bg = last_.background;
   SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(sdl_);
-  for (const DrawCmd& c : list.commands()) drawCmd(c);
+  for (const DrawCmd& c : last_.list.commands()) drawCmd(c);
 
   SDL_SetRenderTarget(sdl_, screen_);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
+  // Smoothing for the zoom views; a 1:1 copy stays a plain blit whatever the
+  // mode, and the mode is one for every copy of a frame.
+  useScaleMode(sdl_, canvas_, SDL_ScaleModeLinear);
+  const SDL_Rect room{0, 0, cw, ch};
   auto compose = [&](const View& v) {
-    SDL_Rect src{static_cast<int>(std::lround(v.region.x)), static_cast<int>(std::lround(v.region.y)),
-                 static_cast<int>(std::lround(v.region.w)), static_cast<int>(std::lround(v.region.h))};
-    SDL_FRect dst{static_cast<float>(v.port.x), static_cast<float>(v.port.y), static_cast<float>(v.port.w),
-                  static_cast<float>(v.port.h)};
-    // Smoothing only where the view scales: a 1:1 copy stays a plain blit.
-    const bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
-    SDL_SetTextureScaleMode(canvas_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_Rect region = rounded(v.region);
+    SDL_Rect src{};
+    if (region.w <= 0 || region.h <= 0 || !SDL_IntersectRect(&region, &room, &src)) return;
+    // A region past the room's edge shows black there: the port shrinks with it
+    // rather than stretching what is left.
+    const double sx = v.port.w / region.w, sy = v.port.h / region.h;
+    SDL_FRect dst{static_cast<float>(v.port.x + (src.x - region.x) * sx),
+                  static_cast<float>(v.port.y + (src.y - region.y) * sy), static_cast<float>(src.w * sx),
+                  static_cast<float>(src.h * sy)};
     SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
   };
-  compose(views[0]);
+  compose(last_.views[0]);
   for (int i = 1; i < kViewCount; ++i)
-    if (views[i].visible) compose(views[i]);
+    if (last_.views[i].visible) compose(last_.views[i]);
+}
+
+void Renderer::render(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
+  remember(list, views, roomW, roomH, bg);
+  if (!screen_) return;
+  SDL_SetRenderTarget(sdl_, screen_);
+  if (!drawsStraight(last_.views)) {
+    drawComposed();
+  } else if (roomFillsScreen()) {
+    clearTo(bg);
+    drawStraight(0, 0, true);
+  } else {
+    clearTo(Color::black());
+    drawStraight(0, 0, false);
+  }
   SDL_SetRenderTarget(sdl_, nullptr);
+  screenStale_ = false;
+}
+
+void Renderer::renderToWindow(const DrawList& list, const Views& views, int roomW, int roomH, Color bg,
+                              const RectD& box, Color border) {
+  const bool oneToOne = box.w == kScreenW && box.h == kScreenH && whole(box.x) && whole(box.y);
+  if (oneToOne && drawsStraight(views)) {
+    remember(list, views, roomW, roomH, bg);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    const SDL_Rect screenRect{static_cast<int>(box.x), static_cast<int>(box.y), kScreenW, kScreenH};
+    const bool noBorder = screenRect.x == 0 && screenRect.y == 0 && w == kScreenW && h == kScreenH;
+    if (noBorder && roomFillsScreen()) {
+      clearTo(bg);
+      drawStraight(0, 0, true);
+    } else {
+      clearTo(border);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+      SDL_RenderFillRect(sdl_, &screenRect);
+      drawStraight(screenRect.x, screenRect.y, false);
+    }
+    screenStale_ = true;
+    return;
+  }
+  render(list, views, roomW, roomH, bg);
+  clearTo(border);
+  SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
+  if (screen_) SDL_RenderCopyF(sdl_, screen_, nullptr, &dst);
+}
+
+SDL_Texture* Renderer::screen() {
+  if (screenStale_) render(last_.list, last_.views, last_.roomW, last_.roomH, last_.background);
+  return screen_;
 }
 
 bool Renderer::encodeScreen(std::string& png) {
   png.clear();
-  if (!screen_) return false;
+  SDL_Texture* shown = screen();
+  if (!shown) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  SDL_SetRenderTarget(sdl_, screen_);
+  SDL_SetRenderTarget(sdl_, shown);
   const bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   SDL_SetRenderTarget(sdl_, nullptr);
   SDL_RWops* out = read ? stringWriter(png) : nullptr;

@@ -22,7 +22,7 @@ std::filesystem::path defaultDataDir() {
 }
 
 Host::Host(const Options& o, Audio::Output audioOutput)
-    : log(o.headless ? 0 : 200000), random(o.seed) {
+    : log(o.headless ? 0 : kDesktopEvents), random(o.seed) {
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   settings.headless = o.headless;

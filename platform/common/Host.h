@@ -37,6 +37,8 @@ class Host {
   void setAdServices(AdService* a, VideoService* v) { adsInUse_ = a, videoInUse_ = v; }
   Services services();
 
+  // Automation keeps every event; a window only the latest few (for a bug report).
+  static constexpr size_t kDesktopEvents = 256;
   EventLog log;
   Settings settings;
   Assets assets;

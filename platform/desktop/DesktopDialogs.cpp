@@ -96,6 +96,7 @@ bool DesktopDialogs::runBox(const std::string& text, bool question) {
   SDL_RenderCopy(r, backdrop, nullptr, nullptr);
   SDL_SetRenderTarget(r, nullptr);
   SDL_DestroyTexture(backdrop);
+  renderer_.forget();  // the window still shows the box
   return question && answer == 0;
 }
 

@@ -63,7 +63,6 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
   SDL_SetWindowMinimumSize(window, kScreenW / 2, kScreenH / 2);  // smaller, the texts are unreadable
   {
     Host host(options, Audio::Output::Device);
-    setIcon(window, host.assets);
     Renderer renderer(sdl, host.assets);
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
@@ -80,12 +79,21 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     rt.start();
 
     EventTranslator events(window, presenter, *host.device);
-    FrameLoop frames(rt, renderer, presenter);
+    FrameLoop frames(window, rt, renderer, presenter);
     // The house ads take the pointer and the back key while a card is up,
     // and run their clock with the game's frames.
     events.setHouseAds(&house);
     frames.setHouseAds(&house, sdl);
-    while (!rt.ended() && !terminationRequested() && events.pump()) frames.tick(events.input());
+    bool lateStart = false;  // the icon and the sound device, after the first frame
+    while (!rt.ended() && !terminationRequested() && events.pump()) {
+      frames.tick(events.input(), events.takeRepaint());
+      if (!lateStart && frames.shown() > 0) {
+        // After the first frame: the start waits on neither.
+        setIcon(window, host.assets);
+        host.audio->openDevice();
+        lateStart = true;
+      }
+    }
     rt.shutdown();  // saves still pending when the window closes
   }
   SDL_DestroyRenderer(sdl);

@@ -63,7 +63,20 @@ void EventTranslator::translate(const SDL_Event& e) {
         if (!house_ || !house_->backKey()) input_.back();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDisplaySize();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          updateDisplaySize();
+          repaint_ = true;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          repaint_ = true;
+          break;
+        default:
+          break;
+      }
       break;
     default:
       break;

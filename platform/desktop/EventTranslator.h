@@ -1,6 +1,7 @@
 // SDL's window events turned into the runtime's input: mouse and touch as the
 // finger, Escape / Backspace / the Android back key as the device back key,
-// and size changes as the device's display size.
+// size changes as the device's display size, and the window's own needs of a
+// repaint.
 #pragma once
 #include <SDL.h>
 
@@ -22,6 +23,13 @@ class EventTranslator {
   // The display size as the window has it now.
   void updateDisplaySize();
   PointerQueue& input() { return input_; }
+  // Whether the window asked to be drawn again (shown, exposed, resized,
+  // restored) since the last call.
+  bool takeRepaint() {
+    const bool r = repaint_;
+    repaint_ = false;
+    return r;
+  }
   // The house ads, which take the pointer and the back key while a card is up.
   void setHouseAds(HouseAdLayer* house) { house_ = house; }
 
@@ -36,6 +44,7 @@ class EventTranslator {
   HouseAdLayer* house_ = nullptr;
   PointerQueue input_;
   bool quit_ = false;
+  bool repaint_ = true;
 };
 
 }  // namespace ts

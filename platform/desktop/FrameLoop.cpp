@@ -16,13 +16,39 @@ namespace {
 constexpr double kStep = 1.0 / kFps;
 }
 
-FrameLoop::FrameLoop(Runtime& rt, Renderer& renderer, Presenter& presenter)
-    : rt_(rt), renderer_(renderer), presenter_(presenter), freq_(SDL_GetPerformanceFrequency()),
-      last_(SDL_GetPerformanceCounter()) {}
+FrameLoop::FrameLoop(SDL_Window* window, Runtime& rt, Renderer& renderer, Presenter& presenter)
+    : window_(window),
+      rt_(rt),
+      renderer_(renderer),
+      presenter_(presenter),
+      freq_(SDL_GetPerformanceFrequency()),
+      last_(SDL_GetPerformanceCounter()),
+      due_(kStep),
+      exitAfterFirst_(std::getenv("TS_EXIT_AFTER_FIRST_FRAME") != nullptr) {}
 
-void FrameLoop::tick(PointerQueue& input) {
-  if (step(input)) show();
+void FrameLoop::tick(PointerQueue& input, bool repaint) {
+  repaintPending_ = repaintPending_ || repaint;
+  const bool ran = step(input);
+  if (!hidden()) {
+    const Runtime& rt = rt_;
+    // A card of the house ads moves on its own: shown every frame while up,
+    // and once more as it goes; the banner when it changes.
+    const bool houseBusy = house_ && house_->covering();
+    const bool bannerMoved = house_ && house_->bannerLook() != bannerShown_;
+    const bool changed =
+        ran && (houseBusy || houseWasBusy_ || bannerMoved ||
+                renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background));
+    if (ran) houseWasBusy_ = houseBusy;
+    if (changed || (repaintPending_ && rt_.frame() > 0)) {
+      show();
+      if (house_) bannerShown_ = house_->bannerLook();
+    }
+  }
   sleepUntilDue();
+}
+
+bool FrameLoop::hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 bool FrameLoop::step(PointerQueue& input) {
@@ -46,18 +72,30 @@ bool FrameLoop::step(PointerQueue& input) {
 }
 
 void FrameLoop::show() {
-  renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
   if (house_ && house_->covering()) {
+    // A card stands over the game: the screen texture, the card painted on it.
+    renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
     SDL_SetRenderTarget(sdl_, renderer_.screen());
     house_->paintCard(sdl_);
     SDL_SetRenderTarget(sdl_, nullptr);
+    presenter_.present(renderer_.screen());
+  } else {
+    presenter_.show(renderer_, rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
   }
-  presenter_.present(renderer_.screen());
+  repaintPending_ = false;
+  ++shown_;
+  if (exitAfterFirst_) {
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
 }
 
+// Sleeps the whole wait: the step counts the time that really passed, so a
+// late wake-up only moves the next frame, and the game keeps 60 frames a second.
 void FrameLoop::sleepUntilDue() const {
-  const double wait = kStep - due_;
-  if (wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
+  const double elapsed = double(SDL_GetPerformanceCounter() - last_) / freq_;
+  const double wait = kStep - due_ - elapsed;
+  if (wait > 0) SDL_Delay(std::max<Uint32>(1, Uint32(wait * 1000)));
 }
 
 }  // namespace ts

@@ -1,8 +1,12 @@
 // The desktop frame: a fixed step of 60 frames a second against the wall
-// clock, then draw and present when a frame ran. A failed frame check is
+// clock, then draw and present when the frame differs from the one shown (or
+// the window asks for a repaint), never while the window is hidden or
+// minimised; then sleep until the next frame is due. A failed frame check is
 // logged and aborts the program.
 #pragma once
 #include <SDL.h>
+
+#include <array>
 
 namespace ts {
 
@@ -14,28 +18,37 @@ class Runtime;
 
 class FrameLoop {
  public:
-  FrameLoop(Runtime& rt, Renderer& renderer, Presenter& presenter);
+  FrameLoop(SDL_Window* window, Runtime& rt, Renderer& renderer, Presenter& presenter);
 
-  // Runs the frames that are due with the queued input, shows the result and
-  // sleeps until the next one is due.
-  void tick(PointerQueue& input);
+  // Runs the frames that are due with the queued input, shows the result when
+  // it changed (or `repaint`) and sleeps until the next one is due.
+  void tick(PointerQueue& input, bool repaint);
+  // Frames drawn and presented so far.
+  long shown() const { return shown_; }
   // The house ads: their clock runs with the game's frames, and a card they
   // show is painted over the game, which runs on under it.
   void setHouseAds(HouseAdLayer* house, SDL_Renderer* sdl) { house_ = house, sdl_ = sdl; }
 
  private:
   bool step(PointerQueue& input);
+  bool hidden() const;
   void show();
   void sleepUntilDue() const;
 
+  SDL_Window* window_;
   Runtime& rt_;
   Renderer& renderer_;
   Presenter& presenter_;
   Uint64 freq_;
   Uint64 last_;
-  double due_ = 0;
+  double due_;
+  bool repaintPending_ = true;
+  long shown_ = 0;
+  bool exitAfterFirst_ = false;  // TS_EXIT_AFTER_FIRST_FRAME: the start benchmark
   HouseAdLayer* house_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
+  bool houseWasBusy_ = false;
+  std::array<double, 5> bannerShown_{};
 };
 
 }  // namespace ts

@@ -15,6 +15,7 @@
 // same ops as the headless services. Switched off (deploy.ini houseads = off)
 // nothing loads, no video is available and the banner has no size.
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,6 +90,11 @@ class HouseAdLayer {
 
   // Where the banner stands in window pixels (zero size when it is not up).
   RectD bannerRect() const;
+  // What the banner shows and where: the window is painted again when it changes.
+  std::array<double, 5> bannerLook() const {
+    const RectD r = bannerRect();
+    return {double(card_ || !bannerUp_ ? -1 : bannerGame_), r.x, r.y, r.w, r.h};
+  }
   bool closable() const;
 
  private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/gfx/Renderer.h"
+
 namespace ts {
 
 void Presenter::drawableSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
@@ -31,11 +33,17 @@ Vec2 Presenter::toLogical(double wx, double wy) const {
 
 void Presenter::present(SDL_Texture* screen) {
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 12, 18, 28, 255);
+  SDL_SetRenderDrawColor(renderer_, kBorder.r, kBorder.g, kBorder.b, 255);
   SDL_RenderClear(renderer_);
   const RectD box = letterbox();
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   SDL_RenderCopyF(renderer_, screen, nullptr, &dst);
+  if (overlay_) overlay_(renderer_);
+  SDL_RenderPresent(renderer_);
+}
+
+void Presenter::show(Renderer& renderer, const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
+  renderer.renderToWindow(list, views, roomW, roomH, bg, letterbox(), kBorder);
   if (overlay_) overlay_(renderer_);
   SDL_RenderPresent(renderer_);
 }

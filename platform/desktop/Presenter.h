@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "engine/Types.h"
+#include "engine/View.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace ts {
+
+class DrawList;
+class Renderer;
 
 class Presenter {
  public:
@@ -19,6 +23,10 @@ class Presenter {
   // Clears the window, draws `screen` into the letterbox, then what stands over
   // the whole window (the house ads' banner), and presents it.
   void present(SDL_Texture* screen);
+  // Draws the frame into the letterbox (straight into the window where it
+  // can), then what stands over the whole window, and presents it.
+  void show(Renderer& renderer, const DrawList& list, const Views& views, int roomW, int roomH, Color background);
+  static constexpr Color kBorder{12, 18, 28};
   void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
   // Window pixels per screen pixel.
   double scale() const { return letterbox().w / kScreenW; }

@@ -90,5 +90,29 @@ TEST_F(SilentAudio, ASoundThePackLacksIsRecordedButNeverPlays) {
   EXPECT_EQ(log.events()[0]["name"], "sound_nowhere");
 }
 
+// The device output opens on a worker: a loop asked for before it is open
+// starts with it, a sound played once meanwhile stays silent, and every call
+// is recorded either way. (SDL's dummy driver stands in for a sound card.)
+TEST(DeviceAudio, ALoopAskedForBeforeTheDeviceOpensStartsWithIt) {
+  const auto dir = std::filesystem::temp_directory_path() / ("twinsight-device-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  writeWav(dir / "half.wav", 0.5);
+  {
+    EventLog log;
+    Assets assets;
+    assets.addSound("sound_loop", (dir / "half.wav").string());
+    Audio audio(assets, &log, Audio::Output::Device);
+    audio.setGain("sound_loop", 0.5);
+    audio.loop("sound_loop");
+    ASSERT_TRUE(audio.waitForDevice()) << "the dummy driver always opens";
+    EXPECT_TRUE(audio.isPlaying("sound_loop"));
+    audio.play("sound_loop");
+    audio.stop("sound_loop");
+    EXPECT_FALSE(audio.isPlaying("sound_loop"));
+    EXPECT_EQ(log.events().size(), 4u);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace ts::test
