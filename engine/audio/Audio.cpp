@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/EventLog.h"
+#include "engine/WorkerThreads.h"
 #include "engine/gfx/Assets.h"
 
 namespace ts {
@@ -27,10 +28,16 @@ Audio::Audio(Assets& assets, EventLog* log, Output output) : assets_(assets), lo
 
 void Audio::openDevice() {
   if (deviceSettled_ || opener_.joinable()) return;
-  opener_ = std::thread([this] {
+  auto open = [this] {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
     opening_ = openMixer() ? Opening::Open : Opening::Failed;
-  });
+  };
+  if constexpr (!kWorkerThreads) {
+    open();
+    adoptDevice();
+    return;
+  }
+  opener_ = std::thread(open);
 }
 
 // On the game thread: once the opener is done, the device is taken into use
@@ -38,6 +45,10 @@ void Audio::openDevice() {
 void Audio::takeDevice(bool wait) {
   if (!opener_.joinable() || (!wait && opening_ == Opening::Running)) return;
   opener_.join();
+  adoptDevice();
+}
+
+void Audio::adoptDevice() {
   deviceSettled_ = true;
   deviceOpen_ = opening_ == Opening::Open;
   if (!deviceOpen_) {

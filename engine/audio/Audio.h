@@ -63,6 +63,8 @@ class Audio {
   Mix_Chunk* chunk(const std::string& name);
   void prune();
   void takeDevice(bool wait);
+  // The opened (or failed) device taken into use: the loops asked for start.
+  void adoptDevice();
 
   enum class Opening { Running, Open, Failed };
 

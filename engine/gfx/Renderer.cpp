@@ -13,6 +13,7 @@
 #include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextureModes.h"
+#include "engine/WorkerThreads.h"
 
 namespace ts {
 
@@ -140,7 +141,8 @@ void Renderer::decodeAhead(const Sprite& s, int frame) {
   if (frame < 0 || frame >= s.frames()) return;
   std::string file = s.fileOf(frame);
   if ((s.source() == Sprite::Source::Pattern && patternTex_.count(file)) || ahead_.count(file)) return;
-  auto pending = std::async(std::launch::async, &Renderer::decode, file);
+  // Without worker threads the decode waits for the frame that draws it.
+  auto pending = std::async(kWorkerThreads ? std::launch::async : std::launch::deferred, &Renderer::decode, file);
   ahead_.emplace(std::move(file), std::move(pending));
 }
 

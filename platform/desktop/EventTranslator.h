@@ -5,7 +5,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/desktop/PointerQueue.h"
+#include "platform/common/PointerQueue.h"
 
 namespace ts {
 

@@ -40,6 +40,7 @@ file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp
 
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
   ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/common/DeployFile.cpp
+  ${PROJECT_SOURCE_DIR}/platform/common/PointerQueue.cpp
   ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
 target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
@@ -58,7 +59,8 @@ set_target_properties(twinsight_web PROPERTIES OUTPUT_NAME index SUFFIX ".js"
 set(preload
   "${TS_CONTENT_FROM}/manifest@/data/manifest" "${TS_CONTENT_FROM}/ui@/data/ui"
   "${CMAKE_BINARY_DIR}/pack/sounds@/data/sounds" "${TS_CONTENT_FROM}/levels/table.txt@/data/levels/table.txt"
-  "${TS_CONTENT_FROM}/levels/credits.txt@/data/levels/credits.txt")
+  "${TS_CONTENT_FROM}/levels/credits.txt@/data/levels/credits.txt" "${TS_CONTENT_FROM}/deploy.ini@/data/deploy.ini"
+  "${TS_CONTENT_FROM}/promo@/data/promo")
 set(lazy_fonts)
 file(STRINGS "${TS_CONTENT_FROM}/manifest/fonts.ini" font_lines REGEX "^(file|fallback) *=")
 foreach(line IN LISTS font_lines)

@@ -10,7 +10,7 @@
 
 #include "platform/web/FrameClock.h"
 #include "platform/web/LazyFiles.h"
-#include "platform/web/WebPointer.h"
+#include "platform/common/PointerQueue.h"
 #include "platform/web/WebStorage.h"
 
 struct SDL_Window;
@@ -56,7 +56,7 @@ class WebGame {
   std::unique_ptr<Runtime> rt_;
   std::unique_ptr<WebStorage> storage_;
   FrameClock clock_;
-  WebPointer pointer_;
+  PointerQueue pointer_;
   LazyFiles lazy_;
   std::set<std::string> present_;  // pack files known to be in the file system
   std::string screen_;             // the screen of the last frame

@@ -1,17 +1,19 @@
-#include "platform/web/WebPointer.h"
+#include "platform/common/PointerQueue.h"
 
 namespace ts {
 
-void WebPointer::move(Vec2 logical, Vec2 device) {
-  last_.x = logical.x, last_.y = logical.y;
-  last_.deviceX = device.x, last_.deviceY = device.y;
+void PointerQueue::move(Vec2 logical, Vec2 device) {
+  last_.x = logical.x;
+  last_.y = logical.y;
+  last_.deviceX = device.x;
+  last_.deviceY = device.y;
   if (!pending_.empty()) {
-    InputFrame& f = pending_.back();
-    f.x = logical.x, f.y = logical.y, f.deviceX = device.x, f.deviceY = device.y;
+    pending_.back().x = last_.x, pending_.back().y = last_.y;
+    pending_.back().deviceX = device.x, pending_.back().deviceY = device.y;
   }
 }
 
-void WebPointer::button(bool down, Vec2 logical, Vec2 device) {
+void PointerQueue::button(bool down, Vec2 logical, Vec2 device) {
   move(logical, device);
   InputFrame f = pending_.empty() ? current_ : pending_.back();
   f.x = logical.x, f.y = logical.y, f.deviceX = device.x, f.deviceY = device.y;
@@ -19,7 +21,7 @@ void WebPointer::button(bool down, Vec2 logical, Vec2 device) {
   pending_.push_back(f);
 }
 
-InputFrame WebPointer::next() {
+InputFrame PointerQueue::next() {
   if (!pending_.empty()) {
     current_ = pending_.front();
     pending_.pop_front();
