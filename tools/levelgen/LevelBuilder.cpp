@@ -75,7 +75,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 2.5 + 19 * t;
+    case EditKind::Detail: return 2.7 + 20 * t;
     case EditKind::Move: return 0;
   }
   return 0;
