@@ -70,12 +70,12 @@ bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
 double editWeight(EditKind e, double t) {
   switch (e) {
     case EditKind::Missing:
-    case EditKind::Added: return 0.5 + 3.0 * (1 - t);
+    case EditKind::Added: return 0.3 + 3.6 * (1 - t);
     case EditKind::Recolour: return 1 + 1.5 * t;
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 2.7 + 20 * t;
+    case EditKind::Detail: return 4.0 + 26 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -233,8 +233,9 @@ class Builder {
     if (tries > 16) return true;
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again.
-    const double low = edit == EditKind::Detail ? 0.8 * (1 - levelProgress(level_)) : 0.8;
-    return strong <= target * 1.4 && strong >= target * low;
+    const double low = edit == EditKind::Detail ? 0.55 * (1 - levelProgress(level_)) : 0.65;
+    const double high = edit == EditKind::Detail ? 1.5 : 1.15;
+    return strong <= target * high && strong >= target * low;
   }
 
   bool makeEdit(int d) {

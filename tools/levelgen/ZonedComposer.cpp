@@ -9,6 +9,25 @@
 
 namespace ts::levelgen {
 
+namespace {
+// The kinds that show an edit best (a balloon's stripes, a fox turned round)
+// are found at many places of many themes: each picture lets them show it
+// only by this chance, so that the pack does not keep asking for the same
+// difference.
+struct CommonPair {
+  Kind kind;
+  EditKind edit;
+  double share;
+};
+constexpr CommonPair kCommonPairs[] = {
+    {Kind::Fox, EditKind::Mirror, 0.5},       {Kind::Balloon, EditKind::Detail, 0.35},
+    {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
+    {Kind::Kite, EditKind::Detail, 0.5},     {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Bird, EditKind::Detail, 0.6},      {Kind::Tent, EditKind::Detail, 0.6},
+    {Kind::Cat, EditKind::Detail, 0.75},      {Kind::Barrel, EditKind::Detail, 0.8},
+};
+}  // namespace
+
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   double total = 0;
   for (const auto& c : choices)
@@ -125,7 +144,15 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
   // Half the kinds may show a detail edit in this picture: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.65);
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.8);
+  pairTurn_.clear();
+  for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
+}
+
+bool ZonedComposer::pairAllowed(Kind k, EditKind edit) const {
+  for (size_t i = 0; i < pairTurn_.size(); ++i)
+    if (kCommonPairs[i].kind == k && kCommonPairs[i].edit == edit) return pairTurn_[i];
+  return true;
 }
 
 const Zone& ZonedComposer::zoneAt(double y) const {
@@ -153,6 +180,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   for (const auto& c : kinds) {
     if (!canShow(c.kind, edit)) continue;
     if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
+    if (!pairAllowed(c.kind, edit)) continue;
     Item probe;
     probe.kind = c.kind, probe.x = p.x, probe.y = p.y;
     // The size decides where a standing thing's base is: settle it in two rounds.

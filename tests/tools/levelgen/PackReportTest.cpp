@@ -82,9 +82,7 @@ TEST_F(PackReport, ThemesAndLayoutsVary) {
   for (const auto& [key, n] : uses) EXPECT_LE(n, 5) << key.first << " layout " << key.second;
 }
 
-// Not met yet: the sky's few kinds (a balloon's pattern, a fox mirrored) come
-// back more often than one difference in fifty.
-TEST_F(PackReport, DISABLED_NoKindAndEditPairRecursOften) {
+TEST_F(PackReport, NoKindAndEditPairRecursOften) {
   std::map<std::pair<Kind, EditKind>, int> pairs;
   for (const auto* d : differences()) ++pairs[{d->kind, d->edit}];
   const int n = static_cast<int>(differences().size());

@@ -255,7 +255,9 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
       it.flags |= kOnSurface;
       return it;
     }
-    // Too near a window for a hung thing: the wall's own kind at the usual size (the report counts it).
+    // Nothing of the wall fits here: another edit may find one; a thing that
+    // comes or goes takes the wall's own kind at the usual size (the report counts it).
+    if (edit != EditKind::Missing && edit != EditKind::Added) return std::nullopt;
     const auto kind = pickKind(onWall_, edit, rng);
     if (!kind) return std::nullopt;
     return make(*kind, p.x, p.y, std::clamp(17 * kindInfo(*kind).scale, 13.0, 19.0), kGroundLayer, rng);
@@ -264,13 +266,18 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const Shelf& s = plan_.shelves[static_cast<size_t>(shelf)];
   const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
   const double size = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
-  std::vector<KindChoice> fitting;
-  for (const auto& c : kinds) {
+  std::vector<KindChoice> fitting, allowed;
+  for (const auto& c : kinds)
+    if (pairAllowed(c.kind, edit)) allowed.push_back(c);
+  for (const auto& c : allowed) {
     const double usual = usualSize(c.kind, kSurface, s.y, *this);
     if (size >= usual * kScaleLow * 1.02 && size <= usual * kScaleHigh * 0.98) fitting.push_back(c);
   }
   auto kind = pickKind(fitting, edit, rng);
-  if (!kind) kind = pickKind(kinds, edit, rng);  // none of its size: the nearest miss (the report counts it)
+  // None of its size shows this edit: another edit may find one; only a
+  // thing that comes or goes takes the nearest miss (the report counts it).
+  if (!kind && !fitting.empty()) return std::nullopt;
+  if (!kind) kind = pickKind(allowed, edit, rng);
   if (!kind) return std::nullopt;
   Item it = make(*kind, p.x, s.y - size * kBase, size, kGroundLayer, rng);
   it.flags |= kOnSurface;
