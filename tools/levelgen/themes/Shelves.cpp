@@ -44,7 +44,10 @@ void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floor
     const Place& p = spots[i];
     if (plan.shelfOfSpot[i] >= 0 || p.y > floorY - 12) continue;
     const bool sofa = onSofa(plan.shelves, p.x, p.y);
-    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y)) continue;
+    // (A thing centred on a shelf's edge, such as the counter's, hangs on nothing either.)
+    bool onEdge = false;
+    for (const auto& s : plan.shelves) onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
+    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge) continue;
     Shelf s;
     s.y = p.y + rng.uniform(15, 18) * kBase, s.colour = colour;
     s.style = sofa ? ShelfStyle::Table : ShelfStyle::Board;
