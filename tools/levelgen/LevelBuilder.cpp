@@ -258,16 +258,23 @@ class Builder {
       // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
       if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
         s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
-        resizeOnBase(*item, std::clamp(20.0, item->size, item->size + 5), *composer_);
+        growWithin(*item, 20.0);
         item->layer = kAirLayer;  // in front of whatever hides the place
       }
-      // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
+      // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
       // (It grows about its base, so its centre stays near the spot.)
-      if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::clamp(18.0, item->size, item->size + 5), *composer_);
+      if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
       item->depth = item->y + item->size;
       item->order = 100000 + d;
       if (applyEdit(s, *item, spot, *composer_, r)) return true;
     }
+  }
+
+  // Towards `wanted` (at most 5 px more), but never past its kind's size there.
+  void growWithin(Item& item, double wanted) const {
+    double size = std::clamp(wanted, item.size, item.size + 5);
+    if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
+    resizeOnBase(item, size, *composer_);
   }
 
   Scene copy(bool top) const {

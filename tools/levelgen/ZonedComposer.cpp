@@ -25,6 +25,7 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Kite, EditKind::Detail, 0.5},     {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.6},      {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},      {Kind::Barrel, EditKind::Detail, 0.8},
+    {Kind::Fish, EditKind::Detail, 0.8},
 };
 }  // namespace
 
@@ -144,7 +145,7 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
   // Half the kinds may show a detail edit in this picture: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.8);
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.9);
   pairTurn_.clear();
   for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
 }
@@ -212,7 +213,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   }
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   // A detail is subtle by itself: its object stays big enough to show it.
-  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.55 - 0.45 * progress_, 1.0 - 0.35 * progress_);
+  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.55 * progress_, 1.0 - 0.5 * progress_);
   const double size = f->lo + (f->hi - f->lo) * u;
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
@@ -231,9 +232,28 @@ std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   // Still nothing: another edit may find a kind here; an object that comes or
   // goes takes the zone's own kind at the tap area's size (the report counts it).
   if (edit != EditKind::Missing && edit != EditKind::Added) return std::nullopt;
-  const auto kind = pickKind(z.kinds, edit, rng);
-  if (!kind) return std::nullopt;
-  return make(*kind, p.x, p.y, std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize), z.layer, rng);
+  // The kind of the picture that may be biggest here, at the largest size it may take.
+  std::optional<Item> best;
+  for (const auto& c : allZoneKinds()) {
+    Item probe;
+    probe.kind = c.kind, probe.x = p.x, probe.y = p.y;
+    probe.size = std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize);
+    for (int round = 0; round < 3; ++round) {
+      const auto range = sizeRange(probe, *this);
+      if (!range) break;
+      probe.size = std::clamp(probe.size, range->first * 1.04, std::min(kAnchorMaxSize, range->second * 0.96));
+    }
+    if (!heldBy(probe, *this) || !inScale(probe, *this)) continue;
+    if (!best || probe.size > best->size) best = probe;
+  }
+  if (!best) {
+    const auto kind = pickKind(z.kinds, edit, rng);
+    if (!kind) return std::nullopt;
+    return make(*kind, p.x, p.y, std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize), z.layer, rng);
+  }
+  Item it = make(best->kind, p.x, p.y, best->size, -1, rng);
+  if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
+  return it;
 }
 
 std::vector<Rgb> ZonedComposer::naturalColours(Kind k) const {

@@ -117,6 +117,7 @@ class CityComposer : public ZonedComposer {
     auto it = stagedAnchor({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, edit, -1, 17, rng);
     if (!it) it = pick({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, kLedge / 0.93, edit, rng);
     if (it) it->flags |= kOnSurface;
+    if (it && !heldBy(*it, *this)) return std::nullopt;  // off the ledge: another edit may fit
     return it;
   }
 
