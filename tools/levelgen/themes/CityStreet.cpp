@@ -114,8 +114,9 @@ class CityComposer : public ZonedComposer {
         return it;
       }
     // A balcony holds a parasol; the street's scale leaves pots and cats too small to see.
-    auto it = stagedAnchor({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, edit, -1, 17, rng);
-    if (!it) it = pick({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, kLedge / 0.93, edit, rng);
+    // (A lantern would be a speck at this scale.)
+    auto it = stagedAnchor({{Kind::Umbrella, 1}}, p, edit, -1, 17, rng);
+    if (!it) it = pick({{Kind::Umbrella, 1}}, p, kLedge / 0.93, edit, rng);
     if (it) it->flags |= kOnSurface;
     if (it && !heldBy(*it, *this)) return std::nullopt;  // off the ledge: another edit may fit
     return it;
