@@ -143,7 +143,7 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   Rng r(seed);
   favour_.resize(static_cast<size_t>(Kind::Count));
   for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
-  // Half the kinds may show a detail edit in this picture: details spread over many kinds.
+  // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
   detailTurn_.resize(favour_.size());
   for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.9);
   pairTurn_.clear();
