@@ -70,12 +70,12 @@ bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
 double editWeight(EditKind e, double t) {
   switch (e) {
     case EditKind::Missing:
-    case EditKind::Added: return 0.5 + 3.0 * (1 - t);
+    case EditKind::Added: return 0.3 + 3.6 * (1 - t);
     case EditKind::Recolour: return 1 + 1.5 * t;
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 2.5 + 19 * t;
+    case EditKind::Detail: return 4.0 + 26 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -233,8 +233,9 @@ class Builder {
     if (tries > 16) return true;
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again.
-    const double low = edit == EditKind::Detail ? 0.8 * (1 - levelProgress(level_)) : 0.8;
-    return strong <= target * 1.4 && strong >= target * low;
+    const double low = edit == EditKind::Detail ? 0.55 * (1 - levelProgress(level_)) : 0.65;
+    const double high = edit == EditKind::Detail ? 1.5 : 1.15;
+    return strong <= target * high && strong >= target * low;
   }
 
   bool makeEdit(int d) {
@@ -257,16 +258,23 @@ class Builder {
       // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
       if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
         s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
-        resizeOnBase(*item, std::clamp(20.0, item->size, item->size + 5), *composer_);
+        growWithin(*item, 20.0);
         item->layer = kAirLayer;  // in front of whatever hides the place
       }
-      // A place whose objects stay too faint gets a bigger one, whatever its kind's size.
+      // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
       // (It grows about its base, so its centre stays near the spot.)
-      if (s.tries > kDesperateTries && s.shrink >= 1) resizeOnBase(*item, std::clamp(18.0, item->size, item->size + 5), *composer_);
+      if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
       item->depth = item->y + item->size;
       item->order = 100000 + d;
       if (applyEdit(s, *item, spot, *composer_, r)) return true;
     }
+  }
+
+  // Towards `wanted` (at most 5 px more), but never past its kind's size there.
+  void growWithin(Item& item, double wanted) const {
+    double size = std::clamp(wanted, item.size, item.size + 5);
+    if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
+    resizeOnBase(item, size, *composer_);
   }
 
   Scene copy(bool top) const {

@@ -148,7 +148,9 @@ const KindInfo& kindInfo(Kind k) {
 namespace {
 
 // Spots rather than stripes for these kinds.
-bool spotted(Kind k) { return k == Kind::Cow || k == Kind::Ball || k == Kind::Starfish || k == Kind::Cake; }
+bool spotted(Kind k) {
+  return k == Kind::Cow || k == Kind::Ball || k == Kind::Starfish || k == Kind::Cake || k == Kind::Mushroom;
+}
 
 // A patterned copy: stripes or spots over the object's own paint, in a colour
 // well apart from its main colour in lightness (so that every vision sees it).

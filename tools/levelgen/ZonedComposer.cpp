@@ -9,6 +9,26 @@
 
 namespace ts::levelgen {
 
+namespace {
+// The kinds that show an edit best (a balloon's stripes, a fox turned round)
+// are found at many places of many themes: each picture lets them show it
+// only by this chance, so that the pack does not keep asking for the same
+// difference.
+struct CommonPair {
+  Kind kind;
+  EditKind edit;
+  double share;
+};
+constexpr CommonPair kCommonPairs[] = {
+    {Kind::Fox, EditKind::Mirror, 0.5},       {Kind::Balloon, EditKind::Detail, 0.35},
+    {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
+    {Kind::Kite, EditKind::Detail, 0.5},     {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Bird, EditKind::Detail, 0.6},      {Kind::Tent, EditKind::Detail, 0.6},
+    {Kind::Cat, EditKind::Detail, 0.75},      {Kind::Barrel, EditKind::Detail, 0.8},
+    {Kind::Fish, EditKind::Detail, 0.8},
+};
+}  // namespace
+
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   double total = 0;
   for (const auto& c : choices)
@@ -123,9 +143,17 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   Rng r(seed);
   favour_.resize(static_cast<size_t>(Kind::Count));
   for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
-  // Half the kinds may show a detail edit in this picture: details spread over many kinds.
+  // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.65);
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.9);
+  pairTurn_.clear();
+  for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
+}
+
+bool ZonedComposer::pairAllowed(Kind k, EditKind edit) const {
+  for (size_t i = 0; i < pairTurn_.size(); ++i)
+    if (kCommonPairs[i].kind == k && kCommonPairs[i].edit == edit) return pairTurn_[i];
+  return true;
 }
 
 const Zone& ZonedComposer::zoneAt(double y) const {
@@ -153,6 +181,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   for (const auto& c : kinds) {
     if (!canShow(c.kind, edit)) continue;
     if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
+    if (!pairAllowed(c.kind, edit)) continue;
     Item probe;
     probe.kind = c.kind, probe.x = p.x, probe.y = p.y;
     // The size decides where a standing thing's base is: settle it in two rounds.
@@ -184,7 +213,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   }
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   // A detail is subtle by itself: its object stays big enough to show it.
-  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.55 - 0.45 * progress_, 1.0 - 0.35 * progress_);
+  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.55 * progress_, 1.0 - 0.5 * progress_);
   const double size = f->lo + (f->hi - f->lo) * u;
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
@@ -203,9 +232,28 @@ std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   // Still nothing: another edit may find a kind here; an object that comes or
   // goes takes the zone's own kind at the tap area's size (the report counts it).
   if (edit != EditKind::Missing && edit != EditKind::Added) return std::nullopt;
-  const auto kind = pickKind(z.kinds, edit, rng);
-  if (!kind) return std::nullopt;
-  return make(*kind, p.x, p.y, std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize), z.layer, rng);
+  // The kind of the picture that may be biggest here, at the largest size it may take.
+  std::optional<Item> best;
+  for (const auto& c : allZoneKinds()) {
+    Item probe;
+    probe.kind = c.kind, probe.x = p.x, probe.y = p.y;
+    probe.size = std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize);
+    for (int round = 0; round < 3; ++round) {
+      const auto range = sizeRange(probe, *this);
+      if (!range) break;
+      probe.size = std::clamp(probe.size, range->first * 1.04, std::min(kAnchorMaxSize, range->second * 0.96));
+    }
+    if (!heldBy(probe, *this) || !inScale(probe, *this)) continue;
+    if (!best || probe.size > best->size) best = probe;
+  }
+  if (!best) {
+    const auto kind = pickKind(z.kinds, edit, rng);
+    if (!kind) return std::nullopt;
+    return make(*kind, p.x, p.y, std::clamp(skySize, kAnchorMinSize, kAnchorMaxSize), z.layer, rng);
+  }
+  Item it = make(best->kind, p.x, p.y, best->size, -1, rng);
+  if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
+  return it;
 }
 
 std::vector<Rgb> ZonedComposer::naturalColours(Kind k) const {

@@ -112,6 +112,9 @@ class ZonedComposer : public Composer {
   // More or fewer of the fill rules' objects (the levels grow busier).
   void setProgress(double t, uint64_t seed) override;
   double density() const { return density_; }
+  // Whether this picture lets kind k show the edit (a few pairs that would
+  // otherwise recur across the pack are let through in some pictures only).
+  bool pairAllowed(Kind k, EditKind edit) const;
 
   // An object of one of `kinds` centred on p, held there and sized as its kind
   // is at that depth (and within the tap area's sizes); nothing when none fits.
@@ -138,6 +141,7 @@ class ZonedComposer : public Composer {
   double density_ = 1, progress_ = 0;
   std::vector<double> favour_;  // per kind: how much this picture favours it at the spots
   std::vector<bool> detailTurn_;  // per kind: whether it may show a detail edit here
+  std::vector<bool> pairTurn_;    // per common (kind, edit) pair: whether it may be shown here
 
  private:
   Scene base_;

@@ -54,14 +54,16 @@ TEST_F(PackReport, CoversEveryDifferenceOfEveryLevel) {
   for (const auto& l : levels()) EXPECT_EQ(l.differences.size(), 5u) << "level " << l.level;
 }
 
+TEST_F(PackReport, EveryObjectStandsOnItsSupport) {
+  for (const auto& l : levels()) EXPECT_EQ(l.offSupport, 0) << "level " << l.level << " (" << l.theme << ")";
+}
+
 // Not met yet: a few objects of the pack still fall back to a kind out of its
-// size range or hang near a window (see the report's "unheld" and "scale"
-// lines); run with --gtest_also_run_disabled_tests to see which.
-TEST_F(PackReport, DISABLED_EveryObjectStandsOnItsSupportAtItsSize) {
-  for (const auto& l : levels()) {
-    EXPECT_EQ(l.offSupport, 0) << "level " << l.level << " (" << l.theme << ")";
+// size range (see the report's "scale" lines); run with
+// --gtest_also_run_disabled_tests to see which.
+TEST_F(PackReport, DISABLED_EveryObjectIsAtItsSize) {
+  for (const auto& l : levels())
     EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
-  }
 }
 
 TEST_F(PackReport, AThirdOfTheDifferencesAreDetailsAndRecoloursKeepNaturalColours) {
@@ -82,9 +84,7 @@ TEST_F(PackReport, ThemesAndLayoutsVary) {
   for (const auto& [key, n] : uses) EXPECT_LE(n, 5) << key.first << " layout " << key.second;
 }
 
-// Not met yet: the sky's few kinds (a balloon's pattern, a fox mirrored) come
-// back more often than one difference in fifty.
-TEST_F(PackReport, DISABLED_NoKindAndEditPairRecursOften) {
+TEST_F(PackReport, NoKindAndEditPairRecursOften) {
   std::map<std::pair<Kind, EditKind>, int> pairs;
   for (const auto* d : differences()) ++pairs[{d->kind, d->edit}];
   const int n = static_cast<int>(differences().size());

@@ -8,9 +8,21 @@ namespace ts::levelgen::art {
 
 using namespace paint;
 
+namespace {
+// Two eyes and a smile, for a sun, moon or star with a face (a detail edit).
+void smile(cairo_t* cr, double x, double y, double w, Rgb ink) {
+  circle(cr, x - w * 0.4, y - w * 0.15, w * 0.13);
+  circle(cr, x + w * 0.4, y - w * 0.15, w * 0.13);
+  fill(cr, ink);
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y + w * 0.05, w * 0.42, 0.25 * M_PI, 0.75 * M_PI);
+  stroke(cr, ink, w * 0.12);
+}
+}  // namespace
+
 TS_ART(cloud) {
   Rng r(it.seed);
-  const int n = it.variant == 0 ? 3 : 4;
+  const int n = (it.variant == 0 ? 3 : 4) + (it.count ? 1 : 0);  // a detail edit adds a puff
   double px[5], py[5], pr[5];
   for (int i = 0; i < n; ++i) {
     px[i] = -12 + 24.0 * i / (n - 1) + r.uniform(-1, 1);
@@ -37,6 +49,7 @@ TS_ART(sun) {
   }
   circle(cr, 0, 0, 10);
   fillRadial(cr, lighten(it.c1, 0.45), it.c1, -3, -3, 12);
+  if (it.face) smile(cr, 0, 0, 8, darken(it.c1, 0.6));
 }
 
 TS_ART(moon) {
@@ -53,6 +66,7 @@ TS_ART(moon) {
     circle(cr, -1, 5, 1.4);
     fill(cr, darken(it.c1, 0.12));
   }
+  if (it.face) smile(cr, it.variant == 0 ? -5 : 0, 0, 6, darken(it.c1, 0.6));
 }
 
 TS_ART(star) {
@@ -71,6 +85,7 @@ TS_ART(star) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillRadial(cr, lighten(it.c1, 0.6), it.c1, -1, -1, 11, true);
   stroke(cr, it.c1, 1.2);
+  if (it.face) smile(cr, 0, 0, 4.5, darken(it.c1, 0.65));
 }
 
 TS_ART(planet) {
@@ -136,18 +151,24 @@ TS_ART(balloon) {
   sheen(cr, -5, -12, 3.5, 5, 0.4);
 }
 
-TS_ART(kite) {
+namespace {
+void kiteTail(cairo_t* cr, const Item& it) {
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 8);
   cairo_curve_to(cr, -3, 11, 4, 13, 1, 16);
   cairo_curve_to(cr, -2, 18, 3, 19, 2, 20);
-  stroke(cr, darken(it.c3, 0.2), 0.7);
+  stroke(cr, darken(it.c3, 0.2), 1.1);
   for (int i = 0; i < 2; ++i) {
     const double y = 12 + i * 4.5, x = i ? 1.5 : -0.5;
-    polygon(cr, {x - 2.5, y - 1.5, x, y, x - 2.5, y + 1.5});
-    polygon(cr, {x + 2.5, y - 1.5, x, y, x + 2.5, y + 1.5});
+    polygon(cr, {x - 3.2, y - 2, x, y, x - 3.2, y + 2});
+    polygon(cr, {x + 3.2, y - 2, x, y, x + 3.2, y + 2});
     fill(cr, it.c3);
   }
+}
+}  // namespace
+
+TS_ART(kite) {
+  if (!(it.parts & 1)) kiteTail(cr, it);  // a detail edit cuts the tail off
   cairo_save(cr);
   cairo_rotate(cr, 0.3);
   polygon(cr, {0, -17, 10, -4, 0, 9, -10, -4});
@@ -184,9 +205,9 @@ TS_ART(rocket) {
   cairo_curve_to(cr, -4.6, -13.5, -3, -16.5, 0, -19);
   cairo_close_path(cr);
   fill(cr, it.c2);
-  const int windows = it.variant == 0 ? 1 : 2;
+  const int windows = (it.variant == 0 ? 1 : 2) + (it.count ? 1 : 0);  // a detail edit adds one
   for (int i = 0; i < windows; ++i) {
-    const double y = windows == 1 ? -3 : -6 + i * 7;
+    const double y = windows == 1 ? -3 : windows == 2 ? -6 + i * 7 : -9 + i * 6;
     circle(cr, 0, y, 3);
     fill(cr, darken(it.c1, 0.3));
     circle(cr, 0, y, 2.2);

@@ -28,7 +28,7 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 4, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.3}}, 22, 22),
+      zone(0, h - 4, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.12}}, 22, 22),
       zone(h - 4, shoreY + 4, kWaterSurface | kSky, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13, 17),
       zone(shoreY + 4, 300, kGround | kSky, {{Kind::Umbrella, 2}, {Kind::BeachBall, 2}, {Kind::Bucket, 2}, {Kind::Sandcastle, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Lifebuoy, 1}, {Kind::Chest, 0.5}}, 18, 24),
   };

@@ -114,9 +114,11 @@ class CityComposer : public ZonedComposer {
         return it;
       }
     // A balcony holds a parasol; the street's scale leaves pots and cats too small to see.
-    auto it = stagedAnchor({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, edit, -1, 17, rng);
-    if (!it) it = pick({{Kind::Umbrella, 3}, {Kind::Lantern, 1}}, p, kLedge / 0.93, edit, rng);
+    // (A lantern would be a speck at this scale.)
+    auto it = stagedAnchor({{Kind::Umbrella, 1}}, p, edit, -1, 17, rng);
+    if (!it) it = pick({{Kind::Umbrella, 1}}, p, kLedge / 0.93, edit, rng);
     if (it) it->flags |= kOnSurface;
+    if (it && !heldBy(*it, *this)) return std::nullopt;  // off the ledge: another edit may fit
     return it;
   }
 
@@ -209,8 +211,8 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, 30, kSky, {{Kind::Bird, 1}, {Kind::Balloon, 0.3}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
-      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.24}, {Kind::Window, 2}}, 17, 17),
+      zone(0, 30, kSky, {{Kind::Bird, 1}, {Kind::Balloon, 0.12}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
+      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.1}, {Kind::Window, 2}}, 17, 17),
       zone(st->sidewalk - 4, st->road + 4, kGround | kSky, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
       zone(st->road + 4, st->nearWalk, kGround | kSky, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
       zone(st->nearWalk, 300, kGround | kSky, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),

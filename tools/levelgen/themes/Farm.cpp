@@ -35,7 +35,7 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
 
   const double g = h + 12;  // where the near meadow starts
   std::vector<Zone> zones = {
-      zone(0, h - 6, kSky, {{Kind::Bird, 1}, {Kind::Cloud, 1}, {Kind::Balloon, 0.3}, {Kind::Kite, 1}, {Kind::Butterfly, 0.4}}, 22, 22),
+      zone(0, h - 6, kSky, {{Kind::Bird, 1}, {Kind::Cloud, 1}, {Kind::Balloon, 0.12}, {Kind::Kite, 1}, {Kind::Butterfly, 0.4}}, 22, 22),
       zone(h - 6, g + 30, kGround | kSky, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
       zone(g + 30, 300, kGround | kSky, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
   };

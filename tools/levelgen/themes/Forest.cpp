@@ -42,7 +42,7 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
                                        {Kind::Snail, 1}, {Kind::Owl, 1}, {Kind::Rock, 1}, {Kind::Flower, 1}, {Kind::Ladybug, 1}, {Kind::Tent, 0.6},
                                        {Kind::Bush, 1}, {Kind::Lantern, 0.4}};
   std::vector<Zone> zones = {
-      zone(0, h + 4, kSky, {{Kind::Bird, 1}, {Kind::Owl, 1}, {Kind::Butterfly, 0.4}, {Kind::Cloud, 1}, {Kind::Balloon, 0.3}}, 24, 24),
+      zone(0, h + 4, kSky, {{Kind::Bird, 1}, {Kind::Owl, 1}, {Kind::Butterfly, 0.4}, {Kind::Cloud, 1}, {Kind::Balloon, 0.12}}, 24, 24),
       zone(h + 4, g + 20, kGround | kSky, {{Kind::Pine, 2}, {Kind::Tree, 2}, {Kind::Owl, 1}, {Kind::Fox, 0.45}, {Kind::Rabbit, 1}, {Kind::Bush, 1}, {Kind::Tent, 1}}, 13, 15),
       zone(g + 20, 300, kGround | kSky, kinds, 20, 26),
   };

@@ -29,7 +29,7 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, int layout, Rng& rng
 
   const double g = h + 36;
   std::vector<Zone> zones = {
-      zone(0, h + 6, kSky, {{Kind::Butterfly, 0.4}, {Kind::Bird, 1}, {Kind::Bee, 1}, {Kind::Balloon, 0.3}, {Kind::Kite, 1}}, 26, 26),
+      zone(0, h + 6, kSky, {{Kind::Butterfly, 0.4}, {Kind::Bird, 1}, {Kind::Bee, 1}, {Kind::Balloon, 0.12}, {Kind::Kite, 1}}, 26, 26),
       zone(h + 6, g + 10, kGround | kSky, {{Kind::Birdhouse, 2}, {Kind::Sunflower, 2}, {Kind::Butterfly, 0.7}, {Kind::Bird, 1}, {Kind::Bush, 1}, {Kind::Tree, 1}}, 17, 17),
       zone(g + 10, 300, kGround | kSky, {{Kind::Flower, 3}, {Kind::Tulip, 2}, {Kind::PottedPlant, 2}, {Kind::Snail, 1.5}, {Kind::Ladybug, 1.5}, {Kind::Bee, 1}, {Kind::Butterfly, 0.35}, {Kind::Mushroom, 1}, {Kind::Rabbit, 1}, {Kind::Cat, 1}, {Kind::Hedgehog, 1}, {Kind::Bucket, 0.7}}, 22, 28),
   };

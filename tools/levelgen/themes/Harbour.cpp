@@ -42,7 +42,7 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rn
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 2, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.3}}, 22, 22),
+      zone(0, h - 2, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.12}}, 22, 22),
       zone(h - 2, h + 14, kWaterSurface | kSky, {{Kind::Sailboat, 2}, {Kind::Buoy, 1}, {Kind::Gull, 1}}, 11, 12),
       zone(h + 14, quayY - 6, kWaterSurface | kSky, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
       zone(quayY - 6, 300, kGround | kSky, {{Kind::Crate, 2}, {Kind::Barrel, 2}, {Kind::Anchor, 1.5}, {Kind::Lifebuoy, 1.5}, {Kind::Lantern, 1}, {Kind::Cat, 1}, {Kind::Bucket, 1}, {Kind::Chest, 0.7}, {Kind::Fish, 0.7}, {Kind::Crab, 0.7}}, 21, 25),

@@ -40,6 +40,7 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
       bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
     }
   }
+  shelveUnheld(plan, spots, floorY, glass, wood, rng);
   bd->add(kFarLayer, shelfPainter(plan.shelves));
   bd->add(kFarLayer, floorBoards(floorY, rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)}), {}, false));
   bd->add(kAirLayer, band::vignette(0.15));

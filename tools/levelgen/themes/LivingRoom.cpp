@@ -37,6 +37,7 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
     glass.push_back(*g);
     bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x86C6EE), rng.pick(brightColours()), evening));
   }
+  shelveUnheld(plan, spots, floorY, glass, darken(wood, 0.05), rng);
   const Rgb rug = mood.apply(rng.pick(brightColours()));
   bd->add(kSkyLayer, floorBoards(floorY, wood, rug, rng.chance(0.7)));
   bd->add(kFarLayer, shelfPainter(plan.shelves));

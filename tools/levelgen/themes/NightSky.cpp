@@ -44,7 +44,7 @@ std::unique_ptr<Composer> nightSky(const std::vector<Place>&, int layout, Rng& r
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 14, kSky, {{Kind::Star, 1}, {Kind::Planet, 1}, {Kind::Rocket, 1}, {Kind::Balloon, 0.3}, {Kind::Owl, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}}, 26, 26),
+      zone(0, h - 14, kSky, {{Kind::Star, 1}, {Kind::Planet, 1}, {Kind::Rocket, 1}, {Kind::Balloon, 0.12}, {Kind::Owl, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}}, 26, 26),
       zone(h - 14, h + 30, kGround | kSky, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Tree, 1}, {Kind::Tent, 1}, {Kind::Windmill, 0.5}, {Kind::Lighthouse, 0.4}}, 12, 13),
       zone(h + 30, 300, kGround | kSky, {{Kind::Tent, 1.5}, {Kind::Lantern, 2}, {Kind::Owl, 2}, {Kind::Fox, 0.68}, {Kind::Rabbit, 1.5}, {Kind::Pine, 1}, {Kind::Bush, 1}, {Kind::StreetLamp, 1}, {Kind::Mushroom, 1}, {Kind::Cat, 1}}, 20, 24),
   };

@@ -15,7 +15,47 @@ namespace {
 constexpr double kBase = 0.93;
 constexpr double kMinSize = 11, kMaxSize = 20.5;
 constexpr double kMaxFillSize = 30;  // a shelf holds nothing taller than the gap to the next
+
+bool onSofa(const std::vector<Shelf>& shelves, double x, double y) {
+  for (const auto& s : shelves)
+    if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return true;
+  return false;
+}
+
+bool nearGlass(const std::vector<std::array<double, 4>>& glass, double x, double y) {
+  for (const auto& g : glass)
+    if (x > g[0] - 16 && x < g[0] + g[2] + 16 && y > g[1] - 16 && y < g[1] + g[3] + 16) return true;
+  return false;
+}
+
+// Whether a sofa's seat holds a thing centred at p (in front of its back).
+bool seatHolds(const std::vector<Shelf>& shelves, const Place& p) {
+  for (const auto& s : shelves) {
+    const double size = (s.y - p.y) / kBase;
+    if (s.style == ShelfStyle::Seat && p.x >= s.x0 && p.x <= s.x1 && size >= kMinSize && size <= kMaxSize) return true;
+  }
+  return false;
+}
 }  // namespace
+
+void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floorY,
+                  const std::vector<std::array<double, 4>>& glass, Rgb colour, Rng& rng) {
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const Place& p = spots[i];
+    if (plan.shelfOfSpot[i] >= 0 || p.y > floorY - 12) continue;
+    const bool sofa = onSofa(plan.shelves, p.x, p.y);
+    // (A thing centred on a shelf's edge, such as the counter's, hangs on nothing either.)
+    bool onEdge = false;
+    for (const auto& s : plan.shelves) onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
+    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge) continue;
+    Shelf s;
+    s.y = p.y + rng.uniform(15, 18) * kBase, s.colour = colour;
+    s.style = sofa ? ShelfStyle::Table : ShelfStyle::Board;
+    s.x0 = p.x - rng.uniform(26, 34), s.x1 = p.x + rng.uniform(26, 34);
+    plan.shelves.push_back(s);
+    plan.shelfOfSpot[i] = static_cast<int>(plan.shelves.size()) - 1;
+  }
+}
 
 ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed, double yMin, double yMax,
                       double floorY, Rgb colour, bool fullWidth, Rng& rng) {
@@ -138,6 +178,17 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
           fillLinear(cr, lighten(s.colour, 0.1), darken(s.colour, 0.25), x, 0, x + 30, 0);
         }
         for (double x = s.x0 + w / 3; x < s.x1 - 30; x += w / 3) line(cr, x, s.y + 2, x, s.y + 34, 1, darken(s.colour, 0.3), 0.5);
+      } else if (s.style == ShelfStyle::Table) {
+        // A low table standing on the floor in front of the sofa.
+        const double legs = s.y + 16;
+        cairo_rectangle(cr, s.x0 + 4, legs - 1, w - 8, 3);
+        fill(cr, light.shadowColor, light.shadow);
+        for (double x : {s.x0 + 4, s.x1 - 8}) {
+          cairo_rectangle(cr, x, s.y + 3, 4, legs - s.y - 3);
+          fill(cr, darken(s.colour, 0.3));
+        }
+        roundRect(cr, s.x0, s.y - 1, w, 5, 1.5);
+        fillLinear(cr, lighten(s.colour, 0.2), darken(s.colour, 0.15), 0, s.y - 1, 0, s.y + 4);
       } else {
         cairo_rectangle(cr, s.x0, s.y + 5, w, 10);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, s.y + 5, 0, s.y + 15);
@@ -207,7 +258,9 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
       it.flags |= kOnSurface;
       return it;
     }
-    // Too near a window for a hung thing: the wall's own kind at the usual size (the report counts it).
+    // Nothing of the wall fits here: another edit may find one; a thing that
+    // comes or goes takes the wall's own kind at the usual size (the report counts it).
+    if (edit != EditKind::Missing && edit != EditKind::Added) return std::nullopt;
     const auto kind = pickKind(onWall_, edit, rng);
     if (!kind) return std::nullopt;
     return make(*kind, p.x, p.y, std::clamp(17 * kindInfo(*kind).scale, 13.0, 19.0), kGroundLayer, rng);
@@ -216,13 +269,18 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const Shelf& s = plan_.shelves[static_cast<size_t>(shelf)];
   const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
   const double size = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
-  std::vector<KindChoice> fitting;
-  for (const auto& c : kinds) {
+  std::vector<KindChoice> fitting, allowed;
+  for (const auto& c : kinds)
+    if (pairAllowed(c.kind, edit)) allowed.push_back(c);
+  for (const auto& c : allowed) {
     const double usual = usualSize(c.kind, kSurface, s.y, *this);
     if (size >= usual * kScaleLow * 1.02 && size <= usual * kScaleHigh * 0.98) fitting.push_back(c);
   }
   auto kind = pickKind(fitting, edit, rng);
-  if (!kind) kind = pickKind(kinds, edit, rng);  // none of its size: the nearest miss (the report counts it)
+  // None of its size shows this edit: another edit may find one; only a
+  // thing that comes or goes takes the nearest miss (the report counts it).
+  if (!kind && !fitting.empty()) return std::nullopt;
+  if (!kind) kind = pickKind(allowed, edit, rng);
   if (!kind) return std::nullopt;
   Item it = make(*kind, p.x, s.y - size * kBase, size, kGroundLayer, rng);
   it.flags |= kOnSurface;

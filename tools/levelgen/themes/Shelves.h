@@ -11,7 +11,7 @@
 
 namespace ts::levelgen::themes {
 
-enum class ShelfStyle { Board, Counter, Seat };
+enum class ShelfStyle { Board, Counter, Seat, Table };
 
 struct Shelf {
   double y = 0, x0 = 0, x1 = 480;  // the top surface and its extent
@@ -34,6 +34,12 @@ ShelfPlan planShelves(const std::vector<Place>& spots, std::vector<Shelf> fixed,
 // nothing when there is none.
 std::optional<std::array<double, 4>> windowPlace(const ShelfPlan& plan, const std::vector<Place>& spots, double w,
                                                  double h, double x0, double x1, double y0, double y1, Rng& rng);
+
+// Spots that would hang where nothing can hang (on a sofa, on window glass)
+// and that no seat holds get a support of their own: a low table in front of
+// a sofa, a small shelf elsewhere. `glass` as in ShelfComposer::setGlass.
+void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floorY,
+                  const std::vector<std::array<double, 4>>& glass, Rgb colour, Rng& rng);
 
 // Draws the shelves of the plan, each in its style.
 Painter shelfPainter(std::vector<Shelf> shelves);

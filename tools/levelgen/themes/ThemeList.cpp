@@ -56,7 +56,7 @@ const std::vector<const Theme*>& allThemes() {
        {{K::Snail, K::Ball}, {K::Ladybug, K::Duck}, {K::Mushroom, K::Cat}, {K::Hedgehog, K::Rabbit}, {K::Bee, K::Kite},
         {K::Birdhouse, K::Lantern}, {K::PottedPlant, K::Bucket}}},
       {"bakery", themes::kitchen,
-       {{K::Pot, K::Cake}, {K::Pan, K::Cup}, {K::Books, K::Candle}, {K::PottedPlant, K::FruitBowl}, {K::Bottle, K::Plate},
+       {{K::Pot, K::Cake}, {K::Pan, K::Cup}, {K::Books, K::Candle}, {K::PottedPlant, K::FruitBowl}, {K::Bottle, K::Vase},
         {K::Bucket, K::Crate}, {K::Ball, K::Present}}},
       {"nursery", themes::toyShelf,
        {{K::Robot, K::Teddy}, {K::Rocket, K::Books}, {K::Dice, K::Cup}, {K::Rings, K::Vase}, {K::Top, K::Candle}}},

@@ -32,7 +32,7 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, R
 
   const double g = h + 10;
   std::vector<Zone> zones = {
-      zone(0, h - 6, kSky, {{Kind::Snowflake, 1}, {Kind::Bird, 1}, {Kind::Star, mood.stars ? 2.0 : 0.0}, {Kind::Balloon, 0.3}, {Kind::Cloud, 1}}, 26, 26),
+      zone(0, h - 6, kSky, {{Kind::Snowflake, 1}, {Kind::Bird, 1}, {Kind::Star, mood.stars ? 2.0 : 0.0}, {Kind::Balloon, 0.12}, {Kind::Cloud, 1}}, 26, 26),
       zone(h - 6, g + 30, kGround | kSky, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Snowman, 1}, {Kind::StreetLamp, 1}, {Kind::Lantern, 0.7}}, 12, 14),
       zone(g + 30, 300, kGround | kSky, {{Kind::Snowman, 2.5}, {Kind::Present, 2}, {Kind::Sled, 2}, {Kind::Pine, 1.5}, {Kind::House, 1}, {Kind::Lantern, 1.5}, {Kind::StreetLamp, 1}, {Kind::Rabbit, 1}, {Kind::Bird, 1}, {Kind::Fox, 0.32}}, 18, 23),
   };
