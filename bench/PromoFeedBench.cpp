@@ -13,8 +13,10 @@ std::string feedOf(int entries, bool withElements) {
   for (int i = 0; i < entries; ++i) {
     doc += "<game>";
     if (withElements)
-      doc += "<gameName>Game " + std::to_string(i) + "</gameName><gameDescription>A fine game.</gameDescription>"
-             "<gameImage>pictures/g.png</gameImage><gameURL>https://store.example/g</gameURL><gamePrice>Free</gamePrice>";
+      doc +=
+          "<gameName>Game " + std::to_string(i) +
+          "</gameName><gameDescription>A fine game.</gameDescription>"
+          "<gameImage>pictures/g.png</gameImage><gameURL>https://store.example/g</gameURL><gamePrice>Free</gamePrice>";
     doc += "</game>";
   }
   return doc + "</moreGames></body></html>";

@@ -18,8 +18,7 @@ void oBanner::create() {
   const std::string& room = rt().roomName();
   if (room == kPlayRoom && g.banner == 0) {
     ads->addBanner(c->gbanner, kBannerSizeCode);
-    ads->moveBanner(device->displayWidth() / 2 - ads->bannerWidth() / 2,
-                    device->displayHeight() - ads->bannerHeight());
+    ads->moveBanner(device->displayWidth() / 2 - ads->bannerWidth() / 2, device->displayHeight() - ads->bannerHeight());
     g.banner = 1;
   } else if ((room == kLevelRoom || room == kStartRoom) && g.banner == 1) {
     ads->removeBanner();

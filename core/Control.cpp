@@ -142,8 +142,14 @@ void oControl::create() {
   expose("trueinter", trueinter);
   expose("showinter", showinter);
   expose("gamename", gamename);
-  for (auto [name, field] : {std::pair{"gbanner", &gbanner}, {"ginter", &ginter}, {"aid", &aid}, {"ainter", &ainter},
-                             {"av4vc", &av4vc}, {"ganalytics", &ganalytics}, {"gurl", &gurl}, {"iurl", &iurl}})
+  for (auto [name, field] : {std::pair{"gbanner", &gbanner},
+                             {"ginter", &ginter},
+                             {"aid", &aid},
+                             {"ainter", &ainter},
+                             {"av4vc", &av4vc},
+                             {"ganalytics", &ganalytics},
+                             {"gurl", &gurl},
+                             {"iurl", &iurl}})
     expose(name, *field);
 
   if (svc.analytics) svc.analytics->init(ganalytics, 0);
@@ -162,8 +168,10 @@ void oControl::async(const AsyncEvent& ev) {
   };
   line("Async social event received");
   // The video service's reward: logged only, it grants nothing in this game.
-  if (ev.number("id") == 101) line("awarded " + amountText(ev) + " " + ev.text("currname"));
-  else line("Non-101 social async action returned. Nothing awarded.");
+  if (ev.number("id") == 101)
+    line("awarded " + amountText(ev) + " " + ev.text("currname"));
+  else
+    line("Non-101 social async action returned. Nothing awarded.");
 }
 
 void setPlayHandlers(PlayHandlers handlers) { playHandlers() = std::move(handlers); }

@@ -20,9 +20,9 @@ class oControl : public Instance {
   // Configuration, set at creation and never changed.
   int level = kLevels;        // the number of levels (not the current level)
   int maxpantallas = kPages;  // level-select pages
-  std::string gamename;   // this game's title as the promotion feed lists it
-  int trueinter = 20;     // finds and misses that arm an interstitial early
-  int showinter = 0;      // frames from a shown ad to the next arming
+  std::string gamename;       // this game's title as the promotion feed lists it
+  int trueinter = 20;         // finds and misses that arm an interstitial early
+  int showinter = 0;          // frames from a shown ad to the next arming
   std::string gbanner, ginter, aid, ainter, av4vc, ganalytics;
   std::string gurl, iurl;  // the store pages of this game
 

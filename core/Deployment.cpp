@@ -39,13 +39,16 @@ bool validName(std::string_view v) {
 bool validWebAddress(std::string_view v) {
   if (v.size() > kMaxUrl) return false;
   std::string_view rest;
-  if (v.substr(0, 7) == "http://") rest = v.substr(7);
-  else if (v.substr(0, 8) == "https://") rest = v.substr(8);
-  else return false;
+  if (v.substr(0, 7) == "http://")
+    rest = v.substr(7);
+  else if (v.substr(0, 8) == "https://")
+    rest = v.substr(8);
+  else
+    return false;
   if (rest.empty() || rest.front() == '/') return false;
   for (unsigned char c : v)
-    if (c <= 0x20 || c >= 0x7f || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' ||
-        c == '}' || c == '|' || c == '^')
+    if (c <= 0x20 || c >= 0x7f || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' || c == '}' ||
+        c == '|' || c == '^')
       return false;
   return true;
 }
@@ -76,12 +79,14 @@ const std::map<std::string, Setter, std::less<>>& setters() {
       {"ganalytics", id(&Deployment::ganalytics)},
       {"gurl", web(&Deployment::gurl)},
       {"iurl", web(&Deployment::iurl)},
-      {"site", [](Deployment& d, std::string_view v) {
+      {"site",
+       [](Deployment& d, std::string_view v) {
          // The credits add "/levels/NNN" to it.
          while (v.size() > 1 && v.back() == '/') v.remove_suffix(1);
          return validWebAddress(v) && (d.site = v, true);
        }},
-      {"promo", [](Deployment& d, std::string_view v) {
+      {"promo",
+       [](Deployment& d, std::string_view v) {
          d.promo.clear();
          if (v.empty()) return true;
          if (!(validWebAddress(v) || validFolderAddress(v)) || v.size() >= kMaxUrl) return false;
@@ -89,7 +94,8 @@ const std::map<std::string, Setter, std::less<>>& setters() {
          if (d.promo.back() != '/') d.promo += '/';  // feed file names follow it
          return true;
        }},
-      {"houseads", [](Deployment& d, std::string_view v) {
+      {"houseads",
+       [](Deployment& d, std::string_view v) {
          if (v != "on" && v != "off") return false;
          d.houseads = v == "on";
          return true;

@@ -28,7 +28,7 @@ inline constexpr int kHintsUsed = 7;
 inline constexpr int kGridRows = 8;
 
 struct GameState {
-  int level = 1;  // current level, 1..300; 301 after the last level is won
+  int level = 1;                         // current level, 1..300; 301 after the last level is won
   std::array<int, kLevels + 1> nivel{};  // nivel[1..300]: 1 open, 2 completed
   Grid grid{kLevels, kGridRows};         // column level-1; rows in `row`
   int score = 0;

@@ -50,7 +50,8 @@ std::string checkFindCount(const GameState& g, bool findPending) {
   const int expected = finds - (findPending ? 1 : 0);
   // A find in a completed level counts nothing, so a pending one may leave ok as it is.
   if (g.ok == expected || (findPending && g.ok == finds)) return {};
-  return "ok " + std::to_string(g.ok) + " but " + std::to_string(finds) + " finds" + (findPending ? " (one pending)" : "");
+  return "ok " + std::to_string(g.ok) + " but " + std::to_string(finds) + " finds" +
+         (findPending ? " (one pending)" : "");
 }
 
 }  // namespace ts

@@ -21,9 +21,12 @@ void openLevelSelect(Runtime& rt) {
   GameState& g = gs();
   const int levels = levelCount(), pages = pageCount();
   g.mouse = 1;
-  if (g.level >= 1 && g.level <= levels) g.pantallas = (g.level + kLevelsPerPage - 1) / kLevelsPerPage;
-  else if (g.level == levels + 1) g.pantallas = pages;  // the last level has just been won
-  else if (g.pantallas < 1 || g.pantallas > pages) g.pantallas = 1;
+  if (g.level >= 1 && g.level <= levels)
+    g.pantallas = (g.level + kLevelsPerPage - 1) / kLevelsPerPage;
+  else if (g.level == levels + 1)
+    g.pantallas = pages;  // the last level has just been won
+  else if (g.pantallas < 1 || g.pantallas > pages)
+    g.pantallas = 1;
   rt.gotoRoom(kLevelRoom);
 }
 

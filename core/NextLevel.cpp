@@ -4,8 +4,8 @@
 
 #include "core/Control.h"
 #include "core/GameState.h"
-#include "engine/Runtime.h"
 #include "core/Rooms.h"
+#include "engine/Runtime.h"
 
 namespace ts {
 

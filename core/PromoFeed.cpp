@@ -25,8 +25,7 @@ std::string split(std::string_view text, std::string_view tag, TagSymbols symbol
 int countOccurrences(std::string_view text, std::string_view needle) {
   if (needle.empty()) return 0;
   int count = 0;
-  for (size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + needle.size()))
-    ++count;
+  for (size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + needle.size())) ++count;
   return count;
 }
 
@@ -72,7 +71,8 @@ struct Element {
   TagPlaces opening, closing;
 
   Element(std::string_view text, std::string_view name, TagSymbols s)
-      : opening(text, tagText(s.open, name, s.close)), closing(text, closingOf(tagText(s.open, name, s.close), s.slash)) {}
+      : opening(text, tagText(s.open, name, s.close)),
+        closing(text, closingOf(tagText(s.open, name, s.close), s.slash)) {}
 
   std::string from(std::string_view text, size_t start) {
     const size_t openAt = opening.firstFrom(start);

@@ -42,7 +42,8 @@ std::optional<std::string> pictureAddress(std::string_view address, std::string_
   // A web server answers for its own paths; only the characters are checked.
   if (isWebUrl(address)) return isPrintable(address) ? std::optional<std::string>(std::string(address)) : std::nullopt;
   if (isFileUrl(address)) {
-    if (isFileUrl(base) && isPlainAddress(address) && address.size() > base.size() && address.substr(0, base.size()) == base)
+    if (isFileUrl(base) && isPlainAddress(address) && address.size() > base.size() &&
+        address.substr(0, base.size()) == base)
       return std::string(address);
     return std::nullopt;
   }
@@ -51,8 +52,6 @@ std::optional<std::string> pictureAddress(std::string_view address, std::string_
   return std::string(base) + std::string(address);
 }
 
-bool isOpenableLink(std::string_view url) {
-  return isWebUrl(url) && isPrintable(url);
-}
+bool isOpenableLink(std::string_view url) { return isWebUrl(url) && isPrintable(url); }
 
 }  // namespace ts::promo

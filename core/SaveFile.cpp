@@ -68,7 +68,9 @@ std::vector<int> copyNumbers(const std::string& kind) {
   return numbers;
 }
 
-std::string copyName(const std::string& kind, int n) { return std::string(kSaveFile) + "." + kind + "-" + std::to_string(n); }
+std::string copyName(const std::string& kind, int n) {
+  return std::string(kSaveFile) + "." + kind + "-" + std::to_string(n);
+}
 
 void dropOldCopies(const std::string& kind) {
   std::vector<int> numbers = copyNumbers(kind);
@@ -141,8 +143,10 @@ void protectUnreadable(const IniFile& ini) {
   if (ini.source() != IniFile::Source::Unreadable && ini.source() != IniFile::Source::TooLarge) return;
   const std::string aside = moveAside();
   savingOff = aside.empty();
-  if (savingOff) tellPlayer("Your saved game could not be read.#This run will not save, so it stays as it is.");
-  else tellPlayer("Your saved game could not be read, so this run starts afresh.#It is kept as " + aside + ".");
+  if (savingOff)
+    tellPlayer("Your saved game could not be read.#This run will not save, so it stays as it is.");
+  else
+    tellPlayer("Your saved game could not be read, so this run starts afresh.#It is kept as " + aside + ".");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class SaveFile {
   SaveFile& operator=(const SaveFile&) = delete;
 
   void write(const std::string& key, int value);  // section "GLOBALES"
-  void writeGrid();                                // "objetos" in "Datos", from gs().grid
+  void writeGrid();                               // "objetos" in "Datos", from gs().grid
   void close();
 
  private:

@@ -47,8 +47,10 @@ int repairProgress(GameState& g) {
       g.nivel[lvl] = kNivelDone;
       ++completed;
     }
-    if (g.nivel[lvl] == kNivelDone) g.setGrid(lvl, row::kFoundCount, kFound);
-    else g.setGrid(lvl, row::kFoundCount, flags);
+    if (g.nivel[lvl] == kNivelDone)
+      g.setGrid(lvl, row::kFoundCount, kFound);
+    else
+      g.setGrid(lvl, row::kFoundCount, flags);
   }
   g.up = addInRange(g.up, completed, "up");
   // `ok` counts the finds made in open levels, so it is never more than the

@@ -46,9 +46,7 @@ struct SavedNumber {
 inline constexpr int kMaxScore = kLevels * (5 * 88 + 200);
 inline constexpr int kMaxReview = 1000000;
 inline constexpr int kMaxCount = 1000000000;  // misses, losses: far from overflow
-inline constexpr struct {
-  int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-} kAsRead;
+inline constexpr struct { int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max(); } kAsRead;
 
 // In the loader's order.
 inline constexpr SavedNumber kSavedNumbers[] = {

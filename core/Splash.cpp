@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/GameState.h"
+#include "core/Rooms.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
-#include "core/Rooms.h"
 
 namespace ts {
 
@@ -16,7 +16,7 @@ constexpr int kFadeFrames = 20;  // 0.05 more opaque a frame
 // a sixth of the wait before the start screen opens.
 constexpr int kDots = 5;
 constexpr double kFirstDotX = 160, kDotGap = 40, kDotY = 610;
-}
+}  // namespace
 
 oFirst::oFirst() {
   defineAction("handOver", [this] { handOver(); });
@@ -47,8 +47,10 @@ void oFirst::handOver() {
   if (device && device->networkUp()) {
     // Feed 1 and 2 take turns over the starts that can fetch them.
     GameState& g = gs();
-    if (g.daygame == 1) g.daygame = 2;
-    else if (g.daygame == 2) g.daygame = 1;
+    if (g.daygame == 1)
+      g.daygame = 2;
+    else if (g.daygame == 2)
+      g.daygame = 1;
     SaveFile save;
     save.write("daygame", g.daygame);
     save.close();

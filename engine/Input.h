@@ -8,8 +8,8 @@ namespace ts {
 struct InputFrame {
   double x = 0, y = 0;
   double deviceX = 0, deviceY = 0;
-  bool down = false;     // the left button (or a finger) is down in this frame
-  bool back = false;     // the device back key was released before this frame
+  bool down = false;  // the left button (or a finger) is down in this frame
+  bool back = false;  // the device back key was released before this frame
 };
 
 // The pointer as game objects read it during a frame.

@@ -45,8 +45,7 @@ bool Instance::hitTest(double px, double py) const {
       const double dx = px - x, dy = py - y;
       return dx * dx + dy * dy <= hw_ * hw_;
     }
-    case Shape::Rect:
-      return px >= x + hx_ && px < x + hx_ + hw_ && py >= y + hy_ && py < y + hy_ + hh_;
+    case Shape::Rect: return px >= x + hx_ && px < x + hx_ + hw_ && py >= y + hy_ && py < y + hy_ + hh_;
     case Shape::Sprite: {
       if (!sprite) return false;
       // The frame box around the origin, at the current scale (a negative scale mirrors it).
@@ -110,8 +109,8 @@ void Instance::drawSelf() const {
   if (sprite) drawSprite(sprite, frame(), x, y, xscale, yscale, angle, blend, alpha);
 }
 
-void Instance::drawSprite(const Sprite* s, int f, double px, double py, double xs, double ys, double rot,
-                          Color tint, double a) const {
+void Instance::drawSprite(const Sprite* s, int f, double px, double py, double xs, double ys, double rot, Color tint,
+                          double a) const {
   if (!s) return;
   DrawCmd c;
   c.kind = DrawCmd::Kind::Sprite;
@@ -127,8 +126,8 @@ void Instance::drawSprite(const Sprite* s, int f, double px, double py, double x
   rt_->drawList().add(std::move(c));
 }
 
-void Instance::drawSprite(std::string_view spriteName, int f, double px, double py, double xs, double ys,
-                          double rot, Color tint, double a) const {
+void Instance::drawSprite(std::string_view spriteName, int f, double px, double py, double xs, double ys, double rot,
+                          Color tint, double a) const {
   const Sprite* s = rt_->svc().assets->sprite(spriteName);
   assert(s && "sprite missing from the content pack");
   drawSprite(s, f, px, py, xs, ys, rot, tint, a);

@@ -59,16 +59,16 @@ class Instance {
 
   // --- Built-in properties (public, as game objects read and set them freely).
   double x = 0, y = 0;
-  int depth = 0;               // smaller depths are drawn nearer the viewer
+  int depth = 0;  // smaller depths are drawn nearer the viewer
   const Sprite* sprite = nullptr;
-  double imageIndex = 0;       // current frame; wraps over the sprite's frames
-  double imageSpeed = 0;       // frames advanced per step (0: still)
+  double imageIndex = 0;  // current frame; wraps over the sprite's frames
+  double imageSpeed = 0;  // frames advanced per step (0: still)
   double xscale = 1, yscale = 1;
-  double angle = 0;            // degrees, counter-clockwise
+  double angle = 0;              // degrees, counter-clockwise
   Color blend = Color::white();  // tint multiplied into the image
   double alpha = 1;
-  bool visible = true;         // invisible instances still take input
-  bool persistent = false;     // survives screen changes (the controller)
+  bool visible = true;      // invisible instances still take input
+  bool persistent = false;  // survives screen changes (the controller)
 
   int id() const { return id_; }
   const std::string& objectName() const { return name_; }
@@ -108,8 +108,8 @@ class Instance {
 
   // --- Drawing helpers for draw(): they queue into this frame's draw list.
   void drawSelf() const;
-  void drawSprite(const Sprite* s, int frame, double px, double py, double xs = 1, double ys = 1,
-                  double rot = 0, Color tint = Color::white(), double a = 1) const;
+  void drawSprite(const Sprite* s, int frame, double px, double py, double xs = 1, double ys = 1, double rot = 0,
+                  Color tint = Color::white(), double a = 1) const;
   void drawSprite(std::string_view spriteName, int frame, double px, double py, double xs = 1, double ys = 1,
                   double rot = 0, Color tint = Color::white(), double a = 1) const;
   void drawRect(double x1, double y1, double x2, double y2, Color c, double a = 1, bool outline = false) const;
@@ -124,7 +124,7 @@ class Instance {
   struct Action {
     std::string name;
     std::function<void()> fn;
-    int left = 0;           // frames to go; 0 = idle
+    int left = 0;  // frames to go; 0 = idle
     int64_t setInFrame = -1;
   };
   struct Field {

@@ -15,7 +15,7 @@ struct Placement {
 
 struct RoomDef {
   std::string name;
-  int width = kScreenW;   // a room may be taller than the screen (a scrolled list)
+  int width = kScreenW;  // a room may be taller than the screen (a scrolled list)
   int height = kScreenH;
   Color background = Color::black();
   std::vector<Placement> layout;  // created in this order when the room starts

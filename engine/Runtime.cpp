@@ -56,7 +56,9 @@ void Runtime::addPlacement(std::string_view room, Placement placement) {
 
 void Runtime::setFirstRoom(std::string name) { firstRoom_ = std::move(name); }
 
-void Runtime::addFrameCheck(std::string name, FrameCheck check) { checks_.emplace_back(std::move(name), std::move(check)); }
+void Runtime::addFrameCheck(std::string name, FrameCheck check) {
+  checks_.emplace_back(std::move(name), std::move(check));
+}
 
 void Runtime::start() {
   assert(!started_ && "start() runs once");
@@ -404,11 +406,21 @@ nlohmann::json Runtime::state() const {
     json fields = json::object();
     for (auto& f : i.fields_)
       fields[f.name] = f.i ? json(*f.i) : f.d ? json(*f.d) : f.s ? json(validUtf8(*f.s)) : texts(*f.texts);
-    insts.push_back({{"object", i.name_}, {"id", i.id_}, {"x", i.x}, {"y", i.y}, {"depth", i.depth},
-                     {"frame", i.frame()}, {"xscale", i.xscale}, {"yscale", i.yscale}, {"alpha", i.alpha},
-                     {"visible", i.visible}, {"sprite", i.sprite ? i.sprite->name() : ""}, {"fields", fields}});
+    insts.push_back({{"object", i.name_},
+                     {"id", i.id_},
+                     {"x", i.x},
+                     {"y", i.y},
+                     {"depth", i.depth},
+                     {"frame", i.frame()},
+                     {"xscale", i.xscale},
+                     {"yscale", i.yscale},
+                     {"alpha", i.alpha},
+                     {"visible", i.visible},
+                     {"sprite", i.sprite ? i.sprite->name() : ""},
+                     {"fields", fields}});
     for (auto& a : i.actions_)
-      if (a.left > 0) sched.push_back({{"object", i.name_}, {"id", i.id_}, {"action", a.name}, {"frames_left", a.left}});
+      if (a.left > 0)
+        sched.push_back({{"object", i.name_}, {"id", i.id_}, {"action", a.name}, {"frames_left", a.left}});
   }
   s["instances"] = insts;
   s["scheduled"] = sched;

@@ -22,7 +22,8 @@ void registerGame(Runtime& rt) {
   rt.defineObject<oCargar>("oCargar");
   rt.defineObject<oFirst>("oFirst");
   // The controller first: the loader's first step reads it.
-  rt.defineRoom({kSplashRoom, kScreenW, kScreenH, Color::black(), {{"oControl", 0, 0}, {"oCargar", 0, 0}, {"oFirst", 0, 0}}});
+  rt.defineRoom(
+      {kSplashRoom, kScreenW, kScreenH, Color::black(), {{"oControl", 0, 0}, {"oCargar", 0, 0}, {"oFirst", 0, 0}}});
 
   registerPlayScreen(rt);
   registerStartScreen(rt);

@@ -9,39 +9,39 @@ namespace ts {
 namespace {
 
 constexpr std::string_view kAskLiked[kLanguages] = {
-    "Did you like this game?",  // English
-    "Te ha gustado este juego?",  // Spanish
-    "Você gostou deste jogo?",  // Portuguese
-    "Hat Dir das Spiel?",  // German
-    "Вам понравился в эту игру?",  // Russian
-    "你喜欢这个游戏？",  // Chinese
-    "Avez-vous aimé ce jeu?",  // French
-    "Ti è piaciuto questo gioco?",  // Italian
+    "Did you like this game?",             // English
+    "Te ha gustado este juego?",           // Spanish
+    "Você gostou deste jogo?",             // Portuguese
+    "Hat Dir das Spiel?",                  // German
+    "Вам понравился в эту игру?",          // Russian
+    "你喜欢这个游戏？",                    // Chinese
+    "Avez-vous aimé ce jeu?",              // French
+    "Ti è piaciuto questo gioco?",         // Italian
     "あなたはこのゲームが好きでしたか？",  // Japanese
 };
 
 constexpr std::string_view kAskRestart[kLanguages] = {
-    "Are you sure you want to restart? All saved data will be lost.",  // English
-    "Seguro que desea recomenzar? Se perderan todos los datos guardados.",  // Spanish
-    "Tem certeza de que deseja reiniciar? Todos os dados salvos serão perdidos.",  // Portuguese
-    "Sind Sie sicher, dass Sie neu starten? Alle gespeicherten Daten gehen verloren.",  // German
-    "Вы уверены, что хотите перезапустить? Все сохраненные данные будут потеряны.",  // Russian
-    "您确定要重新启动？所有保存的数据都将丢失。",  // Chinese
+    "Are you sure you want to restart? All saved data will be lost.",                               // English
+    "Seguro que desea recomenzar? Se perderan todos los datos guardados.",                          // Spanish
+    "Tem certeza de que deseja reiniciar? Todos os dados salvos serão perdidos.",                   // Portuguese
+    "Sind Sie sicher, dass Sie neu starten? Alle gespeicherten Daten gehen verloren.",              // German
+    "Вы уверены, что хотите перезапустить? Все сохраненные данные будут потеряны.",                 // Russian
+    "您确定要重新启动？所有保存的数据都将丢失。",                                                   // Chinese
     "Etes-vous sûr que vous voulez recommencer ? Toutes les données enregistrées seront perdues.",  // French
-    "Sei sicuro di voler riavviare? Tutti i dati salvati verranno persi.",  // Italian
-    "リスタートしてもよろしいですか？全ての保存データが削除されます。",  // Japanese
+    "Sei sicuro di voler riavviare? Tutti i dati salvati verranno persi.",                          // Italian
+    "リスタートしてもよろしいですか？全ての保存データが削除されます。",                             // Japanese
 };
 
 constexpr std::string_view kAskReplay[kLanguages] = {
-    "Level completed. Do you want to play again? Does not change the score.",  // English
-    "Nivel completado. ¿Desea volver a jugarlo? No modificara el score.",  // Spanish
-    "Nível completado. Você quer jogar de novo? Não altera as pontuações.",  // Portuguese
+    "Level completed. Do you want to play again? Does not change the score.",      // English
+    "Nivel completado. ¿Desea volver a jugarlo? No modificara el score.",          // Spanish
+    "Nível completado. Você quer jogar de novo? Não altera as pontuações.",        // Portuguese
     "Level beendet. Wollen Sie wieder zu spielen? Ändert sich nicht, die Noten.",  // German
-    "Уровень завершен. Вы хотите, чтобы играть снова? Не изменить счет.",  // Russian
-    "级别完成。你想再次发挥？不改变比分。",  // Chinese
-    "Niveau complété. Voulez-vous rejouer ? Cela ne change par le score.",  // French
-    "Livello completato. Vuoi giocare di nuovo? Non cambierà il punteggio.",  // Italian
-    "レベル攻略！スコアの変化はありませんが、もう一度プレイし直しますか？",  // Japanese
+    "Уровень завершен. Вы хотите, чтобы играть снова? Не изменить счет.",          // Russian
+    "级别完成。你想再次发挥？不改变比分。",                                        // Chinese
+    "Niveau complété. Voulez-vous rejouer ? Cela ne change par le score.",         // French
+    "Livello completato. Vuoi giocare di nuovo? Non cambierà il punteggio.",       // Italian
+    "レベル攻略！スコアの変化はありませんが、もう一度プレイし直しますか？",        // Japanese
 };
 
 // The store's name goes between the two pieces; where it stands in the
@@ -50,15 +50,15 @@ struct RatePieces {
   std::string_view first, last;
 };
 constexpr RatePieces kAskRate[kLanguages] = {
-    {"Can you help us? #Rate this game on ", ". #★★★★★"},  // English
-    {"¿Puedes ayudarnos? #Valora este juego en ", ". #★★★★★"},  // Spanish
+    {"Can you help us? #Rate this game on ", ". #★★★★★"},            // English
+    {"¿Puedes ayudarnos? #Valora este juego en ", ". #★★★★★"},       // Spanish
     {"Você pode nos ajudar? Classifique este jogo no ", ". ★★★★★"},  // Portuguese
     {"Kannst du uns helfen? Bewerte dieses Spiel bei ", ". ★★★★★"},  // German
-    {"Вы можете нам помочь? Оцените эту игру в ", ". ★★★★★"},  // Russian
-    {"你能帮我们吗 在", "上评价这款游戏。#★★★★★"},  // Chinese
-    {"Pouvez-vous nous aider? #Notez ce jeu sur ", ". #★★★★★"},  // French
-    {"Puoi aiutarci? #Vota questo gioco su ", ". #★★★★★"},  // Italian
-    {"手伝ってくれる？# このゲームを", "で評価する。 #★★★★★"},  // Japanese
+    {"Вы можете нам помочь? Оцените эту игру в ", ". ★★★★★"},        // Russian
+    {"你能帮我们吗 在", "上评价这款游戏。#★★★★★"},                   // Chinese
+    {"Pouvez-vous nous aider? #Notez ce jeu sur ", ". #★★★★★"},      // French
+    {"Puoi aiutarci? #Vota questo gioco su ", ". #★★★★★"},           // Italian
+    {"手伝ってくれる？# このゲームを", "で評価する。 #★★★★★"},       // Japanese
 };
 
 int checked(int idioma) {

@@ -12,7 +12,7 @@ namespace ts::hud {
 inline constexpr double kLivesX = 189, kLivesY = 618;
 
 inline constexpr double kTopRowY = 640;
-inline constexpr double kFoundX = 100, kFoundY = kTopRowY + 16;  // oInfo: its count stands 16 pixels above it
+inline constexpr double kFoundX = 100, kFoundY = kTopRowY + 16;      // oInfo: its count stands 16 pixels above it
 inline constexpr double kLivesPlateX = 218, kLivesPlateScale = 1.3;  // oVidas: the hearts clear its badge
 inline constexpr double kScoreX = 336;
 inline constexpr double kCreditsX = 421;

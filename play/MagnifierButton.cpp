@@ -14,8 +14,8 @@ namespace ts {
 
 namespace {
 
-constexpr int kGrado = 2;         // the zoom factor
-constexpr double kBox = 31;       // the button takes touches this close on both axes
+constexpr int kGrado = 2;    // the zoom factor
+constexpr double kBox = 31;  // the button takes touches this close on both axes
 constexpr double kPressed = 0.9;
 constexpr int kOff = 0, kOn = 1;  // image frames
 constexpr int kTopView = 1, kBottomView = 2;
@@ -98,8 +98,10 @@ void MagnifierButton::release() {
   tf = 1;
   xscale = yscale = 1;
   zoom = zoom == 0 ? 1 : 0;
-  if (gs().zoom == 0) switchOn();
-  else switchOff();
+  if (gs().zoom == 0)
+    switchOn();
+  else
+    switchOff();
   // `go` stays set: a leave while taps are open clears it.
 }
 
@@ -158,20 +160,15 @@ void MagnifierButton::switchOffForOverlay() {
 
 void MagnifierButton::playPhase(PlayPhase phase) {
   switch (phase) {
-    case PlayPhase::kTapsClosed:
-      playable = 0;
-      break;
-    case PlayPhase::kOpen:
-      playable = 1;
-      break;
+    case PlayPhase::kTapsClosed: playable = 0; break;
+    case PlayPhase::kOpen: playable = 1; break;
     case PlayPhase::kEnded:
       playable = 0;
       zoom = 0;
       showViews();
       for (Instance* v : rt().all(obj::oView)) v->destroy();
       break;
-    case PlayPhase::kLeft:
-      break;
+    case PlayPhase::kLeft: break;
   }
 }
 

@@ -3,8 +3,8 @@
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
-#include "core/SaveRanges.h"
 #include "core/SaveFile.h"
+#include "core/SaveRanges.h"
 #include "engine/Runtime.h"
 #include "play/LevelEnd.h"
 #include "play/PlayDepths.h"
@@ -26,15 +26,12 @@ void MissArea::create() {
 void MissArea::release() {
   GameState& g = gs();
   switch (g.play) {
-    case playmode::kOpen:
-      miss();
-      break;
+    case playmode::kOpen: miss(); break;
     case playmode::kCounting:  // the first tap beside the spots during a count-up costs nothing
     case playmode::kTaken:     // a spot or a button above us has this release
       g.play = playmode::kOpen;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

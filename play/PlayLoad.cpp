@@ -2,19 +2,21 @@
 
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
+#include "core/Rooms.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "play/DifferenceSpot.h"
 #include "play/HelperNames.h"
 #include "play/LevelTable.h"
 #include "play/PlayServices.h"
-#include "core/Rooms.h"
 
 namespace ts {
 
 void PlayLoad::roomStart() {
-  if (gs().tuto == 1) openTutorial();
-  else openLevel();
+  if (gs().tuto == 1)
+    openTutorial();
+  else
+    openLevel();
   const int level = gs().level;
   if (level == kLevels + 1) {
     // Every level has been played through: the other games instead.

@@ -1,8 +1,9 @@
 #include "play/PlayScreen.h"
 
 #include "core/Control.h"
-#include "core/PlayOverlay.h"
 #include "core/ObjectNames.h"
+#include "core/PlayOverlay.h"
+#include "core/Rooms.h"
 #include "engine/Runtime.h"
 #include "play/CreditsButton.h"
 #include "play/DifferenceSpot.h"
@@ -32,7 +33,6 @@
 #include "play/SpotMarks.h"
 #include "play/Tutorial.h"
 #include "play/TutorialClose.h"
-#include "core/Rooms.h"
 
 namespace ts {
 

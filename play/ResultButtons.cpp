@@ -2,11 +2,11 @@
 
 #include "core/GameState.h"
 #include "core/LevelPages.h"
-#include "engine/Runtime.h"
 #include "core/NextLevel.h"
+#include "core/Rooms.h"
+#include "engine/Runtime.h"
 #include "play/PlayDepths.h"
 #include "play/PlayServices.h"
-#include "core/Rooms.h"
 
 namespace ts {
 

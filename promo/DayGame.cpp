@@ -16,7 +16,7 @@ constexpr double kPictureScale = 1.2;
 constexpr double kPictureTop = 120;
 constexpr double kTitleX = 239, kTitleY = 79;  // the white title; its shadow is 2 pixels right and down
 constexpr double kButtonX = 240, kButtonY = 530;
-constexpr double kCorner = 70;       // the exit corner, and the top of the picture area
+constexpr double kCorner = 70;  // the exit corner, and the top of the picture area
 constexpr double kPictureBottom = 500;
 
 }  // namespace
@@ -31,8 +31,8 @@ DayGame::DayGame() {
 
 void DayGame::create() {
   const Device* device = rt().svc().device;
-  const auto platform = device && device->platform() == PlatformType::IOS ? promo::FeedPlatform::IOS
-                                                                          : promo::FeedPlatform::Android;
+  const auto platform =
+      device && device->platform() == PlatformType::IOS ? promo::FeedPlatform::IOS : promo::FeedPlatform::Android;
   startFeed(promo::dayGameFile(platform, gs().daygame), kScreenW / 2.0, rt().views()[0].region.h / 2);
 }
 

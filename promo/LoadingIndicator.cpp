@@ -22,8 +22,10 @@ LoadingIndicator::LoadingIndicator() {
 
 void LoadingIndicator::create() {
   const std::string& room = rt().roomName();
-  if (room == kPubRoom) schedule("timeout", seconds(kPubTimeout));
-  else if (room == kMoreRoom) schedule("timeout", seconds(kMoreTimeout));
+  if (room == kPubRoom)
+    schedule("timeout", seconds(kPubTimeout));
+  else if (room == kMoreRoom)
+    schedule("timeout", seconds(kMoreTimeout));
 }
 
 void LoadingIndicator::step() { angle -= 20; }  // clockwise: angles count counter-clockwise

@@ -17,12 +17,12 @@ namespace {
 
 constexpr double kListTop = 70;
 constexpr double kMargin = 32;
-constexpr double kBox = 144;              // the picture box, square
-constexpr double kPitch = kBox + kMargin;  // 176
-constexpr double kRowTop = kListTop + kMargin;     // 102: the first picture's top
+constexpr double kBox = 144;                         // the picture box, square
+constexpr double kPitch = kBox + kMargin;            // 176
+constexpr double kRowTop = kListTop + kMargin;       // 102: the first picture's top
 constexpr double kBandTop = kListTop + kMargin / 2;  // 86: an odd row's band begins 16 above its picture
-constexpr double kHeadingY = 22;         // the screen's name, in the strip above the list
-constexpr double kLineFactor = 1.25;      // description line pitch, in font0 point sizes
+constexpr double kHeadingY = 22;                     // the screen's name, in the strip above the list
+constexpr double kLineFactor = 1.25;                 // description line pitch, in font0 point sizes
 constexpr Color kBackground{236, 236, 236};
 constexpr Color kBand{242, 241, 239};
 constexpr Color kDescription{64, 64, 64};
@@ -33,8 +33,8 @@ constexpr Color kPending{222, 222, 222};  // the picture box until its picture a
 
 void MoreGames::create() {
   const Device* device = rt().svc().device;
-  const auto platform = device && device->platform() == PlatformType::IOS ? promo::FeedPlatform::IOS
-                                                                          : promo::FeedPlatform::Android;
+  const auto platform =
+      device && device->platform() == PlatformType::IOS ? promo::FeedPlatform::IOS : promo::FeedPlatform::Android;
   const RectD& view = rt().views()[0].region;
   startFeed(promo::moreGamesFile(platform), view.w / 2, view.h / 2);
 }

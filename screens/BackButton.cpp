@@ -37,9 +37,12 @@ void BackButton::create() {
 
 void BackButton::action() {
   const std::string& room = rt().roomName();
-  if (room == kStartRoom) askToExit(rt());
-  else if (leadsHome(room)) rt().gotoRoom(kStartRoom);
-  else if (room == kPlayRoom) closePlayOverlay(rt());  // the in-play options overlay brings it
+  if (room == kStartRoom)
+    askToExit(rt());
+  else if (leadsHome(room))
+    rt().gotoRoom(kStartRoom);
+  else if (room == kPlayRoom)
+    closePlayOverlay(rt());  // the in-play options overlay brings it
 }
 
 }  // namespace ts

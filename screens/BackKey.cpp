@@ -15,9 +15,7 @@ void BackKey::backKey() {
   GameState& g = gs();
   const bool onPlay = rt().roomName() == kPlayRoom;
   switch (g.back) {
-    case backmode::kNavigate:
-      navigate();
-      break;
+    case backmode::kNavigate: navigate(); break;
     case backmode::kCloseOverlay:
       if (onPlay) {
         closePlayOverlay(rt());

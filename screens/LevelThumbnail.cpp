@@ -50,8 +50,10 @@ void LevelThumbnail::release() {
   if (g.mouse != tapstate::kChoosing) return;
   if (g.sonido == 1 && rt().svc().audio) rt().svc().audio->play("sound_button");
   g.level = n_;
-  if (g.gridAt(n_, row::kFoundCount) < 5) chooseUnfinished();
-  else askReplay();
+  if (g.gridAt(n_, row::kFoundCount) < 5)
+    chooseUnfinished();
+  else
+    askReplay();
 }
 
 void LevelThumbnail::chooseUnfinished() {

@@ -4,8 +4,8 @@
 
 #include "engine/Runtime.h"
 #include "screens/Navigation.h"
-#include "widgets/SettingToggle.h"
 #include "screens/WipeButton.h"
+#include "widgets/SettingToggle.h"
 
 namespace ts {
 

@@ -1,11 +1,11 @@
 #include "screens/StartScreen.h"
 
 #include "core/GameState.h"
-#include "engine/Runtime.h"
 #include "core/NextLevel.h"
 #include "core/ObjectNames.h"
-#include "widgets/Button.h"
 #include "core/Rooms.h"
+#include "engine/Runtime.h"
+#include "widgets/Button.h"
 
 namespace ts {
 

@@ -26,11 +26,8 @@ struct Row {
   const char* caption;
 };
 constexpr Row kRows[] = {
-    {&GameState::up, "Completed"},
-    {&GameState::lose, "Lost"},
-    {&GameState::hint, "Hints"},
-    {&GameState::ok, "Found"},
-    {&GameState::no, "Misses"},
+    {&GameState::up, "Completed"}, {&GameState::lose, "Lost"}, {&GameState::hint, "Hints"},
+    {&GameState::ok, "Found"},     {&GameState::no, "Misses"},
 };
 
 }  // namespace
@@ -66,8 +63,12 @@ void registerStatsScreen(Runtime& rt) {
   rt.defineObject<StatsNumbers>("cStats");
   RoomDef room;
   room.name = kStatRoom;
-  room.layout = {{obj::oBgMenu, 0, 0}, {obj::oCartel, 0, 0},           {"oStatsCard", 0, kCardDrop},
-                 {"cStats", 0, 0},  {obj::obj_back, kBackX, kBackY}, {obj::oBack, 0, 0}};
+  room.layout = {{obj::oBgMenu, 0, 0},
+                 {obj::oCartel, 0, 0},
+                 {"oStatsCard", 0, kCardDrop},
+                 {"cStats", 0, 0},
+                 {obj::obj_back, kBackX, kBackY},
+                 {obj::oBack, 0, 0}};
   rt.defineRoom(std::move(room));
 }
 

@@ -16,8 +16,10 @@ fi
 if [[ $# -gt 0 ]]; then
   files=("$@")
 else
+  # platform/web is left out: its EM_JS blocks hold JavaScript, which a C++
+  # formatter would reflow.
   mapfile -t files < <(find engine core play screens i18n platform tests bench tools game promo widgets \
-    \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
+    -path platform/web -prune -o \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort)
 fi
 differ=0
 for f in "${files[@]}"; do

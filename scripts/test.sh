@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# The house style's layout (.clang-format): cheap, so it goes first.
+bash scripts/check-format.sh
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j"$jobs"

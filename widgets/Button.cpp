@@ -36,8 +36,10 @@ void Button::release() {
   playButtonSound();
   go = 0;
   restore();
-  if (delay_ > 0) schedule("action", delay_);
-  else action();
+  if (delay_ > 0)
+    schedule("action", delay_);
+  else
+    action();
 }
 
 void Button::leave() {

@@ -64,9 +64,7 @@ std::string Device::language() const {
   return environmentLanguage().value_or("en");
 }
 
-std::string Device::languageOfLocale(const std::string& locale) {
-  return twoLetterLanguage(locale).value_or("en");
-}
+std::string Device::languageOfLocale(const std::string& locale) { return twoLetterLanguage(locale).value_or("en"); }
 
 bool Device::networkUp() const {
   if (config_.network) return *config_.network;

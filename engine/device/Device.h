@@ -12,10 +12,10 @@ class EventLog;
 enum class PlatformType { Android, IOS };
 
 struct DeviceConfig {
-  std::optional<std::string> language;  // two-letter code; else from the system locale
+  std::optional<std::string> language;            // two-letter code; else from the system locale
   PlatformType platform = PlatformType::Android;  // the desktop build behaves as Android
-  std::optional<bool> network;          // else a real check of the interfaces
-  bool launchLinks = true;              // false: links are only recorded (headless)
+  std::optional<bool> network;                    // else a real check of the interfaces
+  bool launchLinks = true;                        // false: links are only recorded (headless)
 };
 
 class Device {
@@ -32,7 +32,10 @@ class Device {
   // The display in device pixels; the platform keeps it current.
   int displayWidth() const { return displayW_; }
   int displayHeight() const { return displayH_; }
-  void setDisplaySize(int w, int h) { displayW_ = w; displayH_ = h; }
+  void setDisplaySize(int w, int h) {
+    displayW_ = w;
+    displayH_ = h;
+  }
 
   // Keeps the screen from dimming while the game runs.
   void screensaverOff();

@@ -18,13 +18,13 @@ struct DrawCmd {
   Kind kind = Kind::Sprite;
   const Sprite* sprite = nullptr;  // Sprite
   int frame = 0;
-  double x = 0, y = 0;             // Sprite/Text position; Rect first corner
-  double x2 = 0, y2 = 0;           // Rect second corner
+  double x = 0, y = 0;    // Sprite/Text position; Rect first corner
+  double x2 = 0, y2 = 0;  // Rect second corner
   double xscale = 1, yscale = 1, angle = 0;
   Color color = Color::white();
   double alpha = 1;
-  bool outline = false;            // Rect
-  Font* font = nullptr;            // Text
+  bool outline = false;  // Rect
+  Font* font = nullptr;  // Text
   std::string text;
   TextStyle style;
   friend bool operator==(const DrawCmd&, const DrawCmd&) = default;

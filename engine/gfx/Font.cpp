@@ -101,16 +101,16 @@ std::string encodeUtf8(std::u32string_view s) {
 // Scripts written without spaces between words: a line may break between
 // any two of their characters.
 bool isCjk(char32_t c) {
-  return (c >= 0x1100 && c <= 0x11FF) ||    // hangul jamo
-         (c >= 0x2E80 && c <= 0x33FF) ||    // radicals, CJK punctuation, kana, bopomofo, enclosed
-         (c >= 0x3400 && c <= 0x4DBF) ||    // ideographs, extension A
-         (c >= 0x4E00 && c <= 0x9FFF) ||    // ideographs
-         (c >= 0xA960 && c <= 0xA97F) ||    // hangul jamo extended
-         (c >= 0xAC00 && c <= 0xD7FF) ||    // hangul syllables
-         (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
-         (c >= 0xFE30 && c <= 0xFE4F) ||    // vertical forms
-         (c >= 0xFF00 && c <= 0xFFEF) ||    // fullwidth and halfwidth forms
-         (c >= 0x20000 && c <= 0x3FFFF);    // ideographs, later extensions
+  return (c >= 0x1100 && c <= 0x11FF) ||  // hangul jamo
+         (c >= 0x2E80 && c <= 0x33FF) ||  // radicals, CJK punctuation, kana, bopomofo, enclosed
+         (c >= 0x3400 && c <= 0x4DBF) ||  // ideographs, extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||  // ideographs
+         (c >= 0xA960 && c <= 0xA97F) ||  // hangul jamo extended
+         (c >= 0xAC00 && c <= 0xD7FF) ||  // hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFE30 && c <= 0xFE4F) ||  // vertical forms
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // fullwidth and halfwidth forms
+         (c >= 0x20000 && c <= 0x3FFFF);  // ideographs, later extensions
 }
 
 // Characters that may not start a line (closing marks, small kana, the

@@ -35,8 +35,7 @@ class Font {
  public:
   // Returns null when the main face cannot be opened; fallbacks that cannot be
   // opened are skipped.
-  static std::unique_ptr<Font> open(const std::string& path, int pixelSize,
-                                    const std::vector<std::string>& fallbacks);
+  static std::unique_ptr<Font> open(const std::string& path, int pixelSize, const std::vector<std::string>& fallbacks);
   ~Font();
 
   int pixelSize() const;

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "engine/WorkerThreads.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Font.h"
 #include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextureModes.h"
-#include "engine/WorkerThreads.h"
 
 namespace ts {
 

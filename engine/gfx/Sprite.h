@@ -18,7 +18,7 @@ class Sprite {
   const std::string& name() const { return name_; }
   int id() const { return id_; }
   int frames() const { return frames_; }
-  int width() const { return w_; }   // one frame
+  int width() const { return w_; }  // one frame
   int height() const { return h_; }
   double xorig() const { return xo_; }
   double yorig() const { return yo_; }
@@ -33,7 +33,10 @@ class Sprite {
   void setStrip(std::string file, int frames, int stripWidth, int height);
   void setPattern(std::string pattern, int first, int frames, int w, int h);
   void setPicture(SDL_Surface* surface, int frames);  // takes ownership
-  void setOrigin(double xo, double yo) { xo_ = xo; yo_ = yo; }
+  void setOrigin(double xo, double yo) {
+    xo_ = xo;
+    yo_ = yo;
+  }
 
  private:
   struct SurfaceFree {

@@ -24,7 +24,6 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-
 // The event log ends up in JSON dumps, which need valid UTF-8.
 std::string printable(std::string_view url) {
   std::string s(url);
@@ -179,8 +178,7 @@ struct Http::Impl {
       if (msg->msg != CURLMSG_DONE) continue;
       CURL* easy = msg->easy_handle;
       CURLcode code = msg->data.result;  // read before the handle is removed
-      auto it = std::find_if(running.begin(), running.end(),
-                             [easy](const auto& t) { return t->easy == easy; });
+      auto it = std::find_if(running.begin(), running.end(), [easy](const auto& t) { return t->easy == easy; });
       assert(it != running.end());
       if (it == running.end()) continue;
       std::unique_ptr<Transfer> t = std::move(*it);
@@ -198,8 +196,8 @@ struct Http::Impl {
       int stillRunning = 0;
       curl_multi_perform(multi, &stillRunning);
       if (stillRunning == 0) return;
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      deadline - std::chrono::steady_clock::now()).count();
+      auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
       if (left <= 0) return;
       curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 100)), nullptr);
     }

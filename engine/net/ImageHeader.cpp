@@ -10,9 +10,7 @@ uint32_t byteAt(std::string_view b, size_t i) { return static_cast<unsigned char
 
 uint32_t bigEndian16(std::string_view b, size_t i) { return byteAt(b, i) << 8 | byteAt(b, i + 1); }
 
-uint32_t bigEndian32(std::string_view b, size_t i) {
-  return bigEndian16(b, i) << 16 | bigEndian16(b, i + 2);
-}
+uint32_t bigEndian32(std::string_view b, size_t i) { return bigEndian16(b, i) << 16 | bigEndian16(b, i + 2); }
 
 uint32_t littleEndian16(std::string_view b, size_t i) { return byteAt(b, i) | byteAt(b, i + 1) << 8; }
 

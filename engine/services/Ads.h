@@ -21,7 +21,7 @@ class AdService {
   virtual std::string interstitialStatus() = 0;  // kLoaded or kNotLoaded
   virtual void showInterstitial() = 0;
   virtual void addBanner(const std::string& bannerId, int sizeCode) = 0;
-  virtual int bannerWidth() = 0;   // display pixels; 0 without a banner
+  virtual int bannerWidth() = 0;  // display pixels; 0 without a banner
   virtual int bannerHeight() = 0;
   virtual void moveBanner(int x, int y) = 0;
   virtual void removeBanner() = 0;

@@ -132,7 +132,8 @@ void blankBrokenSectionLines(std::string& text) {
     size_t first = start;
     while (first < end && isBlank(text[first])) ++first;
     if (first < end && text[first] == '[' && text.find(']', first) >= end)
-      std::fill(text.begin() + static_cast<std::ptrdiff_t>(first), text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+      std::fill(text.begin() + static_cast<std::ptrdiff_t>(first), text.begin() + static_cast<std::ptrdiff_t>(end),
+                ' ');
     start = end + 1;
   }
 }

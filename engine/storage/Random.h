@@ -12,9 +12,9 @@ class Random {
   explicit Random(uint64_t seed = 1) { reseed(seed); }
   void reseed(uint64_t seed);
 
-  uint64_t next();                 // 64 random bits
-  int uniform(int n);              // 0 .. n-1, unbiased; n >= 1
-  double real();                   // [0, 1)
+  uint64_t next();     // 64 random bits
+  int uniform(int n);  // 0 .. n-1, unbiased; n >= 1
+  double real();       // [0, 1)
 
   // Fisher-Yates: every order equally likely.
   template <class T>

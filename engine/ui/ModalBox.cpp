@@ -36,13 +36,13 @@ constexpr ButtonColors kNoCalm{{112, 124, 150}, {78, 88, 112}};
 constexpr Rgba kWarningAccent{214, 52, 52};
 
 constexpr double kPanelW = 400;
-constexpr double kPad = 28;          // panel edge to text and buttons
-constexpr double kRadius = 24;       // panel corners
-constexpr double kBadgeR = 28;       // the round badge on the panel's top edge
-constexpr double kTextTop = 48;      // panel top to the text: clear of the badge
-constexpr double kTextGap = 28;      // text to buttons
-constexpr double kButtonH = 60;      // a comfortable tap target
-constexpr double kButtonLip = 5;     // the darker edge under a button's face
+constexpr double kPad = 28;       // panel edge to text and buttons
+constexpr double kRadius = 24;    // panel corners
+constexpr double kBadgeR = 28;    // the round badge on the panel's top edge
+constexpr double kTextTop = 48;   // panel top to the text: clear of the badge
+constexpr double kTextGap = 28;   // text to buttons
+constexpr double kButtonH = 60;   // a comfortable tap target
+constexpr double kButtonLip = 5;  // the darker edge under a button's face
 constexpr double kButtonGap = 16;
 constexpr double kOkW = 200;
 constexpr double kScreenMargin = 16;

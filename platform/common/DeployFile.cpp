@@ -30,11 +30,14 @@ bool readText(const std::filesystem::path& file, std::string& text) {
 }  // namespace
 
 void loadDeploymentFile(const Options& options, const std::filesystem::path& dataDir, EventLog& log) {
-  const std::filesystem::path file = options.config.empty() ? dataDir / kDeployFile : std::filesystem::path(options.config);
+  const std::filesystem::path file =
+      options.config.empty() ? dataDir / kDeployFile : std::filesystem::path(options.config);
   std::string text, problem;
   std::optional<Deployment> read;
-  if (!readText(file, text)) problem = "cannot be read";
-  else read = parseDeployment(text, problem);
+  if (!readText(file, text))
+    problem = "cannot be read";
+  else
+    read = parseDeployment(text, problem);
   if (read) {
     setDeployment(std::move(*read));
     return;

@@ -21,8 +21,7 @@ std::filesystem::path defaultDataDir() {
   return dir;
 }
 
-Host::Host(const Options& o, Audio::Output audioOutput)
-    : log(o.headless ? 0 : kDesktopEvents), random(o.seed) {
+Host::Host(const Options& o, Audio::Output audioOutput) : log(o.headless ? 0 : kDesktopEvents), random(o.seed) {
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   settings.headless = o.headless;
@@ -42,7 +41,7 @@ Host::Host(const Options& o, Audio::Output audioOutput)
   dc.network = o.network;
   dc.language = o.lang;
   if (o.headless) {
-    if (!dc.network) dc.network = false;      // headless runs are deterministic
+    if (!dc.network) dc.network = false;  // headless runs are deterministic
     if (!dc.language) dc.language = "en";
     dc.launchLinks = false;
   }

@@ -38,29 +38,42 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       continue;
     }
     const char* v = nullptr;
-    if (a == "--storage" || a == "--data" || a == "--lang" || a == "--platform" || a == "--network" ||
-        a == "--seed" || a == "--promo-base" || a == "--config" || a == "--script" || a == "--frames" || a == "--state") {
+    if (a == "--storage" || a == "--data" || a == "--lang" || a == "--platform" || a == "--network" || a == "--seed" ||
+        a == "--promo-base" || a == "--config" || a == "--script" || a == "--frames" || a == "--state") {
       if (!(v = value())) return std::nullopt;
     } else {
       error = "unknown option " + a;
       return std::nullopt;
     }
     long long n = 0;
-    if (a == "--storage") o.storage = v;
-    else if (a == "--data") o.data = v;
-    else if (a == "--lang") o.lang = v;
-    else if (a == "--promo-base") o.promoBase = v;
-    else if (a == "--config") o.config = v;
-    else if (a == "--script") o.script = v;
-    else if (a == "--state") o.stateFile = v;
+    if (a == "--storage")
+      o.storage = v;
+    else if (a == "--data")
+      o.data = v;
+    else if (a == "--lang")
+      o.lang = v;
+    else if (a == "--promo-base")
+      o.promoBase = v;
+    else if (a == "--config")
+      o.config = v;
+    else if (a == "--script")
+      o.script = v;
+    else if (a == "--state")
+      o.stateFile = v;
     else if (a == "--platform") {
-      if (!std::strcmp(v, "android")) o.platform = PlatformType::Android;
-      else if (!std::strcmp(v, "ios")) o.platform = PlatformType::IOS;
-      else return error = "--platform takes android or ios", std::nullopt;
+      if (!std::strcmp(v, "android"))
+        o.platform = PlatformType::Android;
+      else if (!std::strcmp(v, "ios"))
+        o.platform = PlatformType::IOS;
+      else
+        return error = "--platform takes android or ios", std::nullopt;
     } else if (a == "--network") {
-      if (!std::strcmp(v, "on")) o.network = true;
-      else if (!std::strcmp(v, "off")) o.network = false;
-      else return error = "--network takes on or off", std::nullopt;
+      if (!std::strcmp(v, "on"))
+        o.network = true;
+      else if (!std::strcmp(v, "off"))
+        o.network = false;
+      else
+        return error = "--network takes on or off", std::nullopt;
     } else if (a == "--seed") {
       if (!parseWhole(v, n) || n < 0) return error = "--seed takes a whole number", std::nullopt;
       o.seed = static_cast<uint64_t>(n);

@@ -10,16 +10,16 @@ namespace ts {
 
 struct Options {
   bool headless = false;
-  std::string storage;   // "" = the default folder (headless: a fresh temporary one)
-  std::string data;      // "" = data/ beside the binary
+  std::string storage;  // "" = the default folder (headless: a fresh temporary one)
+  std::string data;     // "" = data/ beside the binary
   std::optional<std::string> lang;
   PlatformType platform = PlatformType::Android;
   std::optional<bool> network;
   uint64_t seed = 1;
   std::string promoBase;
-  std::string config;    // "" = the pack's deploy.ini
-  std::string script;    // "" none, "-" standard input
-  long frames = 0;       // frames to run after the script
+  std::string config;  // "" = the pack's deploy.ini
+  std::string script;  // "" none, "-" standard input
+  long frames = 0;     // frames to run after the script
   std::string stateFile;
 };
 

@@ -67,29 +67,25 @@ bool DesktopDialogs::runBox(const std::string& text, bool question) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(SDL_GetWindowFromID(e.tfinger.windowID), &ww, &wh);
         const int b = at(e.tfinger.x * ww, e.tfinger.y * wh);
-        if (e.type == SDL_FINGERDOWN) pressed = box.hovered = b;
-        else if (b >= 0 && b == pressed) answer = b;
+        if (e.type == SDL_FINGERDOWN)
+          pressed = box.hovered = b;
+        else if (b >= 0 && b == pressed)
+          answer = b;
         break;
       }
       case SDL_KEYUP:
         switch (e.key.keysym.sym) {
           case SDLK_RETURN:
           case SDLK_KP_ENTER:
-          case SDLK_y:
-            answer = 0;
-            break;
+          case SDLK_y: answer = 0; break;
           case SDLK_ESCAPE:
           case SDLK_BACKSPACE:
           case SDLK_AC_BACK:
-          case SDLK_n:
-            answer = question ? 1 : 0;
-            break;
-          default:
-            break;
+          case SDLK_n: answer = question ? 1 : 0; break;
+          default: break;
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   SDL_SetRenderTarget(r, screen);

@@ -49,11 +49,11 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
   SDL_Rect usable{0, 0, 1280, 1000};
   SDL_GetDisplayUsableBounds(0, &usable);
   const double fit = std::min(1.0, std::min((usable.h - 40) / double(kScreenH), usable.w / double(kScreenW)));
-  SDL_Window* window = SDL_CreateWindow("Twinsight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        int(kScreenW * fit), int(kScreenH * fit),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                             : nullptr;
+  SDL_Window* window =
+      SDL_CreateWindow("Twinsight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kScreenW * fit),
+                       int(kScreenH * fit), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* sdl =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
   if (!sdl && window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
     std::fprintf(stderr, "window: %s\n", SDL_GetError());

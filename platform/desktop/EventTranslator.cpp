@@ -34,15 +34,15 @@ void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
   SDL_GetWindowSize(window_, &ww, &wh);
   const double wx = f.x * ww, wy = f.y * wh;
   const Vec2 l = presenter_.toLogical(wx, wy), d = presenter_.toDevice(wx, wy);
-  if (type != SDL_FINGERMOTION) button(type == SDL_FINGERDOWN, l, d);
-  else if (!covered()) input_.move(l, d);
+  if (type != SDL_FINGERMOTION)
+    button(type == SDL_FINGERDOWN, l, d);
+  else if (!covered())
+    input_.move(l, d);
 }
 
 void EventTranslator::translate(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      quit_ = true;
-      break;
+    case SDL_QUIT: quit_ = true; break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && !covered())
         input_.move(presenter_.toLogical(e.motion.x, e.motion.y), presenter_.toDevice(e.motion.x, e.motion.y));
@@ -55,9 +55,7 @@ void EventTranslator::translate(const SDL_Event& e) {
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      finger(e.tfinger, e.type);
-      break;
+    case SDL_FINGERMOTION: finger(e.tfinger, e.type); break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
         if (!house_ || !house_->backKey()) input_.back();
@@ -71,15 +69,11 @@ void EventTranslator::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          repaint_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_MAXIMIZED: repaint_ = true; break;
+        default: break;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
-#include "platform/desktop/HouseAds.h"
 #include "platform/common/PointerQueue.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {

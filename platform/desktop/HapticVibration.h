@@ -21,8 +21,8 @@ class HapticVibration : public Vibration {
  private:
   void open();
 
-  bool looked_ = false;       // the search runs once
-  bool subsystem_ = false;    // SDL's haptic support was started here
+  bool looked_ = false;     // the search runs once
+  bool subsystem_ = false;  // SDL's haptic support was started here
   SDL_Haptic* haptic_ = nullptr;
 };
 

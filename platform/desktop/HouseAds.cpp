@@ -234,8 +234,10 @@ bool HouseAdLayer::pointer(bool down, Vec2 screen, Vec2 drawable) {
     if (down) {
       card_->pressed = t;
     } else if (t != kNone && t == card_->pressed) {
-      if (t == kClose && closable()) card_.reset();
-      else if (t == kOpen) device_.openLink(card_->game.entry.gameURL);
+      if (t == kClose && closable())
+        card_.reset();
+      else if (t == kOpen)
+        device_.openLink(card_->game.entry.gameURL);
     }
     if (card_ && !down) card_->pressed = kNone;
     return true;
@@ -245,8 +247,10 @@ bool HouseAdLayer::pointer(bool down, Vec2 screen, Vec2 drawable) {
     bannerPressed_ = 0;
     return false;
   }
-  if (down) bannerPressed_ = 1;
-  else if (bannerPressed_) device_.openLink(games_[bannerGame_].entry.gameURL), bannerPressed_ = 0;
+  if (down)
+    bannerPressed_ = 1;
+  else if (bannerPressed_)
+    device_.openLink(games_[bannerGame_].entry.gameURL), bannerPressed_ = 0;
   return true;
 }
 
@@ -341,7 +345,8 @@ void HouseAdLayer::paintCard(SDL_Renderer* r) {
 
 void HouseAdLayer::paintBannerStrip(SDL_Renderer* r, const Game& g) {
   if (!bannerStrip_)
-    bannerStrip_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kHouseBannerW, kHouseBannerH);
+    bannerStrip_ =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kHouseBannerW, kHouseBannerH);
   if (!bannerStrip_) return;
   SDL_Texture* previous = SDL_GetRenderTarget(r);
   SDL_SetRenderTarget(r, bannerStrip_);

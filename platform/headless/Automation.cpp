@@ -11,8 +11,8 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Dialogs.h"
 #include "platform/common/Host.h"
-#include "platform/headless/OutputFile.h"
 #include "platform/common/Termination.h"
+#include "platform/headless/OutputFile.h"
 
 namespace ts {
 
@@ -88,7 +88,6 @@ bool settleArgs(Words w, Args& a) {
   a.count = 5000;
   return w.empty() || (w.size() == 2 && w[0] == "max" && whole(w[1], a.count, INT_MAX));
 }
-
 
 }  // namespace
 
@@ -243,8 +242,10 @@ bool Automation::runNetwork(const Args& a) {
 }
 
 bool Automation::runAds(const Args& a) {
-  if (a.words[0] == "interstitial") host_.ads.setInterstitialReady(a.on);
-  else host_.video.setAvailable(a.on);
+  if (a.words[0] == "interstitial")
+    host_.ads.setInterstitialReady(a.on);
+  else
+    host_.video.setAvailable(a.on);
   return true;
 }
 
@@ -254,8 +255,10 @@ bool Automation::runSocial(const Args& a) {
   ev.fields["id"] = a.x;
   ev.fields["currname"] = a.words[1];
   double amount = 0;
-  if (number(a.words[2], amount)) ev.fields["curramount"] = amount;
-  else ev.fields["curramount"] = a.words[2];
+  if (number(a.words[2], amount))
+    ev.fields["curramount"] = amount;
+  else
+    ev.fields["curramount"] = a.words[2];
   rt_.postAsync(std::move(ev));
   return true;
 }

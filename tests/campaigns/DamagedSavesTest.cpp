@@ -22,8 +22,9 @@ namespace {
 
 // The player's save: every key, levels 1..30 complete, 31..41 partly played.
 std::string playerSave() {
-  std::string s = "[GLOBALES]\nlevel=42\nmarcador=19200\nok=170\nno=55\nup=30\nlose=6\nhint=12\nreview=4\n"
-                  "pantallas=6\nsonido=1\nmusica=0\nvibrar=1\ntuto=0\nfirsthint=0\nfirstzoom=0\ndaygame=2\n";
+  std::string s =
+      "[GLOBALES]\nlevel=42\nmarcador=19200\nok=170\nno=55\nup=30\nlose=6\nhint=12\nreview=4\n"
+      "pantallas=6\nsonido=1\nmusica=0\nvibrar=1\ntuto=0\nfirsthint=0\nfirstzoom=0\ndaygame=2\n";
   for (int l = 1; l <= 300; ++l) s += (l < 10 ? "0" : "") + std::to_string(l) + "=" + (l <= 30 ? "2" : "1") + "\n";
   s += "[Datos]\nobjetos=G1:300x8:";
   for (int l = 1; l <= 300; ++l) {
@@ -63,7 +64,7 @@ std::set<int> completeIn(const std::string& text) {
 struct Damage {
   std::string name;
   std::function<void(const fs::path&)> make;  // makes the damaged storage folder
-  bool unreadable = false;                  // the game cannot read the file at all
+  bool unreadable = false;                    // the game cannot read the file at all
 };
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
@@ -116,8 +117,10 @@ std::vector<Damage> damages() {
   out.push_back(text("Bom", "\xEF\xBB\xBF" + save));
   out.push_back(text("Empty", ""));
   out.push_back({"Directory", [](const fs::path& dir) { fs::create_directory(dir / "save.ini"); }, true});
-  out.push_back({"SymlinkToNowhere", [](const fs::path& dir) { fs::create_symlink(dir / "nowhere", dir / "save.ini"); }});
-  out.push_back({"Oversized", [save](const fs::path& dir) { write(dir, save + std::string(200000, '#') + "\n"); }, true});
+  out.push_back(
+      {"SymlinkToNowhere", [](const fs::path& dir) { fs::create_symlink(dir / "nowhere", dir / "save.ini"); }});
+  out.push_back(
+      {"Oversized", [save](const fs::path& dir) { write(dir, save + std::string(200000, '#') + "\n"); }, true});
   return out;
 }
 
@@ -165,12 +168,11 @@ TEST_P(DamagedSave, PlaysOnAndKeepsWhatThePlayerEarned) {
   EXPECT_TRUE(kept) << "the unreadable save is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSave, ::testing::ValuesIn(damages()),
-                         [](const auto& info) {
-                           std::string n;
-                           for (char c : info.param.name) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSave, ::testing::ValuesIn(damages()), [](const auto& info) {
+  std::string n;
+  for (char c : info.param.name) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+});
 
 // A storage folder the game may not write to: it plays, and the save stays as it was.
 TEST(DamagedSave, AReadOnlyStorageFolderPlaysAndKeepsTheSave) {

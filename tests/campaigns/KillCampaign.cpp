@@ -191,7 +191,8 @@ std::vector<bool> earnedIn(const fs::path& save) {
 
 class Campaign {
  public:
-  explicit Campaign(const Config& c) : c_(c), table_(readTable(fs::path(c.data) / "levels" / "table.txt")), rng_(c.seed) {
+  explicit Campaign(const Config& c)
+      : c_(c), table_(readTable(fs::path(c.data) / "levels" / "table.txt")), rng_(c.seed) {
     // In memory where possible: every save syncs to disk, and a kill after a
     // disk's sync is no different from one after a memory folder's.
     std::error_code ec;
@@ -236,7 +237,8 @@ class Campaign {
     if (p < 76) return "tap 240 415";  // Levels
     if (p < 79) return "tap 240 495";  // Menu
     if (p < 85) return "tap 240 420";  // Play on the start screen
-    if (p < 90) return "tap " + std::to_string(70 + 190 * pick(2) + 75) + " " + std::to_string(170 + 120 * pick(4) + 46);
+    if (p < 90)
+      return "tap " + std::to_string(70 + 190 * pick(2) + 75) + " " + std::to_string(170 + 120 * pick(4) + 46);
     if (p < 91) return "answer yes";  // a replay of a completed level, or the exit
     if (p < 93) return "back";
     return "wait " + std::to_string(1 + pick(100));
@@ -317,10 +319,14 @@ int main(int argc, char** argv) {
   Config c;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i], v = argv[i + 1];
-    if (a == "--binary") c.binary = v;
-    else if (a == "--data") c.data = v;
-    else if (a == "--kills") c.kills = std::max(1, std::atoi(v.c_str()));
-    else if (a == "--seed") c.seed = std::strtoull(v.c_str(), nullptr, 10);
+    if (a == "--binary")
+      c.binary = v;
+    else if (a == "--data")
+      c.data = v;
+    else if (a == "--kills")
+      c.kills = std::max(1, std::atoi(v.c_str()));
+    else if (a == "--seed")
+      c.seed = std::strtoull(v.c_str(), nullptr, 10);
   }
   if (c.binary.empty() || c.data.empty()) {
     std::fprintf(stderr, "usage: kill_campaign --binary BIN --data DIR [--kills N] [--seed S]\n");

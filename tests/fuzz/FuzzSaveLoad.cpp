@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ts::Storage storage(folder.path(), &log);
   // Each input starts from an empty folder: a file kept aside is not read again.
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder.path(), ec)) std::filesystem::remove_all(e.path(), ec);
+  for (const auto& e : std::filesystem::directory_iterator(folder.path(), ec))
+    std::filesystem::remove_all(e.path(), ec);
   std::ofstream(storage.file(ts::kSaveFile), std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

@@ -9,7 +9,9 @@ constexpr int kW = 480, kH = 800;
 }  // namespace
 
 std::string RandomPlayer::point(double x, double y) const {
-  const auto clampTo = [](double v, int hi) { return std::to_string(static_cast<int>(std::fmin(std::fmax(v, 0), hi - 1))); };
+  const auto clampTo = [](double v, int hi) {
+    return std::to_string(static_cast<int>(std::fmin(std::fmax(v, 0), hi - 1)));
+  };
   return clampTo(x, kW) + " " + clampTo(y, kH);
 }
 

@@ -33,7 +33,8 @@ long soakFrames() {
 struct Violations {
   std::vector<std::string> seen;
   void add(const Runtime& rt, const std::string& problem) {
-    if (seen.size() < 20) seen.push_back("frame " + std::to_string(rt.frame()) + " on " + rt.roomName() + ": " + problem);
+    if (seen.size() < 20)
+      seen.push_back("frame " + std::to_string(rt.frame()) + " on " + rt.roomName() + ": " + problem);
   }
 };
 
@@ -84,7 +85,8 @@ TEST(Soak, ARandomPlayerKeepsEveryInvariantOnEveryScreen) {
     }
     if (!violations.seen.empty() && std::getenv("TS_SOAK_DUMP")) {
       const auto& ev = game.host().log.events();
-      for (size_t i = ev.size() > 80 ? ev.size() - 80 : 0; i < ev.size(); ++i) std::fprintf(stderr, "%s\n", ev[i].dump().c_str());
+      for (size_t i = ev.size() > 80 ? ev.size() - 80 : 0; i < ev.size(); ++i)
+        std::fprintf(stderr, "%s\n", ev[i].dump().c_str());
       std::fprintf(stderr, "save before this run:\n%s\n", setup.saveIni.substr(0, 600).c_str());
     }
     frames += game.rt().frame();

@@ -6,8 +6,8 @@
 //   g.run("until rStart");         // any script command of docs/automation.md
 //   EXPECT_EQ(g.state()["globals"]["level"], 1);
 #pragma once
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "game/GameSetup.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
+#include "game/GameSetup.h"
 #include "platform/common/Host.h"
 #include "platform/headless/Automation.h"
 

@@ -50,7 +50,7 @@ TEST(FrameClock, AStallCatchesUpAFewFramesOnly) {
   FrameClock clock;
   clock.advance(0);
   EXPECT_EQ(clock.advance(3.0), FrameClock::kMaxCatchUp);  // a hidden tab for three seconds
-  EXPECT_EQ(clock.advance(3.0 + 1.0 / 60), 1);            // then the normal pace again
+  EXPECT_EQ(clock.advance(3.0 + 1.0 / 60), 1);             // then the normal pace again
 }
 
 TEST(FrameClock, ARestartForgetsThePause) {

@@ -76,8 +76,7 @@ std::optional<FontFiles> FontFiles::find(std::string* error) {
   if (f.cjk.empty()) missing += " 'WenQuanYi Micro Hei'";
   if (missing.empty()) return f;
   if (error)
-    *error = "font not found:" + missing +
-             " (install the Debian packages fonts-dejavu-core and fonts-wqy-microhei)";
+    *error = "font not found:" + missing + " (install the Debian packages fonts-dejavu-core and fonts-wqy-microhei)";
   return std::nullopt;
 }
 

@@ -144,8 +144,13 @@ void brokenHeart(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
     cairo_rotate(cr, k * 0.12);
     cairo_new_path(cr);
     const double z = s * 0.07;
-    shape::polygon(cr, {{0, -s * 0.5}, {-z, -s * 0.22}, {z, -s * 0.02}, {-z, s * 0.2}, {0, s * 0.5},
-                        {k * s * 0.6, s * 0.5}, {k * s * 0.6, -s * 0.5}});
+    shape::polygon(cr, {{0, -s * 0.5},
+                        {-z, -s * 0.22},
+                        {z, -s * 0.02},
+                        {-z, s * 0.2},
+                        {0, s * 0.5},
+                        {k * s * 0.6, s * 0.5},
+                        {k * s * 0.6, -s * 0.5}});
     cairo_clip(cr);
     cairo_new_path(cr);
     shape::heart(cr, 0, s * 0.02, s * 0.8);
@@ -182,8 +187,13 @@ void cross(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
 void home(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
   cairo_new_path(cr);
   const double w = s * 0.3, roof = cy - s * 0.36, eave = cy - s * 0.04, floor = cy + s * 0.34;
-  shape::polygon(cr, {{cx, roof}, {cx + s * 0.42, eave}, {cx + w, eave}, {cx + w, floor}, {cx - w, floor},
-                      {cx - w, eave}, {cx - s * 0.42, eave}});
+  shape::polygon(cr, {{cx, roof},
+                      {cx + s * 0.42, eave},
+                      {cx + w, eave},
+                      {cx + w, floor},
+                      {cx - w, floor},
+                      {cx - w, eave},
+                      {cx - s * 0.42, eave}});
   pen(cr, c, s * 0.08);
   cairo_stroke_preserve(cr);
   // The door is cut out.
@@ -249,8 +259,12 @@ void moreGames(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
 void speaker(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
   cairo_new_path(cr);
   const double x = cx - s * 0.2;
-  shape::polygon(cr, {{x - s * 0.2, cy - s * 0.11}, {x - s * 0.04, cy - s * 0.11}, {x + s * 0.16, cy - s * 0.3},
-                      {x + s * 0.16, cy + s * 0.3}, {x - s * 0.04, cy + s * 0.11}, {x - s * 0.2, cy + s * 0.11}});
+  shape::polygon(cr, {{x - s * 0.2, cy - s * 0.11},
+                      {x - s * 0.04, cy - s * 0.11},
+                      {x + s * 0.16, cy - s * 0.3},
+                      {x + s * 0.16, cy + s * 0.3},
+                      {x - s * 0.04, cy + s * 0.11},
+                      {x - s * 0.2, cy + s * 0.11}});
   softFill(cr, c, s * 0.06);
   pen(cr, c, s * 0.075);
   for (double r : {s * 0.17, s * 0.31}) {
@@ -281,8 +295,10 @@ void music(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
   line(cr, rx + s * 0.03, cy + s * 0.16, rx + s * 0.03, top);
   cairo_stroke(cr);
   cairo_new_path(cr);
-  shape::polygon(cr, {{lx + s * 0.03, top + s * 0.06}, {rx + s * 0.03, top - s * 0.02},
-                      {rx + s * 0.03, top + s * 0.12}, {lx + s * 0.03, top + s * 0.2}});
+  shape::polygon(cr, {{lx + s * 0.03, top + s * 0.06},
+                      {rx + s * 0.03, top - s * 0.02},
+                      {rx + s * 0.03, top + s * 0.12},
+                      {lx + s * 0.03, top + s * 0.2}});
   softFill(cr, c, s * 0.04);
 }
 
@@ -299,8 +315,10 @@ void vibration(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
   for (int side = -1; side <= 1; side += 2) {
     for (double r : {s * 0.26, s * 0.38}) {
       cairo_new_sub_path(cr);
-      if (side > 0) cairo_arc(cr, cx, cy, r, -0.55, 0.55);
-      else cairo_arc(cr, cx, cy, r, kPi - 0.55, kPi + 0.55);
+      if (side > 0)
+        cairo_arc(cr, cx, cy, r, -0.55, 0.55);
+      else
+        cairo_arc(cr, cx, cy, r, kPi - 0.55, kPi + 0.55);
     }
   }
   cairo_stroke(cr);
@@ -308,7 +326,9 @@ void vibration(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
 
 void trash(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
   cairo_new_path(cr);
-  shape::polygon(cr, {{cx - s * 0.25, cy - s * 0.18}, {cx + s * 0.25, cy - s * 0.18}, {cx + s * 0.2, cy + s * 0.38},
+  shape::polygon(cr, {{cx - s * 0.25, cy - s * 0.18},
+                      {cx + s * 0.25, cy - s * 0.18},
+                      {cx + s * 0.2, cy + s * 0.38},
                       {cx - s * 0.2, cy + s * 0.38}});
   softFill(cr, c, s * 0.06);
   pen(cr, c, s * 0.08);
@@ -354,7 +374,9 @@ void trophy(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
   cairo_stroke(cr);
   // Stem and base.
   cairo_new_path(cr);
-  shape::polygon(cr, {{cx - s * 0.05, top + s * 0.48}, {cx + s * 0.05, top + s * 0.48}, {cx + s * 0.07, top + s * 0.64},
+  shape::polygon(cr, {{cx - s * 0.05, top + s * 0.48},
+                      {cx + s * 0.05, top + s * 0.48},
+                      {cx + s * 0.07, top + s * 0.64},
                       {cx - s * 0.07, top + s * 0.64}});
   shape::roundedRect(cr, cx - s * 0.2, top + s * 0.64, s * 0.4, s * 0.12, s * 0.03);
   softFill(cr, c, s * 0.03);

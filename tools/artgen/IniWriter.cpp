@@ -14,8 +14,10 @@ void IniWriter::key(const std::string& key, const std::string& value) { text_ +=
 
 void IniWriter::key(const std::string& key, double value) {
   std::ostringstream s;
-  if (value == std::floor(value)) s << static_cast<long long>(value);
-  else s << value;
+  if (value == std::floor(value))
+    s << static_cast<long long>(value);
+  else
+    s << value;
   this->key(key, s.str());
 }
 

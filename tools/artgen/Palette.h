@@ -22,7 +22,7 @@ constexpr Rgba hex(unsigned rgb, double a = 1) {
 }
 
 namespace pal {
-constexpr Rgba ink = hex(0x0A1628);        // outlines and shadows
+constexpr Rgba ink = hex(0x0A1628);  // outlines and shadows
 constexpr Rgba navyDeep = hex(0x0B1A33);
 constexpr Rgba navy = hex(0x15305A);
 constexpr Rgba navyLight = hex(0x2A4C80);

@@ -21,9 +21,9 @@ constexpr int kSide = 256;  // the pictures are square, drawn at twice the list'
 struct PromoGame {
   const char* name;
   const char* description;
-  const char* file;      // under promo/pictures/
-  const char* package;   // the store id
-  Rgba top, bottom;      // the picture's ground
+  const char* file;     // under promo/pictures/
+  const char* package;  // the store id
+  Rgba top, bottom;     // the picture's ground
   std::function<void(cairo_t*)> motif;
 };
 
@@ -41,15 +41,17 @@ void tileTide(cairo_t* cr) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
       const Rgba face = (r + c) % 2 ? pal::yellow : pal::cream;
-      withShadow(cr, [&](cairo_t* g) {
-        roundedRect(g, 46 + c * 58, 34 + r * 52, 50, 44, 10);
-        fillWith(g, face);
-      }, Shadow{});
+      withShadow(
+          cr,
+          [&](cairo_t* g) {
+            roundedRect(g, 46 + c * 58, 34 + r * 52, 50, 44, 10);
+            fillWith(g, face);
+          },
+          Shadow{});
     }
   for (int k = 0; k < 2; ++k) {
     cairo_move_to(cr, -10, 200 + k * 26);
-    for (int i = 0; i < 6; ++i)
-      cairo_rel_curve_to(cr, 15, -18, 30, -18, 45, 0);
+    for (int i = 0; i < 6; ++i) cairo_rel_curve_to(cr, 15, -18, 30, -18, 45, 0);
     cairo_line_to(cr, kSide + 10, kSide + 10);
     cairo_line_to(cr, -10, kSide + 10);
     cairo_close_path(cr);
@@ -71,11 +73,14 @@ void orbitHop(cairo_t* cr) {
   strokeWith(cr, pal::tealLight, 7);
   cairo_restore(cr);
   cairo_new_path(cr);
-  withShadow(cr, [](cairo_t* g) {
-    circle(g, 128, 128, 58);
-    setRadial(g, 108, 106, 70, pal::orange.lighter(0.3), pal::orangeDark);
-    cairo_fill(g);
-  }, Shadow{pal::ink.withAlpha(0.5), 6, 0, 4});
+  withShadow(
+      cr,
+      [](cairo_t* g) {
+        circle(g, 128, 128, 58);
+        setRadial(g, 108, 106, 70, pal::orange.lighter(0.3), pal::orangeDark);
+        cairo_fill(g);
+      },
+      Shadow{pal::ink.withAlpha(0.5), 6, 0, 4});
   circle(cr, 214, 100, 16);
   fillWith(cr, pal::cream);
   cairo_new_path(cr);
@@ -89,11 +94,14 @@ void berryBloom(cairo_t* cr) {
   for (int i = 0; i < 6; ++i) {
     const double a = i * kPi / 3;
     const double cx = 128 + 62 * std::cos(a), cy = 132 + 62 * std::sin(a);
-    withShadow(cr, [&](cairo_t* g) {
-      circle(g, cx, cy, 30);
-      setRadial(g, cx - 9, cy - 10, 34, colours[i].lighter(0.45), colours[i]);
-      cairo_fill(g);
-    }, Shadow{});
+    withShadow(
+        cr,
+        [&](cairo_t* g) {
+          circle(g, cx, cy, 30);
+          setRadial(g, cx - 9, cy - 10, 34, colours[i].lighter(0.45), colours[i]);
+          cairo_fill(g);
+        },
+        Shadow{});
     circle(cr, cx - 10, cy - 11, 7);
     fillWith(cr, pal::white.withAlpha(0.7));
     cairo_new_path(cr);
@@ -104,21 +112,27 @@ void berryBloom(cairo_t* cr) {
 }
 
 void wordLantern(cairo_t* cr) {
-  withShadow(cr, [](cairo_t* g) {
-    roundedRect(g, 78, 60, 100, 140, 30);
-    setVertical(g, 60, 200, pal::yellow, pal::orange);
-    cairo_fill(g);
-    roundedRect(g, 98, 40, 60, 24, 8);
-    fillWith(g, pal::navyDeep);
-    cairo_new_path(g);
-    roundedRect(g, 90, 196, 76, 20, 8);
-    fillWith(g, pal::navyDeep);
-    cairo_new_path(g);
-  }, Shadow{});
-  shadowOnly(cr, [](cairo_t* g) {
-    circle(g, 128, 130, 40);
-    fillWith(g, pal::white);
-  }, Shadow{pal::white.withAlpha(0.8), 14, 0, 0});
+  withShadow(
+      cr,
+      [](cairo_t* g) {
+        roundedRect(g, 78, 60, 100, 140, 30);
+        setVertical(g, 60, 200, pal::yellow, pal::orange);
+        cairo_fill(g);
+        roundedRect(g, 98, 40, 60, 24, 8);
+        fillWith(g, pal::navyDeep);
+        cairo_new_path(g);
+        roundedRect(g, 90, 196, 76, 20, 8);
+        fillWith(g, pal::navyDeep);
+        cairo_new_path(g);
+      },
+      Shadow{});
+  shadowOnly(
+      cr,
+      [](cairo_t* g) {
+        circle(g, 128, 130, 40);
+        fillWith(g, pal::white);
+      },
+      Shadow{pal::white.withAlpha(0.8), 14, 0, 0});
   TextLook look;
   look.size = 64;
   look.fill = pal::navyDeep;
@@ -141,14 +155,17 @@ void pixelPals(cairo_t* cr) {
 
 void twinsight(cairo_t* cr) {
   for (int k = 0; k < 2; ++k) {
-    withShadow(cr, [k](cairo_t* g) {
-      roundedRect(g, 40 + k * 60, 56 + k * 40, 116, 100, 14);
-      fillWith(g, pal::cream);
-      cairo_new_path(g);
-      roundedRect(g, 48 + k * 60, 64 + k * 40, 100, 84, 9);
-      setVertical(g, 64 + k * 40, 148 + k * 40, pal::sky, pal::grass);
-      cairo_fill(g);
-    }, Shadow{});
+    withShadow(
+        cr,
+        [k](cairo_t* g) {
+          roundedRect(g, 40 + k * 60, 56 + k * 40, 116, 100, 14);
+          fillWith(g, pal::cream);
+          cairo_new_path(g);
+          roundedRect(g, 48 + k * 60, 64 + k * 40, 100, 84, 9);
+          setVertical(g, 64 + k * 40, 148 + k * 40, pal::sky, pal::grass);
+          cairo_fill(g);
+        },
+        Shadow{});
   }
   circle(cr, 186, 140, 20);
   strokeWith(cr, pal::coral, 6);
@@ -157,29 +174,31 @@ void twinsight(cairo_t* cr) {
 
 const std::vector<PromoGame>& games() {
   static const std::vector<PromoGame> list = {
-      {"Tile Tide", "Slide every tile home before high tide.", "tiletide.png", "tiletide",
-       pal::teal, pal::navy, tileTide},
+      {"Tile Tide", "Slide every tile home before high tide.", "tiletide.png", "tiletide", pal::teal, pal::navy,
+       tileTide},
       {"Orbit Hop", "Hop from moon to moon and collect every star in the sky.", "orbithop.png", "orbithop",
        pal::navyLight, pal::navyDeep, orbitHop},
       {"Twinsight", "Spot the five differences.", "twinsight.png", "game", pal::teal, pal::tealDark, twinsight},
-      {"Berry Bloom", "Match three berries, grow a garden.", "berrybloom.png", "berrybloom",
-       pal::grass, pal::greenDark, berryBloom},
-      {"Word Lantern", "Light the night one word at a time.", "wordlantern.png", "wordlantern",
-       pal::navy, pal::navyDeep, wordLantern},
-      {"Pixel Pals", "Raise a crowd of tiny pixel friends.", "pixelpals.png", "pixelpals",
-       pal::purple, hex(0x4B2D99), pixelPals},
+      {"Berry Bloom", "Match three berries, grow a garden.", "berrybloom.png", "berrybloom", pal::grass, pal::greenDark,
+       berryBloom},
+      {"Word Lantern", "Light the night one word at a time.", "wordlantern.png", "wordlantern", pal::navy,
+       pal::navyDeep, wordLantern},
+      {"Pixel Pals", "Raise a crowd of tiny pixel friends.", "pixelpals.png", "pixelpals", pal::purple, hex(0x4B2D99),
+       pixelPals},
   };
   return list;
 }
 
 std::string storeLink(const PromoGame& g, bool ios) {
   const std::string id = std::string("com.twinsight.") + g.package;
-  return ios ? "https://apps.apple.com/app/" + std::string(g.package) : "https://play.google.com/store/apps/details?id=" + id;
+  return ios ? "https://apps.apple.com/app/" + std::string(g.package)
+             : "https://play.google.com/store/apps/details?id=" + id;
 }
 
 // A feed document: a small web page around the moreGames element.
 std::string feed(const std::vector<const PromoGame*>& entries, bool ios) {
-  std::string doc = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>More games</title></head>\n<body>\n<moreGames>\n";
+  std::string doc =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>More games</title></head>\n<body>\n<moreGames>\n";
   for (const PromoGame* g : entries) {
     doc += "<game>\n";
     doc += "  <gameName>" + std::string(g->name) + "</gameName>\n";

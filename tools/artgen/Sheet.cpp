@@ -132,15 +132,15 @@ bool writeSheet(const std::filesystem::path& file, std::string* error) {
     double scale;
   };
   const Item items[] = {
-      {"sPlay9", 3, 0.7},  {"sPlay2", 3, 0.7},   {"sNext", 1, 0.7},       {"sRetry", 1, 0.7},
-      {"sLevels", 1, 0.7}, {"sMenu", 1, 0.7},    {"sRestart", 1, 0.7},    {"sHelp", 1, 0.7},
-      {"sGplay", 1, 0.7},  {"sToggle", 3, 0.7},  {"sIndicator", 2, 1},    {"sBtnLevels", 1, 0.7},
-      {"sBtnOptions", 1, 0.7}, {"sBtnStats", 1, 0.7}, {"sBtnMore", 1, 0.7}, {"sBack", 2, 0.7},
-      {"sArrow", 2, 0.7},  {"sLupa", 2, 0.7},    {"sHud", 5, 0.7},        {"sInfo", 1, 0.7},
-      {"sExit", 1, 0.7},   {"sMedal", 2, 0.5},   {"sShowLevel", 1, 0.5},  {"sFound", 1, 0.7},
-      {"sMiss", 1, 0.7},   {"sRing", 1, 0.7},    {"sHand", 2, 0.7},       {"sTest", 5, 0.6},
-      {"sLife", 1, 1},     {"sCompleted", 1, 1}, {"sLoading", 1, 0.7},    {"sTutoZoom", 1, 0.7},
-      {"sResultStar", 2, 0.7}, {"sSplashDot", 1, 1}, {"sIcon", 1, 0.3},
+      {"sPlay9", 3, 0.7},      {"sPlay2", 3, 0.7},    {"sNext", 1, 0.7},      {"sRetry", 1, 0.7},
+      {"sLevels", 1, 0.7},     {"sMenu", 1, 0.7},     {"sRestart", 1, 0.7},   {"sHelp", 1, 0.7},
+      {"sGplay", 1, 0.7},      {"sToggle", 3, 0.7},   {"sIndicator", 2, 1},   {"sBtnLevels", 1, 0.7},
+      {"sBtnOptions", 1, 0.7}, {"sBtnStats", 1, 0.7}, {"sBtnMore", 1, 0.7},   {"sBack", 2, 0.7},
+      {"sArrow", 2, 0.7},      {"sLupa", 2, 0.7},     {"sHud", 5, 0.7},       {"sInfo", 1, 0.7},
+      {"sExit", 1, 0.7},       {"sMedal", 2, 0.5},    {"sShowLevel", 1, 0.5}, {"sFound", 1, 0.7},
+      {"sMiss", 1, 0.7},       {"sRing", 1, 0.7},     {"sHand", 2, 0.7},      {"sTest", 5, 0.6},
+      {"sLife", 1, 1},         {"sCompleted", 1, 1},  {"sLoading", 1, 0.7},   {"sTutoZoom", 1, 0.7},
+      {"sResultStar", 2, 0.7}, {"sSplashDot", 1, 1},  {"sIcon", 1, 0.3},
   };
   double x = gap, y = 800 * screenScale + 2 * gap, row = 0;
   for (const Item& it : items) {

@@ -14,7 +14,7 @@
 namespace artgen {
 
 struct SpriteDef {
-  std::string name;  // the name the game asks for, e.g. "sFound"
+  std::string name;           // the name the game asks for, e.g. "sFound"
   int width = 0, height = 0;  // one frame
   int frames = 1;
   double xorig = 0, yorig = 0;
@@ -26,11 +26,10 @@ struct SpriteDef {
 };
 
 // A frame-centred origin, the usual one for buttons and markers.
-SpriteDef centred(std::string name, int width, int height, int frames,
-                  std::function<void(cairo_t*, int frame)> draw);
+SpriteDef centred(std::string name, int width, int height, int frames, std::function<void(cairo_t*, int frame)> draw);
 // A top-left origin, for screens, panels and banners.
-SpriteDef topLeft(std::string name, int width, int height, int frames,
-                  std::function<void(cairo_t*, int frame)> draw, bool opaque = false);
+SpriteDef topLeft(std::string name, int width, int height, int frames, std::function<void(cairo_t*, int frame)> draw,
+                  bool opaque = false);
 
 std::unique_ptr<Canvas> renderStrip(const SpriteDef& sprite);
 

@@ -67,10 +67,14 @@ bool needsCjk(const std::string& utf8) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     unsigned cp = c;
     size_t n = 1;
-    if (c >= 0xF0) cp = c & 0x07, n = 4;
-    else if (c >= 0xE0) cp = c & 0x0F, n = 3;
-    else if (c >= 0xC0) cp = c & 0x1F, n = 2;
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (c >= 0xF0)
+      cp = c & 0x07, n = 4;
+    else if (c >= 0xE0)
+      cp = c & 0x0F, n = 3;
+    else if (c >= 0xC0)
+      cp = c & 0x1F, n = 2;
+    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     if (cp >= 0x2E80) return true;
     i += n;
   }
@@ -131,8 +135,10 @@ void draw(cairo_t* cr, const std::string& s, double x, double yMiddle, const Tex
     }
     cairo_fill(c);
   };
-  if (look.shadow) withShadow(cr, paint, *look.shadow);
-  else paint(cr);
+  if (look.shadow)
+    withShadow(cr, paint, *look.shadow);
+  else
+    paint(cr);
 }
 
 }  // namespace artgen::text

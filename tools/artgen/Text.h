@@ -37,7 +37,8 @@ double fit(cairo_t* cr, const std::string& s, double maxSize, double maxWidth, W
 // Adds the outline of `s` to the current path; `x` is the left edge, centre
 // or right edge by `align`, `yMiddle` the middle of the capitals.
 void addPath(cairo_t* cr, const std::string& s, double x, double yMiddle, double size, Weight weight, Align align);
-void draw(cairo_t* cr, const std::string& s, double x, double yMiddle, const TextLook& look, Align align = Align::Centre);
+void draw(cairo_t* cr, const std::string& s, double x, double yMiddle, const TextLook& look,
+          Align align = Align::Centre);
 
 }  // namespace text
 }  // namespace artgen

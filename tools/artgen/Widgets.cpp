@@ -17,11 +17,14 @@ double lipOf(double h) { return std::max(3.0, std::round(h * 0.085)); }
 Point raisedButton(cairo_t* cr, double x, double y, double w, double h, double radius, const ButtonColours& c) {
   const double lip = lipOf(h), faceH = h - lip;
   // Shadow on the ground, then the lip, then the face.
-  shadowOnly(cr, [&](cairo_t* m) {
-    shape::roundedRect(m, x, y + lip, w, h - lip, radius);
-    cairo_set_source_rgba(m, 0, 0, 0, 1);
-    cairo_fill(m);
-  }, Shadow{pal::ink.withAlpha(0.5), 5, 0, 3});
+  shadowOnly(
+      cr,
+      [&](cairo_t* m) {
+        shape::roundedRect(m, x, y + lip, w, h - lip, radius);
+        cairo_set_source_rgba(m, 0, 0, 0, 1);
+        cairo_fill(m);
+      },
+      Shadow{pal::ink.withAlpha(0.5), 5, 0, 3});
   cairo_new_path(cr);
   shape::roundedRect(cr, x, y + lip, w, faceH, radius);
   shape::setColour(cr, c.lip);
@@ -49,11 +52,14 @@ Point raisedButton(cairo_t* cr, double x, double y, double w, double h, double r
 Point roundButton(cairo_t* cr, double cx, double cy, double r, const ButtonColours& c) {
   const double lip = std::max(3.0, std::round(r * 0.12));
   const double fcy = cy - lip / 2;  // the face sits above its lip
-  shadowOnly(cr, [&](cairo_t* m) {
-    shape::circle(m, cx, fcy + lip, r);
-    cairo_set_source_rgba(m, 0, 0, 0, 1);
-    cairo_fill(m);
-  }, Shadow{pal::ink.withAlpha(0.5), 5, 0, 3});
+  shadowOnly(
+      cr,
+      [&](cairo_t* m) {
+        shape::circle(m, cx, fcy + lip, r);
+        cairo_set_source_rgba(m, 0, 0, 0, 1);
+        cairo_fill(m);
+      },
+      Shadow{pal::ink.withAlpha(0.5), 5, 0, 3});
   cairo_new_path(cr);
   shape::circle(cr, cx, fcy + lip, r);
   shape::setColour(cr, c.lip);
@@ -104,11 +110,14 @@ void insetPlate(cairo_t* cr, double x, double y, double w, double h, double radi
 }
 
 void panel(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgba& top, const Rgba& bottom) {
-  shadowOnly(cr, [&](cairo_t* m) {
-    shape::roundedRect(m, x, y, w, h, radius);
-    cairo_set_source_rgba(m, 0, 0, 0, 1);
-    cairo_fill(m);
-  }, Shadow{pal::ink.withAlpha(0.55), 10, 0, 6});
+  shadowOnly(
+      cr,
+      [&](cairo_t* m) {
+        shape::roundedRect(m, x, y, w, h, radius);
+        cairo_set_source_rgba(m, 0, 0, 0, 1);
+        cairo_fill(m);
+      },
+      Shadow{pal::ink.withAlpha(0.55), 10, 0, 6});
   cairo_new_path(cr);
   // The rim: a light band around the body.
   shape::roundedRect(cr, x, y, w, h, radius);
@@ -130,9 +139,8 @@ void lifted(cairo_t* cr, const DrawFn& content) {
   withShadow(cr, content, Shadow{pal::ink.withAlpha(0.4), 2.5, 0, 1.5});
 }
 
-void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, const std::string& label,
-                  double labelSize, const std::function<void(cairo_t*, double, double, double)>& drawIcon,
-                  const Rgba& labelOutline) {
+void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, const std::string& label, double labelSize,
+                  const std::function<void(cairo_t*, double, double, double)>& drawIcon, const Rgba& labelOutline) {
   const double gap = label.empty() ? 0 : iconSize * 0.22;
   const double room = faceWidth - iconSize - gap - 28;
   const double size = label.empty() ? 0 : text::fit(cr, label, labelSize, room);
@@ -142,8 +150,8 @@ void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, cons
   lifted(cr, [&](cairo_t* c) {
     drawIcon(c, iconX, at.y, iconSize);
     if (!label.empty())
-      text::draw(c, label, at.x - total / 2 + iconSize + gap, at.y, TextLook{size, Weight::Bold, pal::white, labelOutline, labelOutline.a > 0 ? 1.5 : 0, {}},
-                 Align::Left);
+      text::draw(c, label, at.x - total / 2 + iconSize + gap, at.y,
+                 TextLook{size, Weight::Bold, pal::white, labelOutline, labelOutline.a > 0 ? 1.5 : 0, {}}, Align::Left);
   });
 }
 

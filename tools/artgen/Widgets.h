@@ -32,8 +32,8 @@ void lifted(cairo_t* cr, const DrawFn& content);
 
 // A button face's icon at `at` with an optional label to its right; the pair
 // is centred on the face. `iconSize` is the icon box.
-void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, const std::string& label,
-                  double labelSize, const std::function<void(cairo_t*, double, double, double)>& drawIcon,
+void iconAndLabel(cairo_t* cr, Point at, double faceWidth, double iconSize, const std::string& label, double labelSize,
+                  const std::function<void(cairo_t*, double, double, double)>& drawIcon,
                   const Rgba& labelOutline = {0, 0, 0, 0});
 
 }  // namespace artgen::widget

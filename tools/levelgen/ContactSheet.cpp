@@ -58,7 +58,8 @@ void ring(cairo_t* cr, double x, double y, double r, int number) {
 }  // namespace
 
 Image contactCell(const BuiltLevel& level, double scale, bool topOnly) {
-  const int cw = static_cast<int>(std::lround(kCopyWidth * scale)), ch = static_cast<int>(std::lround(kCopyHeight * scale));
+  const int cw = static_cast<int>(std::lround(kCopyWidth * scale)),
+            ch = static_cast<int>(std::lround(kCopyHeight * scale));
   const int w = kPad * 2 + cw * (topOnly ? 1 : 2) + (topOnly ? 0 : kGap), h = kPad * 2 + kLabel + ch;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_t* cr = cairo_create(surface);
@@ -69,7 +70,8 @@ Image contactCell(const BuiltLevel& level, double scale, bool topOnly) {
   std::string label = "Level " + std::to_string(level.level) + "  \xC2\xB7  " + level.theme;
   if (!topOnly) {
     label += "  \xC2\xB7 ";
-    for (const auto& d : level.differences) label += std::string(" ") + editName(d.edit) + " " + kindInfo(d.kind).name + ";";
+    for (const auto& d : level.differences)
+      label += std::string(" ") + editName(d.edit) + " " + kindInfo(d.kind).name + ";";
     label.pop_back();
   }
   cairo_set_source_rgb(cr, 0.92, 0.93, 0.95);

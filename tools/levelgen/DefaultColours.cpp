@@ -44,7 +44,8 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Fern: return {pick(r, {0x4F9A3C, 0x3E8A48, 0x67A83E}), {}, {}};
     case Kind::Seaweed: return {pick(r, {0x3E9A5A, 0x5BAF45, 0x2F8A6B}), pick(r, {0x7CC05A, 0x4FA36A}), {}};
     case Kind::Grass: return {pick(r, {0x5FAE45, 0x4E9F3D, 0x76BC4A}), {}, {}};
-    case Kind::PottedPlant: return {leaf, pick(r, {0xC8643C, 0xE0E0E0, 0x3F7CC4, 0xE9B44C}), pick(r, {0xF05D6C, 0xF7C948, 0xFFFFFF})};
+    case Kind::PottedPlant:
+      return {leaf, pick(r, {0xC8643C, 0xE0E0E0, 0x3F7CC4, 0xE9B44C}), pick(r, {0xF05D6C, 0xF7C948, 0xFFFFFF})};
     case Kind::PalmTree: return {pick(r, {0x3E9A4A, 0x4DAA52}), hex(0xA0764C), hex(0x7A4E2D)};
     case Kind::Cow: return {hex(0xFAF7F2), pick(r, {0x2B2522, 0x7B4A2E}), hex(0xF2A9A2)};
     case Kind::Sheep: return {hex(0xF6F1E7), pick(r, {0x2E2826, 0x4A3F3A}), {}};
@@ -58,7 +59,9 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Rabbit: return {pick(r, {0xC9B29B, 0x9C8A7A, 0xF2EDE6, 0x8A6A50}), {}, hex(0xF2A9B5)};
     case Kind::Hedgehog: return {hex(0x6E5240), hex(0xE6CFAE), {}};
     case Kind::Cat: return {pick(r, {0xE8953C, 0x5B5B66, 0x2F2A2E, 0xD9CFC4}), hex(0xF4EDE4), hex(0xF2A9B5)};
-    case Kind::Duck: return {pick(r, {0xF7D13B, 0xF5F2EA, 0x9A7452}), pick(r, {0xE9B828, 0xDCD6CC, 0x7C5D40}), pick(r, {0xF7D13B, 0x2F7D4F, 0xF5F2EA})};
+    case Kind::Duck:
+      return {pick(r, {0xF7D13B, 0xF5F2EA, 0x9A7452}), pick(r, {0xE9B828, 0xDCD6CC, 0x7C5D40}),
+              pick(r, {0xF7D13B, 0x2F7D4F, 0xF5F2EA})};
     case Kind::Butterfly: {
       const Rgb c = pick(r, {0xF28C28, 0x4A90E2, 0xE85A9B, 0xF7D13B, 0x9B51E0});
       return {c, darken(c, 0.45), {}};
@@ -101,7 +104,9 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Snowflake: return {hex(0xFFFFFF), {}, {}};
     case Kind::Bubbles: return {hex(0xDFF4FF), {}, {}};
     case Kind::Firefly: return {hex(0xFFF08A), {}, {}};
-    case Kind::Sailboat: return {pick(r, {0xF7F4EE, 0x2D5F9A, 0xB8483B, 0x2F6F5A}), hex(0xFBFAF5), pick(r, {0xE8453C, 0xF5A623, 0x2D9CDB})};
+    case Kind::Sailboat:
+      return {pick(r, {0xF7F4EE, 0x2D5F9A, 0xB8483B, 0x2F6F5A}), hex(0xFBFAF5),
+              pick(r, {0xE8453C, 0xF5A623, 0x2D9CDB})};
     case Kind::Buoy: return {hex(0xE8453C), hex(0xF7F4EE), hex(0xFFE08A)};
     case Kind::Lifebuoy: return {hex(0xF7F4EE), hex(0xE8453C), {}};
     case Kind::Shell: return {pick(r, {0xF6D9C4, 0xF4B7A6, 0xEFE2C8, 0xE8C7E0}), {}, {}};
@@ -131,20 +136,29 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Mailbox: return {pick(r, {0x2D5F9A, 0xE8453C, 0x3F7F5A}), hex(0x6B5040), hex(0xF5B82E)};
     case Kind::TrashCan: return {pick(r, {0x4A7A4E, 0x5A6470}), hex(0x3A4048), {}};
     case Kind::Sign: return {pick(r, {0x2D6FC0, 0xE2382E, 0x3F9A50, 0xF5B82E}), hex(0xFFFFFF), {}};
-    case Kind::Jar: return {pick(r, {0xE8A23C, 0xD2453A, 0x9CC048, 0xF2E2C0, 0x7A4A2E}), pick(r, {0xD2453A, 0x3F7CC4, 0xF2C14E}), pick(r, {0xFFFFFF, 0xD2453A, 0x3F7CC4})};
-    case Kind::Bottle: return {pick(r, {0x3F8F5A, 0x8A5A32, 0x4A7AB8, 0xC84A4A}), hex(0xF6EEDC), pick(r, {0xD9B24A, 0x3A3A3A})};
+    case Kind::Jar:
+      return {pick(r, {0xE8A23C, 0xD2453A, 0x9CC048, 0xF2E2C0, 0x7A4A2E}), pick(r, {0xD2453A, 0x3F7CC4, 0xF2C14E}),
+              pick(r, {0xFFFFFF, 0xD2453A, 0x3F7CC4})};
+    case Kind::Bottle:
+      return {pick(r, {0x3F8F5A, 0x8A5A32, 0x4A7AB8, 0xC84A4A}), hex(0xF6EEDC), pick(r, {0xD9B24A, 0x3A3A3A})};
     case Kind::Pot: return {pick(r, {0xD2453A, 0x3F7CC4, 0x9AA0A8, 0xE8A23C}), hex(0xB0B6BE), {}};
     case Kind::Pan: return {hex(0x3A3E44), hex(0x8A5A32), {}};
     case Kind::Kettle: return {pick(r, {0xD2453A, 0x3F9A8A, 0xE8C23C, 0xB0B6BE}), hex(0x2E3338), hex(0xFFFFFF)};
-    case Kind::Cup: return {pick(r, {0xF6F2EA, 0xE8A23C, 0x5B8DD6, 0xE86A6A}), hex(0xF6F2EA), pick(r, {0x3F7CC4, 0xD2453A})};
+    case Kind::Cup:
+      return {pick(r, {0xF6F2EA, 0xE8A23C, 0x5B8DD6, 0xE86A6A}), hex(0xF6F2EA), pick(r, {0x3F7CC4, 0xD2453A})};
     case Kind::Plate: return {hex(0xF7F5F0), pick(r, {0x3F7CC4, 0xD2453A, 0x3F9A6A, 0xE8A23C}), hex(0xF2C14E)};
     case Kind::FruitBowl: return {pick(r, {0xF2E2C0, 0x8FB8D8, 0xE8A070}), hex(0xFFFFFF), {}};
     case Kind::Fruit: return {hex(0xD93A2F), {}, {}};
     case Kind::Clock: return {pick(r, {0xD2453A, 0x3F7CC4, 0x8A5A32, 0x3F9A6A, 0xE8A23C}), hex(0x2E3338), {}};
-    case Kind::Lamp: return {pick(r, {0xF6E7C8, 0xE8A23C, 0x8FB8D8, 0xE89A9A}), pick(r, {0x8A5A32, 0x3A3E44, 0xD9B24A}), {}};
-    case Kind::Frame: return {pick(r, {0xC89A4A, 0x7A4A2E, 0x2E3338, 0xF6F2EA}), pick(r, {0x4A90E2, 0xE86A6A, 0x3F9A6A}), pick(r, {0x5A8A4A, 0x9B6ADB, 0xE8A23C})};
+    case Kind::Lamp:
+      return {pick(r, {0xF6E7C8, 0xE8A23C, 0x8FB8D8, 0xE89A9A}), pick(r, {0x8A5A32, 0x3A3E44, 0xD9B24A}), {}};
+    case Kind::Frame:
+      return {pick(r, {0xC89A4A, 0x7A4A2E, 0x2E3338, 0xF6F2EA}), pick(r, {0x4A90E2, 0xE86A6A, 0x3F9A6A}),
+              pick(r, {0x5A8A4A, 0x9B6ADB, 0xE8A23C})};
     case Kind::Books: return {bright(r), bright(r), bright(r)};
-    case Kind::Vase: return {pick(r, {0x3F7CC4, 0xE8A23C, 0xF6F2EA, 0x3F9A8A, 0xC84A6A}), hex(0xF6F2EA), pick(r, {0xF05D6C, 0xF7C948, 0xFFFFFF})};
+    case Kind::Vase:
+      return {pick(r, {0x3F7CC4, 0xE8A23C, 0xF6F2EA, 0x3F9A8A, 0xC84A6A}), hex(0xF6F2EA),
+              pick(r, {0xF05D6C, 0xF7C948, 0xFFFFFF})};
     case Kind::Cushion: {
       const Rgb c = pick(r, {0xE8A23C, 0x3F7CC4, 0xE86A6A, 0x3F9A8A, 0x9B6ADB, 0xF6E7C8});
       return {c, pick(r, {0xFFFFFF, 0x2E3338}), {}};
@@ -170,7 +184,8 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Train: return {pick(r, {0xE8453C, 0x2D9CDB, 0x4CAF50}), hex(0x263238), pick(r, {0xF8D12F, 0xF5A623})};
     case Kind::Rings: return {hex(0xE8453C), hex(0xF8D12F), hex(0x2D9CDB)};
     case Kind::Dice: return {pick(r, {0xFFFFFF, 0xE8453C, 0x2D9CDB}), hex(0x263238), {}};
-    case Kind::Snowman: return {pick(r, {0x263238, 0x3F51B5, 0xB8483B}), pick(r, {0xE8453C, 0x4CAF50, 0x2D9CDB}), hex(0xE8453C)};
+    case Kind::Snowman:
+      return {pick(r, {0x263238, 0x3F51B5, 0xB8483B}), pick(r, {0xE8453C, 0x4CAF50, 0x2D9CDB}), hex(0xE8453C)};
     case Kind::Present: {
       const Rgb c = bright(r);
       return {c, otherBright(r, c), {}};

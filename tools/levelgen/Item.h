@@ -9,24 +9,121 @@ namespace ts::levelgen {
 
 enum class Kind : uint8_t {
   // plants
-  Tree, Pine, Bush, Flower, Tulip, Sunflower, Mushroom, Fern, Seaweed, Grass, PottedPlant, PalmTree,
+  Tree,
+  Pine,
+  Bush,
+  Flower,
+  Tulip,
+  Sunflower,
+  Mushroom,
+  Fern,
+  Seaweed,
+  Grass,
+  PottedPlant,
+  PalmTree,
   // animals
-  Cow, Sheep, Chicken, Bird, Owl, Fox, Rabbit, Hedgehog, Cat, Duck, Butterfly, Bee, Ladybug, Snail,
-  Fish, Jellyfish, Crab, Turtle, Gull,
+  Cow,
+  Sheep,
+  Chicken,
+  Bird,
+  Owl,
+  Fox,
+  Rabbit,
+  Hedgehog,
+  Cat,
+  Duck,
+  Butterfly,
+  Bee,
+  Ladybug,
+  Snail,
+  Fish,
+  Jellyfish,
+  Crab,
+  Turtle,
+  Gull,
   // buildings
-  House, Barn, Windmill, Lighthouse, Birdhouse, Tent, Silo, Window,
+  House,
+  Barn,
+  Windmill,
+  Lighthouse,
+  Birdhouse,
+  Tent,
+  Silo,
+  Window,
   // sky
-  Cloud, Sun, Moon, Star, Planet, Balloon, Kite, Rocket, Snowflake, Bubbles, Firefly,
+  Cloud,
+  Sun,
+  Moon,
+  Star,
+  Planet,
+  Balloon,
+  Kite,
+  Rocket,
+  Snowflake,
+  Bubbles,
+  Firefly,
   // sea and shore
-  Sailboat, Buoy, Lifebuoy, Shell, Starfish, Coral, Rock, Chest, Anchor, Barrel, Crate, Umbrella,
-  BeachBall, Bucket, Sandcastle, HayBale, Pumpkin, Fence,
+  Sailboat,
+  Buoy,
+  Lifebuoy,
+  Shell,
+  Starfish,
+  Coral,
+  Rock,
+  Chest,
+  Anchor,
+  Barrel,
+  Crate,
+  Umbrella,
+  BeachBall,
+  Bucket,
+  Sandcastle,
+  HayBale,
+  Pumpkin,
+  Fence,
   // street
-  Car, Bus, Bicycle, StreetLamp, Bench, Hydrant, Mailbox, TrashCan, Sign,
+  Car,
+  Bus,
+  Bicycle,
+  StreetLamp,
+  Bench,
+  Hydrant,
+  Mailbox,
+  TrashCan,
+  Sign,
   // home
-  Jar, Bottle, Pot, Pan, Kettle, Cup, Plate, FruitBowl, Fruit, Clock, Lamp, Frame, Books, Vase,
-  Cushion, Candle, Cake,
+  Jar,
+  Bottle,
+  Pot,
+  Pan,
+  Kettle,
+  Cup,
+  Plate,
+  FruitBowl,
+  Fruit,
+  Clock,
+  Lamp,
+  Frame,
+  Books,
+  Vase,
+  Cushion,
+  Candle,
+  Cake,
   // toys and winter
-  Block, Ball, Teddy, ToyCar, Top, Robot, Drum, Train, Rings, Dice, Snowman, Present, Sled, Lantern,
+  Block,
+  Ball,
+  Teddy,
+  ToyCar,
+  Top,
+  Robot,
+  Drum,
+  Train,
+  Rings,
+  Dice,
+  Snowman,
+  Present,
+  Sled,
+  Lantern,
   Count
 };
 
@@ -48,10 +145,10 @@ struct Item {
   int variant = 0;      // which of the kind's shapes
   bool mirrored = false;
   uint8_t flags = 0;
-  uint32_t seed = 0;    // the object's own small irregularities
+  uint32_t seed = 0;  // the object's own small irregularities
   int layer = kGroundLayer;
-  double depth = 0;     // draw order within the layer (far first)
-  int order = 0;        // tie-break, so that both copies draw in the same order
+  double depth = 0;  // draw order within the layer (far first)
+  int order = 0;     // tie-break, so that both copies draw in the same order
   // Details inside the object that a detail edit changes (see KindTraits.h);
   // each drawing reads the ones it knows.
   uint8_t pattern = 0;  // which stripes or spots
@@ -62,10 +159,10 @@ struct Item {
 
 // The light of the scene, shared by every object.
 struct Light {
-  double shadow = 0.28;             // opacity of ground shadows
+  double shadow = 0.28;  // opacity of ground shadows
   Rgb shadowColor = {0.12, 0.1, 0.22};
-  double sheen = 0.35;              // opacity of highlights
-  Rgb glow = {1.0, 0.83, 0.42};     // lit windows and lamps
+  double sheen = 0.35;           // opacity of highlights
+  Rgb glow = {1.0, 0.83, 0.42};  // lit windows and lamps
   bool evening = false;
 };
 

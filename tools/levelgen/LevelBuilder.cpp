@@ -85,12 +85,8 @@ double editWeight(EditKind e, double t) {
 bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& composer, Rng& rng) {
   Item other = item;
   switch (slot.edit) {
-    case EditKind::Missing:
-      slot.top = item, slot.bottom.reset();
-      return true;
-    case EditKind::Added:
-      slot.top.reset(), slot.bottom = item;
-      return true;
+    case EditKind::Missing: slot.top = item, slot.bottom.reset(); return true;
+    case EditKind::Added: slot.top.reset(), slot.bottom = item; return true;
     case EditKind::Recolour: {
       std::vector<Rgb> far;
       for (const Rgb& c : composer.recolours(item, rng))
@@ -179,7 +175,8 @@ class Builder {
       measure(out, areas, strong, spill);
       std::vector<int> redo;
       for (int d = 0; d < kDifferences; ++d) {
-        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit)) continue;
+        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit))
+          continue;
         Slot& s = slots_[d];
         assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
@@ -346,7 +343,8 @@ class Builder {
   BuiltLevel finish(BuiltLevel out) const {
     // Outside the edits' areas the bottom copy is the top copy, pixel for pixel.
     std::vector<Circle> all;
-    for (const auto& circles : differenceAreas(spots_, kEditRadius)) all.insert(all.end(), circles.begin(), circles.end());
+    for (const auto& circles : differenceAreas(spots_, kEditRadius))
+      all.insert(all.end(), circles.begin(), circles.end());
     Image masked = out.topImage;
     for (int y = 0; y < masked.height(); ++y)
       for (int x = 0; x < masked.width(); ++x)
@@ -379,8 +377,10 @@ class Builder {
   Staged stage() const {
     Staged st;
     auto check = [&](const Item& it) {
-      if (!heldBy(it, *composer_)) ++st.offSupport, st.unheld.push_back(it.kind);
-      else if (!inScale(it, *composer_)) st.outOfScale.push_back(it.kind);
+      if (!heldBy(it, *composer_))
+        ++st.offSupport, st.unheld.push_back(it.kind);
+      else if (!inScale(it, *composer_))
+        st.outOfScale.push_back(it.kind);
     };
     for (const auto& it : fillers_) check(it);
     for (const auto& s : slots_) {

@@ -22,15 +22,15 @@ struct BuiltDifference {
   EditKind edit = EditKind::Missing;
   Detail detail = Detail::Light;  // which detail, for a detail edit
   Kind kind = Kind::Rock;
-  int tries = 0;         // how many edits were drawn before this one passed
+  int tries = 0;              // how many edits were drawn before this one passed
   bool naturalColour = true;  // a recolour keeps to its kind's own colours
 };
 
 // How a level's objects are staged, for the report.
 struct Staged {
-  int offSupport = 0;               // objects that nothing holds where they are drawn
-  std::vector<Kind> unheld;         // ... their kinds
-  std::vector<Kind> outOfScale;     // objects too big or too small for their kind there
+  int offSupport = 0;            // objects that nothing holds where they are drawn
+  std::vector<Kind> unheld;      // ... their kinds
+  std::vector<Kind> outOfScale;  // objects too big or too small for their kind there
 };
 
 struct BuiltLevel {
@@ -40,10 +40,10 @@ struct BuiltLevel {
   std::array<BuiltDifference, kDifferences> differences;
   Scene top, bottom;  // the copies as objects (before the bottom copy is masked)
   Image topImage, bottomImage;
-  PairScore score;    // as the pack test measures it
-  int objects = 0;    // objects in the top copy, small grass tufts aside
-  int layout = 0;     // which of its theme's layouts
-  Staged staged;      // over both copies
+  PairScore score;  // as the pack test measures it
+  int objects = 0;  // objects in the top copy, small grass tufts aside
+  int layout = 0;   // which of its theme's layouts
+  Staged staged;    // over both copies
 };
 
 // The level's place on the difficulty curve: 0 at level 1, 1 at the last level.

@@ -12,13 +12,13 @@ namespace ts::levelgen {
 struct Mood {
   const char* name = "day";
   Rgb skyTop, skyBottom;
-  Rgb haze;                 // what distant land fades towards
-  Rgb tint = {1, 1, 1};     // multiplied into object colours...
-  double tintAmount = 0;    // ...this much
+  Rgb haze;               // what distant land fades towards
+  Rgb tint = {1, 1, 1};   // multiplied into object colours...
+  double tintAmount = 0;  // ...this much
   Rgb sunColor = {1, 0.95, 0.7};
-  bool moon = false;        // a moon instead of the sun
+  bool moon = false;  // a moon instead of the sun
   bool stars = false;
-  bool lit = false;         // windows and lamps glow
+  bool lit = false;  // windows and lamps glow
   Light light;
 
   Rgb apply(Rgb c) const { return mix(c, multiply(c, tint), tintAmount); }

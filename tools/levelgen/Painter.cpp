@@ -153,8 +153,8 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int n, double
   cairo_move_to(cr, px[0], py[0]);
   for (int i = 0; i < n; ++i) {
     const int i0 = (i + n - 1) % n, i2 = (i + 1) % n, i3 = (i + 2) % n;
-    cairo_curve_to(cr, px[i] + (px[i2] - px[i0]) / 6, py[i] + (py[i2] - py[i0]) / 6,
-                   px[i2] - (px[i3] - px[i]) / 6, py[i2] - (py[i3] - py[i]) / 6, px[i2], py[i2]);
+    cairo_curve_to(cr, px[i] + (px[i2] - px[i0]) / 6, py[i] + (py[i2] - py[i0]) / 6, px[i2] - (px[i3] - px[i]) / 6,
+                   py[i2] - (py[i3] - py[i]) / 6, px[i2], py[i2]);
   }
   cairo_close_path(cr);
 }

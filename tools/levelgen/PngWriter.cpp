@@ -122,7 +122,8 @@ std::vector<uint32_t> medianCut(std::vector<uint32_t> colours, size_t size) {
     spread = -1;
     for (int ch = 0; ch < 3; ++ch) {
       int lo = 255, hi = 0;
-      for (size_t i = b.begin; i < b.end; ++i) lo = std::min(lo, channel(colours[i], ch)), hi = std::max(hi, channel(colours[i], ch));
+      for (size_t i = b.begin; i < b.end; ++i)
+        lo = std::min(lo, channel(colours[i], ch)), hi = std::max(hi, channel(colours[i], ch));
       if (hi - lo > spread) spread = hi - lo, best = ch;
     }
     return best;
@@ -184,12 +185,15 @@ std::vector<uint8_t> encodePalettePng(const Image& img) {
   std::vector<uint8_t> plte;
   for (uint32_t c : palette) plte.insert(plte.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
   std::unordered_map<uint32_t, uint8_t> index;
-  return encode(img.width(), img.height(), 1, [&](int x, int y, uint8_t* px) {
-    const uint32_t c = img.at(x, y) & 0xFFFFFF;
-    auto it = index.find(c);
-    if (it == index.end()) it = index.emplace(c, nearest(palette, c)).first;
-    px[0] = it->second;
-  }, plte);
+  return encode(
+      img.width(), img.height(), 1,
+      [&](int x, int y, uint8_t* px) {
+        const uint32_t c = img.at(x, y) & 0xFFFFFF;
+        auto it = index.find(c);
+        if (it == index.end()) it = index.emplace(c, nearest(palette, c)).first;
+        px[0] = it->second;
+      },
+      plte);
 }
 
 std::vector<uint8_t> encodePng(const Image& img) {

@@ -118,10 +118,12 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   for (const auto& [key, n] : layoutUse) mostUsed = std::max(mostUsed, n);
   g.push_back({"levels of the most used layout", std::to_string(mostUsed), "<= 5", mostUsed <= 5});
   std::pair<std::pair<Kind, EditKind>, int> top{{Kind::Rock, EditKind::Missing}, 0};
-  for (const auto& p : pairs) if (p.second > top.second) top = p;
+  for (const auto& p : pairs)
+    if (p.second > top.second) top = p;
   const double topShare = differences ? double(top.second) / differences : 0;
-  g.push_back({std::string("most frequent (kind, edit): ") + kindName(top.first.first) + ", " + editName(top.first.second),
-               percent(topShare), "<= 2 %", topShare <= 0.02});
+  g.push_back(
+      {std::string("most frequent (kind, edit): ") + kindName(top.first.first) + ", " + editName(top.first.second),
+       percent(topShare), "<= 2 %", topShare <= 0.02});
   const auto bands = bandFigures(levels);
   bool falling = bands.size() > 1, rising = bands.size() > 1;
   for (size_t i = 1; i < bands.size(); ++i) {
@@ -130,7 +132,8 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   }
   auto span = [&](double BandFigures::*field) {
     char b[64];
-    std::snprintf(b, sizeof b, "%.0f .. %.0f", bands.empty() ? 0 : bands.front().*field, bands.empty() ? 0 : bands.back().*field);
+    std::snprintf(b, sizeof b, "%.0f .. %.0f", bands.empty() ? 0 : bands.front().*field,
+                  bands.empty() ? 0 : bands.back().*field);
     return std::string(b);
   };
   g.push_back({"median strong pixels, band by band", span(&BandFigures::medianStrong), "falls every band", falling});
@@ -146,12 +149,14 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
 std::string reportText(const std::vector<LevelStats>& levels) {
   std::ostringstream o;
   o << "# levelgen report: " << levels.size() << " levels\n#\n# goal\tvalue\ttarget\tmet\n";
-  for (const auto& g : goals(levels)) o << "goal\t" << g.name << '\t' << g.value << '\t' << g.target << '\t' << (g.met ? "yes" : "NO") << '\n';
+  for (const auto& g : goals(levels))
+    o << "goal\t" << g.name << '\t' << g.value << '\t' << g.target << '\t' << (g.met ? "yes" : "NO") << '\n';
   o << "#\n# band\tlevels\tmedian strong pixels\tmedian objects\tmissing+added\tdetail+mirror+recolour\tdetail\n";
   for (const auto& b : bandFigures(levels)) {
     char line[200];
-    std::snprintf(line, sizeof line, "band\t%d-%d\t%.0f\t%.0f\t%s\t%s\t%s\n", b.first, b.last, b.medianStrong, b.medianObjects,
-                  percent(b.wholeShare).c_str(), percent(b.subtleShare).c_str(), percent(b.detailShare).c_str());
+    std::snprintf(line, sizeof line, "band\t%d-%d\t%.0f\t%.0f\t%s\t%s\t%s\n", b.first, b.last, b.medianStrong,
+                  b.medianObjects, percent(b.wholeShare).c_str(), percent(b.subtleShare).c_str(),
+                  percent(b.detailShare).c_str());
     o << line;
   }
   std::map<std::string, int> scaleKinds, unheldKinds;
@@ -169,15 +174,15 @@ std::string reportText(const std::vector<LevelStats>& levels) {
   }
   o << "#\n# level\ttheme\tlayout\tobjects\toff support\tout of scale\n";
   for (const auto& l : levels)
-    o << "stage\t" << l.level << '\t' << l.theme << '\t' << l.layout << '\t' << l.objects << '\t' << l.offSupport << '\t'
-      << l.outOfScale.size() << '\n';
+    o << "stage\t" << l.level << '\t' << l.theme << '\t' << l.layout << '\t' << l.objects << '\t' << l.offSupport
+      << '\t' << l.outOfScale.size() << '\n';
   o << "#\n# level\tdifference\tkind\tedit\tdetail\tstrong pixels\tnatural colour\n";
   for (const auto& l : levels)
     for (size_t d = 0; d < l.differences.size(); ++d) {
       const auto& x = l.differences[d];
       o << "diff\t" << l.level << '\t' << d + 1 << '\t' << kindName(x.kind) << '\t' << editName(x.edit) << '\t'
-        << (x.edit == EditKind::Detail ? detailName(x.detail) : "-") << '\t' << x.strong << '\t' << (x.naturalColour ? 1 : 0)
-        << '\n';
+        << (x.edit == EditKind::Detail ? detailName(x.detail) : "-") << '\t' << x.strong << '\t'
+        << (x.naturalColour ? 1 : 0) << '\n';
     }
   return o.str();
 }
@@ -217,7 +222,8 @@ Image bandChart(const std::vector<BandFigures>& bands) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   double maxStrong = 1, maxObjects = 1;
-  for (const auto& b : bands) maxStrong = std::max(maxStrong, b.medianStrong), maxObjects = std::max(maxObjects, b.medianObjects);
+  for (const auto& b : bands)
+    maxStrong = std::max(maxStrong, b.medianStrong), maxObjects = std::max(maxObjects, b.medianObjects);
   maxStrong = std::ceil(maxStrong / 100) * 100, maxObjects = std::ceil(maxObjects / 20) * 20;
   const double plotW = W - left - right, plotH = H - top - bottom;
   const double slot = bands.empty() ? plotW : plotW / bands.size();
@@ -255,8 +261,10 @@ Image bandChart(const std::vector<BandFigures>& bands) {
   cairo_set_line_width(cr, 2.5);
   for (size_t i = 0; i < bands.size(); ++i) {
     const double x = left + slot * (i + 0.5), y = top + plotH * (1 - bands[i].medianObjects / maxObjects);
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_stroke(cr);
   for (size_t i = 0; i < bands.size(); ++i) {

@@ -14,9 +14,9 @@ class Rng {
   explicit Rng(uint64_t seed) : state_(seed) {}
 
   uint64_t next();
-  double uniform();                        // [0, 1)
-  double uniform(double lo, double hi);    // [lo, hi)
-  int range(int lo, int hi);               // lo .. hi inclusive
+  double uniform();                      // [0, 1)
+  double uniform(double lo, double hi);  // [lo, hi)
+  int range(int lo, int hi);             // lo .. hi inclusive
   bool chance(double p) { return uniform() < p; }
 
   // An independent stream for one purpose, so that drawing more numbers in one
@@ -31,7 +31,8 @@ class Rng {
 
   template <class T>
   void shuffle(std::vector<T>& v) {
-    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(range(0, i))]);
+    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
+      std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(range(0, i))]);
   }
 
  private:

@@ -53,8 +53,7 @@ LevelSpots planSpots(int level, Rng& rng) {
   constexpr int down = kBottomCopyY - kTopCopyY;
   for (const auto& row : kFixedRows) {
     if (row.level != level) continue;
-    for (int d = 0; d < kDifferences; ++d)
-      spots[d] = {row.xy[d][0], row.xy[d][1], row.xy[d][0], row.xy[d][1] + down};
+    for (int d = 0; d < kDifferences; ++d) spots[d] = {row.xy[d][0], row.xy[d][1], row.xy[d][0], row.xy[d][1] + down};
     for (const auto& m : kMoved)
       if (m.level == level) spots[m.difference - 1].bottomX = m.bottomX, spots[m.difference - 1].bottomY = m.bottomY;
     return spots;

@@ -20,11 +20,11 @@ struct CommonPair {
   double share;
 };
 constexpr CommonPair kCommonPairs[] = {
-    {Kind::Fox, EditKind::Mirror, 0.5},       {Kind::Balloon, EditKind::Detail, 0.35},
+    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.35},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
-    {Kind::Kite, EditKind::Detail, 0.5},     {Kind::Frame, EditKind::Detail, 0.35},
-    {Kind::Bird, EditKind::Detail, 0.6},      {Kind::Tent, EditKind::Detail, 0.6},
-    {Kind::Cat, EditKind::Detail, 0.75},      {Kind::Barrel, EditKind::Detail, 0.8},
+    {Kind::Kite, EditKind::Detail, 0.5},       {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Bird, EditKind::Detail, 0.6},       {Kind::Tent, EditKind::Detail, 0.6},
+    {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},
 };
 }  // namespace
@@ -47,13 +47,22 @@ std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind ed
 
 int defaultLayer(Kind k) {
   switch (k) {
-    case Kind::Cloud: case Kind::Sun: case Kind::Moon: case Kind::Star: case Kind::Planet:
-      return kSkyLayer;
-    case Kind::Bird: case Kind::Gull: case Kind::Butterfly: case Kind::Bee: case Kind::Balloon: case Kind::Kite:
-    case Kind::Bubbles: case Kind::Snowflake: case Kind::Firefly: case Kind::Rocket:
-      return kAirLayer;
-    default:
-      return kGroundLayer;
+    case Kind::Cloud:
+    case Kind::Sun:
+    case Kind::Moon:
+    case Kind::Star:
+    case Kind::Planet: return kSkyLayer;
+    case Kind::Bird:
+    case Kind::Gull:
+    case Kind::Butterfly:
+    case Kind::Bee:
+    case Kind::Balloon:
+    case Kind::Kite:
+    case Kind::Bubbles:
+    case Kind::Snowflake:
+    case Kind::Firefly:
+    case Kind::Rocket: return kAirLayer;
+    default: return kGroundLayer;
   }
 }
 
@@ -188,13 +197,15 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     probe.size = std::clamp(usualSize(c.kind, kGround, p.y, *this), kAnchorMinSize, kAnchorMaxSize);
     const uint16_t s0 = heldBy(probe, *this);
     if (!s0) continue;
-    double usual = s0 == kSky || traits(c.kind).metres <= 0 ? skySize * kindInfo(c.kind).scale : usualSize(c.kind, s0, holdY(probe, s0), *this);
+    double usual = s0 == kSky || traits(c.kind).metres <= 0 ? skySize * kindInfo(c.kind).scale
+                                                            : usualSize(c.kind, s0, holdY(probe, s0), *this);
     probe.size = std::clamp(usual, kAnchorMinSize, kAnchorMaxSize);
     const uint16_t s = heldBy(probe, *this);
     if (!s || (!air && s == kSky)) continue;
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
-    const double lo = std::max(kAnchorMinSize, range->first * 1.04), hi = std::min(kAnchorMaxSize, range->second * 0.96);
+    const double lo = std::max(kAnchorMinSize, range->first * 1.04),
+                 hi = std::min(kAnchorMaxSize, range->second * 0.96);
     if (lo > hi) continue;
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
@@ -213,7 +224,8 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   }
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   // A detail is subtle by itself: its object stays big enough to show it.
-  const double u = edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.55 * progress_, 1.0 - 0.5 * progress_);
+  const double u =
+      edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.55 * progress_, 1.0 - 0.5 * progress_);
   const double size = f->lo + (f->hi - f->lo) * u;
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
@@ -280,7 +292,8 @@ double ZonedComposer::fillSize(Kind k, double x, double y, double skySize, Rng& 
   probe.size = std::max(2.0, usualSize(k, kGround, y, *this));
   uint16_t s = heldBy(probe, *this);
   if (!s) return 0;
-  probe.size = s == kSky || traits(k).metres <= 0 ? skySize * kindInfo(k).scale : usualSize(k, s, holdY(probe, s), *this);
+  probe.size =
+      s == kSky || traits(k).metres <= 0 ? skySize * kindInfo(k).scale : usualSize(k, s, holdY(probe, s), *this);
   probe.size *= rng.uniform(0.85, 1.15);
   s = heldBy(probe, *this);
   if (!s || !inScale(probe, *this)) return 0;

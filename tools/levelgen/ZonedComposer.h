@@ -139,7 +139,7 @@ class ZonedComposer : public Composer {
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;
   double density_ = 1, progress_ = 0;
-  std::vector<double> favour_;  // per kind: how much this picture favours it at the spots
+  std::vector<double> favour_;    // per kind: how much this picture favours it at the spots
   std::vector<bool> detailTurn_;  // per kind: whether it may show a detail edit here
   std::vector<bool> pairTurn_;    // per common (kind, edit) pair: whether it may be shown here
 

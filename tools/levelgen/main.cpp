@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
     if (!o.sheet.empty()) cells[i] = contactCell(level, o.scale, o.topsOnly);
     std::lock_guard<std::mutex> lock(m);
     if (!ok) failed = true;
-    if (level.objects < fewest) fewest = level.objects, fewestText = std::to_string(level.level) + " (" + level.theme + ")";
+    if (level.objects < fewest)
+      fewest = level.objects, fewestText = std::to_string(level.level) + " (" + level.theme + ")";
     for (int d = 0; d < kDifferences; ++d) {
       const int w = level.score.differences[d].weakest();
       if (w < weakest) {
@@ -163,8 +164,9 @@ int main(int argc, char** argv) {
   for (const auto& g : goals(stats))
     std::printf("%-52s %-16s %-18s %s\n", g.name.c_str(), g.value.c_str(), g.target.c_str(), g.met ? "met" : "NOT MET");
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::printf("levelgen: %d levels in %.1f s on %d threads; weakest difference: %s, %d strong pixels; "
-              "fewest objects: %d, level %s\n",
-              n, secs, o.jobs, weakestText.c_str(), weakest, fewest, fewestText.c_str());
+  std::printf(
+      "levelgen: %d levels in %.1f s on %d threads; weakest difference: %s, %d strong pixels; "
+      "fewest objects: %d, level %s\n",
+      n, secs, o.jobs, weakestText.c_str(), weakest, fewest, fewestText.c_str());
   return 0;
 }

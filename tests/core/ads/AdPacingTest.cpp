@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, NextArming, ::testing::Values(PlatformType::
 struct EarlyCase {
   const char* what;
   PlatformType platform;
-  bool find;        // else a miss
+  bool find;  // else a miss
   int cinterBefore;
   bool arms;
 };
@@ -144,16 +144,16 @@ TEST_P(EarlyArming, ComesWithTheActivityThatReachesTheThreshold) {
   EXPECT_EQ(adOps(p.g, "load").size(), c.arms ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EarlyArming,
-    ::testing::Values(EarlyCase{"android_twentieth_find", PlatformType::Android, true, 19, true},
-                      EarlyCase{"android_nineteenth_find", PlatformType::Android, true, 18, false},
-                      EarlyCase{"android_twentieth_miss", PlatformType::Android, false, 19, true},
-                      EarlyCase{"android_nineteenth_miss", PlatformType::Android, false, 18, false},
-                      EarlyCase{"ios_twentieth_find", PlatformType::IOS, true, 19, false},
-                      EarlyCase{"ios_thirtieth_find", PlatformType::IOS, true, 29, true},
-                      EarlyCase{"ios_twentieth_miss", PlatformType::IOS, false, 19, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, EarlyArming,
+                         ::testing::Values(EarlyCase{"android_twentieth_find", PlatformType::Android, true, 19, true},
+                                           EarlyCase{"android_nineteenth_find", PlatformType::Android, true, 18, false},
+                                           EarlyCase{"android_twentieth_miss", PlatformType::Android, false, 19, true},
+                                           EarlyCase{"android_nineteenth_miss", PlatformType::Android, false, 18,
+                                                     false},
+                                           EarlyCase{"ios_twentieth_find", PlatformType::IOS, true, 19, false},
+                                           EarlyCase{"ios_thirtieth_find", PlatformType::IOS, true, 29, true},
+                                           EarlyCase{"ios_twentieth_miss", PlatformType::IOS, false, 19, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace ts::test

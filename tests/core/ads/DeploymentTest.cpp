@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"promo_folder_walks_up", "promo = file:///srv/../etc/\n", "'promo'"},
                       BadCase{"promo_not_a_folder_address", "promo = ftp://promo.example/\n", "'promo'"},
                       BadCase{"name_with_a_tag", "gamename = <game>\n", "'gamename'"},
-                      BadCase{"name_with_a_control", "gamename = A\x01" "B\n", "'gamename'"},
+                      BadCase{"name_with_a_control",
+                              "gamename = A\x01"
+                              "B\n",
+                              "'gamename'"},
                       BadCase{"switch_not_on_or_off", "houseads = yes\n", "'houseads'"},
                       BadCase{"other_section", "[ads]\n", "line 1"}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -116,8 +119,9 @@ std::vector<std::string> logLines(const GameSession& g) {
 }
 
 TEST_F(ConfigRun, TheControllerTakesItsSettingsFromTheConfigFile) {
-  GameSession g({}, {}, "", write("gamename = Other Game\naid = other-app\niurl = https://apps.example/other\n"
-                          "ganalytics = other-analytics\n"));
+  GameSession g({}, {}, "",
+                write("gamename = Other Game\naid = other-app\niurl = https://apps.example/other\n"
+                      "ganalytics = other-analytics\n"));
   g.run("wait 3");  // the loader sends its first event in its second step
   const json state = g.state();
   const json& f = controllerFields(state);
@@ -144,7 +148,7 @@ TEST_F(ConfigRun, AMalformedOrMissingFileGivesTheDefaultsWithOneLogLine) {
     GameSession g({}, {}, "", missing ? file + ".absent" : file);
     g.run("wait 1");
     const json state = g.state();
-  const json& f = controllerFields(state);
+    const json& f = controllerFields(state);
     EXPECT_EQ(f["gamename"], "Twinsight");
     EXPECT_EQ(f["gurl"], Deployment{}.gurl);
     const auto lines = logLines(g);

@@ -68,13 +68,11 @@ TEST_P(RatePrompt, FollowsAWonAttemptAndEndsInTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, RatePrompt,
-    ::testing::Values(AnswerCase{"no_ends_it", PlatformType::Android, "en", {"no"}, "Google Play", false, 0},
-                      AnswerCase{"yes_yes_opens_the_store", PlatformType::Android, "en", {"yes", "yes"}, "Google Play",
-                                 true, 0},
-                      AnswerCase{"yes_no_counts_again", PlatformType::Android, "en", {"yes", "no"}, "Google Play",
-                                 false, 1},
-                      AnswerCase{"ios_names_the_app_store", PlatformType::IOS, "es", {"yes", "yes"}, "App Store", true,
-                                 0}),
+    ::testing::Values(
+        AnswerCase{"no_ends_it", PlatformType::Android, "en", {"no"}, "Google Play", false, 0},
+        AnswerCase{"yes_yes_opens_the_store", PlatformType::Android, "en", {"yes", "yes"}, "Google Play", true, 0},
+        AnswerCase{"yes_no_counts_again", PlatformType::Android, "en", {"yes", "no"}, "Google Play", false, 1},
+        AnswerCase{"ios_names_the_app_store", PlatformType::IOS, "es", {"yes", "yes"}, "App Store", true, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(RatePrompt, TheSpanishQuestionOnIOS) {

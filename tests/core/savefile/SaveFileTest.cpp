@@ -234,7 +234,7 @@ struct DamagedCase {
   const char* name;
   std::string globals;  // lines of "GLOBALES"
   std::map<int, std::array<int, kGridRows>> grid;
-  int level;            // the level whose state is checked
+  int level;  // the level whose state is checked
   int nivel;
   std::array<int, kGridRows> column;
   int up;
@@ -258,7 +258,8 @@ TEST_P(DamagedSave, LoadsIntoAPlayableState) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSave,
     ::testing::Values(
-        DamagedCase{"NegativeAndHugeRows", "", {{4, {-3, 7, 1, 0, 0, -7, -100, 1000}}}, 4, 1, {0, 1, 1, 0, 0, 2, 0, 3}, 0},
+        DamagedCase{
+            "NegativeAndHugeRows", "", {{4, {-3, 7, 1, 0, 0, -7, -100, 1000}}}, 4, 1, {0, 1, 1, 0, 0, 2, 0, 3}, 0},
         DamagedCase{"FlagsWithoutTheirCount", "", {{4, {1, 0, 1, 0, 0, 0, 1, 0}}}, 4, 1, {1, 0, 1, 0, 0, 2, 1, 0}, 0},
         DamagedCase{"CountWithoutItsFlags", "", {{4, {0, 0, 0, 0, 0, 3, 0, 0}}}, 4, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
         // A win cut off before its results panel: complete, and counted.
@@ -268,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CountTenAfterAReplay", "", {{4, {1, 1, 0, 0, 0, 10, 0, 0}}}, 4, 2, {1, 1, 0, 0, 0, 5, 0, 0}, 1},
         DamagedCase{"CompletedKeepsFive", "04=2\n", {{4, {0, 0, 0, 0, 0, 2, 1, 0}}}, 4, 2, {0, 0, 0, 0, 0, 5, 1, 0}, 0},
         DamagedCase{"LevelStateOutOfRange", "04=7\n05=-2\n", {}, 5, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
-        DamagedCase{"UpNeverPastTheLevels", "up=300\n", {{4, {1, 1, 1, 1, 1, 5, 0, 0}}}, 4, 2, {1, 1, 1, 1, 1, 5, 0, 0},
-                    300}),
+        DamagedCase{
+            "UpNeverPastTheLevels", "up=300\n", {{4, {1, 1, 1, 1, 1, 5, 0, 0}}}, 4, 2, {1, 1, 1, 1, 1, 5, 0, 0}, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every number of "GLOBALES" at either end of int comes back inside its range.
@@ -359,15 +360,16 @@ TEST_P(SaveKeptAside, WhenItCannotBeRead) {
   EXPECT_TRUE(std::filesystem::exists(aside)) << "the first save leaves it alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SaveKeptAside,
-    ::testing::Values(AsideCase{"NotAFile", [](const auto& f) { std::filesystem::create_directory(f); }},
-                      AsideCase{"OverTheSizeCap",
-                                [](const auto& f) {
-                                  std::ofstream(f) << "[GLOBALES]\nlevel=267\n;" << std::string(IniFile::kMaxFileSize, 'x')
-                                                   << "\n";
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SaveKeptAside,
+                         ::testing::Values(AsideCase{"NotAFile",
+                                                     [](const auto& f) { std::filesystem::create_directory(f); }},
+                                           AsideCase{"OverTheSizeCap",
+                                                     [](const auto& f) {
+                                                       std::ofstream(f)
+                                                           << "[GLOBALES]\nlevel=267\n;"
+                                                           << std::string(IniFile::kMaxFileSize, 'x') << "\n";
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, DamagedCopiesKeepOnlyTheNewestThree) {
   for (int start = 1; start <= 5; ++start) {
@@ -375,9 +377,11 @@ TEST_F(SaveFileTest, DamagedCopiesKeepOnlyTheNewestThree) {
     loadSave();
     loadSave();  // the same file met again is not copied again
   }
-  for (int n = 1; n <= 2; ++n) EXPECT_FALSE(std::filesystem::exists(dir.path() / ("save.ini.damaged-" + std::to_string(n))));
+  for (int n = 1; n <= 2; ++n)
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ("save.ini.damaged-" + std::to_string(n))));
   for (int n = 3; n <= 5; ++n)
-    EXPECT_EQ(readFile("save.ini.damaged-" + std::to_string(n)), "[Datos]\nobjetos=damaged " + std::to_string(n) + "\n");
+    EXPECT_EQ(readFile("save.ini.damaged-" + std::to_string(n)),
+              "[Datos]\nobjetos=damaged " + std::to_string(n) + "\n");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.ini.damaged-6"));
   int removals = 0;
   for (auto& e : log.events())
@@ -390,7 +394,8 @@ TEST_F(SaveFileTest, StartUpRemovesOnlyOurStaleTemporaries) {
     std::ofstream(dir.path() / name) << "x";
   std::filesystem::create_directory(dir.path() / "save.ini.tmp-99");
   loadSave();
-  for (const char* gone : {"save.ini.tmp-123", "save.ini.tmp-4567"}) EXPECT_FALSE(std::filesystem::exists(dir.path() / gone));
+  for (const char* gone : {"save.ini.tmp-123", "save.ini.tmp-4567"})
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / gone));
   for (const char* kept : {"save.ini.tmp-12a", "save.ini.tmp-", "other.tmp-1", "save.ini.tmp-99"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / kept)) << kept;
 }
@@ -423,7 +428,8 @@ TEST_F(SaveFileTest, AFullSaveIsFarBelowTheSizeCaps) {
   for (int lvl = 1; lvl <= kLevels; ++lvl)
     for (int r = 0; r < kGridRows; ++r) g.setGrid(lvl, r, gridRowRange(r).hi);
   saveAll();
-  for (const char* key : {"ok", "no", "hint", "sonido", "musica", "vibrar", "tuto", "firsthint", "firstzoom", "daygame"}) {
+  for (const char* key :
+       {"ok", "no", "hint", "sonido", "musica", "vibrar", "tuto", "firsthint", "firstzoom", "daygame"}) {
     SaveFile save;
     save.write(key, g.*savedNumber(key)->value);
   }

@@ -15,7 +15,8 @@ namespace {
 
 const std::string kToLevel = "until rStart\ntap 240 420\nuntil rPlay max 400\nwait 121\n";
 // Level 1's five differences, alternating the copies.
-const std::string kWinLevel1 = "tap 79 258\nwait 1\ntap 222 456\nwait 1\ntap 397 154\nwait 1\ntap 452 460\nwait 1\ntap 445 44\n";
+const std::string kWinLevel1 =
+    "tap 79 258\nwait 1\ntap 222 456\nwait 1\ntap 397 154\nwait 1\ntap 452 460\nwait 1\ntap 445 44\n";
 const std::string kMiss = "tap 30 150\nwait 1\n";
 
 std::string compact(std::string text) {
@@ -109,8 +110,10 @@ TEST_P(DamagedSaveRun, PlaysAndSavesSoundly) {
 // that the script's taps reach the level.
 void writeSave(const Scratch& s, std::string text) {
   const auto globals = text.find("[GLOBALES]\n");
-  if (globals == std::string::npos) text = "[GLOBALES]\ntuto=0\n" + text;
-  else text.insert(globals + 11, "tuto=0\n");
+  if (globals == std::string::npos)
+    text = "[GLOBALES]\ntuto=0\n" + text;
+  else
+    text.insert(globals + 11, "tuto=0\n");
   std::ofstream(s / "save.ini") << text;
 }
 
@@ -119,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedRun{"CountersAtIntMax",
                    [](const Scratch& s) {
-                     writeSave(s, "[GLOBALES]\nmarcador=2147483647\nno=2147483647\nlose=2147483647\n"
-                                  "review=2147483647\nhint=2147483647\n");
+                     writeSave(s,
+                               "[GLOBALES]\nmarcador=2147483647\nno=2147483647\nlose=2147483647\n"
+                               "review=2147483647\nhint=2147483647\n");
                    },
                    kToLevel + kMiss + kMiss + kMiss + "wait 100\n",
                    [](const nlohmann::json& st, const Scratch& s) {
@@ -133,30 +137,33 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_NE(ini.find("\nno=1000000000\n"), std::string::npos) << ini.substr(0, 200);
                      EXPECT_NE(ini.find("\nmarcador=192000\n"), std::string::npos);
                    }},
-        DamagedRun{"FiveFoundButOpen",
-                   [](const Scratch& s) { writeSave(s, "[Datos]\nobjetos=" + gridWithLevel1("1,1,1,1,1,5,0,0") + "\n"); },
-                   "until rStart\ntap 240 420\nuntil rPlay max 30\n",
-                   [](const nlohmann::json& st, const Scratch&) {
-                     EXPECT_EQ(st["nivel"][0], 2);
-                     EXPECT_EQ(st["globals"]["up"], 1);
-                     EXPECT_EQ(st["globals"]["level"], 2);
-                   }},
-        DamagedRun{"FlagsWithoutTheirCount",
-                   [](const Scratch& s) { writeSave(s, "[Datos]\nobjetos=" + gridWithLevel1("1,1,1,1,1,0,0,0") + "\n"); },
-                   "until rStart\ntap 240 420\nuntil rPlay max 30\n",
-                   [](const nlohmann::json& st, const Scratch&) {
-                     EXPECT_EQ(st["nivel"][0], 2);
-                     EXPECT_EQ(st["grid"][0][5], 5);
-                     EXPECT_EQ(st["globals"]["level"], 2) << "not a level with no spots left";
-                   }},
-        DamagedRun{"NegativeMissCount",
-                   [](const Scratch& s) { writeSave(s, "[Datos]\nobjetos=" + gridWithLevel1("0,0,0,0,0,0,-100,-5") + "\n"); },
-                   kToLevel,
-                   [](const nlohmann::json& st, const Scratch&) {
-                     EXPECT_EQ(st["globals"]["level"], 1);
-                     EXPECT_EQ(st["globals"]["lives"], 3);
-                     EXPECT_EQ(st["grid"][0], (nlohmann::json{0, 0, 0, 0, 0, 0, 0, 0}));
-                   }},
+        DamagedRun{
+            "FiveFoundButOpen",
+            [](const Scratch& s) { writeSave(s, "[Datos]\nobjetos=" + gridWithLevel1("1,1,1,1,1,5,0,0") + "\n"); },
+            "until rStart\ntap 240 420\nuntil rPlay max 30\n",
+            [](const nlohmann::json& st, const Scratch&) {
+              EXPECT_EQ(st["nivel"][0], 2);
+              EXPECT_EQ(st["globals"]["up"], 1);
+              EXPECT_EQ(st["globals"]["level"], 2);
+            }},
+        DamagedRun{
+            "FlagsWithoutTheirCount",
+            [](const Scratch& s) { writeSave(s, "[Datos]\nobjetos=" + gridWithLevel1("1,1,1,1,1,0,0,0") + "\n"); },
+            "until rStart\ntap 240 420\nuntil rPlay max 30\n",
+            [](const nlohmann::json& st, const Scratch&) {
+              EXPECT_EQ(st["nivel"][0], 2);
+              EXPECT_EQ(st["grid"][0][5], 5);
+              EXPECT_EQ(st["globals"]["level"], 2) << "not a level with no spots left";
+            }},
+        DamagedRun{
+            "NegativeMissCount",
+            [](const Scratch& s) { writeSave(s, "[Datos]\nobjetos=" + gridWithLevel1("0,0,0,0,0,0,-100,-5") + "\n"); },
+            kToLevel,
+            [](const nlohmann::json& st, const Scratch&) {
+              EXPECT_EQ(st["globals"]["level"], 1);
+              EXPECT_EQ(st["globals"]["lives"], 3);
+              EXPECT_EQ(st["grid"][0], (nlohmann::json{0, 0, 0, 0, 0, 0, 0, 0}));
+            }},
         DamagedRun{"UnterminatedSection",
                    [](const Scratch& s) { writeSave(s, "[GLOBALES]\nlevel=3\n[Datos\nmarcador=880\nup=2\n"); },
                    kToLevel + kMiss,
@@ -168,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_NE(compact(ini).find("\nmarcador=880\n"), std::string::npos);
                    }},
         // A fresh start, so the tutorial shows: the back key ends it and saves.
-        DamagedRun{"NotAFile", [](const Scratch& s) { fs::create_directory(s / "save.ini"); }, kToLevel + "back\nwait 2\n",
+        DamagedRun{"NotAFile", [](const Scratch& s) { fs::create_directory(s / "save.ini"); },
+                   kToLevel + "back\nwait 2\n",
                    [](const nlohmann::json& st, const Scratch& s) {
                      EXPECT_EQ(eventsOf(st, "box").size(), 1u);
                      EXPECT_TRUE(fs::is_directory(s / "save.ini.unreadable-1"));

@@ -88,7 +88,8 @@ TEST_P(ControllerRetry, LoadsAgainOnceOnlyWhenItCanHelp) {
   GameSession::Setup setup;
   setup.network = GetParam().network;
   GameSession g(setup);
-  g.run(std::string("ads interstitial ") + (GetParam().loaded ? "on" : "off") + "\nwait " + std::to_string(120 + 1800 + 600));
+  g.run(std::string("ads interstitial ") + (GetParam().loaded ? "on" : "off") + "\nwait " +
+        std::to_string(120 + 1800 + 600));
   EXPECT_EQ(adOps(g, "load").size(), GetParam().loads);
   EXPECT_EQ(pending(g.state(), "retryInterstitial"), 0) << "one retry per arming";
 }
@@ -126,9 +127,9 @@ TEST(Controller, LogsTheRewardNotificationAndGrantsNothing) {
   g.run("social 101 coins 5\nwait 1\nsocial 7 gems 2\nwait 1");
   std::vector<std::string> lines;
   for (auto& e : g.events("log")) lines.push_back(e["text"]);
-  EXPECT_EQ(lines, (std::vector<std::string>{"Async social event received", "awarded 5 coins",
-                                              "Async social event received",
-                                              "Non-101 social async action returned. Nothing awarded."}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Async social event received", "awarded 5 coins", "Async social event received",
+                                      "Non-101 social async action returned. Nothing awarded."}));
   EXPECT_EQ(g.state()["globals"], before);
 }
 

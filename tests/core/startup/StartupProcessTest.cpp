@@ -9,7 +9,8 @@ namespace {
 TEST(StartupProcess, FirstRunWithoutASaveFileOpensTheStartScreen) {
   Scratch scratch;
   const std::string splash = (scratch / "splash.json").string();
-  const auto run = runGame(scratch, "wait 1\nstate " + splash + "\nuntil rStart\n", "--storage " + scratch.dir().string());
+  const auto run =
+      runGame(scratch, "wait 1\nstate " + splash + "\nuntil rStart\n", "--storage " + scratch.dir().string());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(nlohmann::json::parse(slurp(scratch / "splash.json"))["screen"], "splash");
   EXPECT_EQ(run.state["frame"], 120);

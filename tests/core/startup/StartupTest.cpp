@@ -41,8 +41,8 @@ TEST(Startup, FirstRunGoesFromTheSplashToTheStartScreenTwoSecondsLater) {
   EXPECT_FALSE(findInstance(s, "oFirst"));
 
   const json& gl = s["globals"];
-  for (const char* one : {"level", "sonido", "musica", "vibrar", "tuto", "firsthint", "firstzoom", "daygame", "review",
-                          "pantallas"})
+  for (const char* one :
+       {"level", "sonido", "musica", "vibrar", "tuto", "firsthint", "firstzoom", "daygame", "review", "pantallas"})
     EXPECT_EQ(gl[one], 1) << one;
   for (const char* zero : {"score", "ok", "no", "up", "lose", "hint", "back", "cinter", "banner", "zoom"})
     EXPECT_EQ(gl[zero], 0) << zero;

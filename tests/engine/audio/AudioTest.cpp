@@ -79,7 +79,8 @@ TEST_F(SilentAudio, GainStaysWithTheSoundAndEveryCallIsRecorded) {
   EXPECT_EQ(audio.gain("sound_loop"), 1);
   EXPECT_EQ(audio.gain("sound_half"), 1);
   std::vector<std::string> ops;
-  for (auto& e : log.events()) ops.push_back(e["op"].get<std::string>() + ":" + std::to_string(e["gain"].get<double>()));
+  for (auto& e : log.events())
+    ops.push_back(e["op"].get<std::string>() + ":" + std::to_string(e["gain"].get<double>()));
   EXPECT_EQ(ops, (std::vector<std::string>{"gain:0.000000", "loop:0.000000", "gain:1.000000"}));
 }
 

@@ -24,8 +24,8 @@ TEST_F(FrameOrder, PhasesRunInTheDocumentedOrder) {
   a->schedule("tick", 1);
   rt.postAsync(ev);
   frames(1, 10, 10, false, true);  // release and back key in the same frame
-  const std::vector<std::string> expected = {"a:async", "a:action", "a:release", "a:globalRelease",
-                                             "a:backKey", "a:step", "a:draw"};
+  const std::vector<std::string> expected = {"a:async",   "a:action", "a:release", "a:globalRelease",
+                                             "a:backKey", "a:step",   "a:draw"};
   EXPECT_EQ(trace(), expected);
 }
 

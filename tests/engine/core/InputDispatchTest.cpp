@@ -12,9 +12,7 @@ class InputDispatch : public RuntimeTest {
     rt.setFirstRoom("r1");
     rt.start();
   }
-  void define(const std::string& name, int depth, RectD box) {
-    rt.defineObject<Tracer>(name, name, depth, box);
-  }
+  void define(const std::string& name, int depth, RectD box) { rt.defineObject<Tracer>(name, name, depth, box); }
   void tap(double x, double y) {
     frames(1, x, y, true);
     frames(1, x, y, false);
@@ -78,7 +76,7 @@ TEST_F(InputDispatch, HitShapes) {
     double x, y;
     bool sprite, circle, rect;
   } cases[] = {
-      {100, 100, true, true, true}, {119, 109, true, true, false}, {121, 100, false, true, false},
+      {100, 100, true, true, true},   {119, 109, true, true, false},   {121, 100, false, true, false},
       {100, 127, false, true, false}, {100, 129, false, false, false}, {95, 95, true, true, false},
   };
   for (const Case& c : cases) {

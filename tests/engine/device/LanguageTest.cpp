@@ -13,9 +13,9 @@ TEST(Device, LanguageOfLocale) {
     const char* locale;
     const char* language;
   } cases[] = {
-      {"pt_BR.UTF-8", "pt"}, {"zh-Hans", "zh"}, {"fr", "fr"},    {"ES", "es"},      {"de_DE@euro", "de"},
-      {"ja_JP", "ja"},       {"C", "en"},       {"POSIX", "en"}, {"", "en"},        {"C.UTF-8", "en"},
-      {"e1", "en"},          {"x", "en"},       {"fil_PH", "en"}, {"_RU", "en"},    {"\xc3\xa9s_ES", "en"},
+      {"pt_BR.UTF-8", "pt"}, {"zh-Hans", "zh"}, {"fr", "fr"},     {"ES", "es"},  {"de_DE@euro", "de"},
+      {"ja_JP", "ja"},       {"C", "en"},       {"POSIX", "en"},  {"", "en"},    {"C.UTF-8", "en"},
+      {"e1", "en"},          {"x", "en"},       {"fil_PH", "en"}, {"_RU", "en"}, {"\xc3\xa9s_ES", "en"},
       {"ru RU", "en"},
   };
   for (const auto& c : cases) EXPECT_EQ(Device::languageOfLocale(c.locale), c.language) << '"' << c.locale << '"';
@@ -27,12 +27,9 @@ TEST(Device, LanguageFollowsTheSystemLocale) {
   const struct {
     const char *lcAll, *lcMessages, *lang, *language;
   } cases[] = {
-      {nullptr, nullptr, "pt_BR.UTF-8", "pt"},
-      {"de_DE.UTF-8", "it_IT", nullptr, "de"},
-      {"", "it_IT.UTF-8", nullptr, "it"},
-      {nullptr, nullptr, "POSIX", "en"},
-      {"C", "ru_RU", nullptr, "en"},
-      {"japanese", nullptr, nullptr, "en"},
+      {nullptr, nullptr, "pt_BR.UTF-8", "pt"}, {"de_DE.UTF-8", "it_IT", nullptr, "de"},
+      {"", "it_IT.UTF-8", nullptr, "it"},      {nullptr, nullptr, "POSIX", "en"},
+      {"C", "ru_RU", nullptr, "en"},           {"japanese", nullptr, nullptr, "en"},
       {nullptr, nullptr, nullptr, "en"},
   };
   for (const auto& c : cases) {

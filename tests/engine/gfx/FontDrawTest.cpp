@@ -12,8 +12,8 @@ namespace {
 
 constexpr Color kBlack = Color::black();
 
-Canvas::Ink drawnInk(Font& font, const std::string& text, double x, double y, const TextStyle& style,
-                     int w = kScreenW, int h = 300) {
+Canvas::Ink drawnInk(Font& font, const std::string& text, double x, double y, const TextStyle& style, int w = kScreenW,
+                     int h = 300) {
   Canvas canvas(w, h);
   canvas.clear(kBlack);
   font.draw(canvas.renderer(), x, y, text, style);
@@ -82,9 +82,7 @@ TEST_P(FontAnchor, InkSitsOnTheAnchor) {
       EXPECT_GE(ink.minX, x);
       EXPECT_LE(ink.minX, x + slack);
       break;
-    case HAlign::Center:
-      EXPECT_NEAR(ink.centreX(), x, 1.5);
-      break;
+    case HAlign::Center: EXPECT_NEAR(ink.centreX(), x, 1.5); break;
     case HAlign::Right:
       EXPECT_LE(ink.maxX + 1, x);
       EXPECT_GE(ink.maxX + 1, x - slack);
@@ -109,14 +107,12 @@ TEST_P(FontAnchor, InkSitsOnTheAnchor) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, FontAnchor,
-                         testing::Values(AnchorCase{HAlign::Left, VAlign::Top, 1},
-                                         AnchorCase{HAlign::Center, VAlign::Middle, 1},
-                                         AnchorCase{HAlign::Right, VAlign::Bottom, 1},
-                                         AnchorCase{HAlign::Center, VAlign::Top, 2},
-                                         AnchorCase{HAlign::Right, VAlign::Middle, 2.5},
-                                         AnchorCase{HAlign::Left, VAlign::Bottom, 0.5}),
-                         [](const testing::TestParamInfo<AnchorCase>& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, FontAnchor,
+    testing::Values(AnchorCase{HAlign::Left, VAlign::Top, 1}, AnchorCase{HAlign::Center, VAlign::Middle, 1},
+                    AnchorCase{HAlign::Right, VAlign::Bottom, 1}, AnchorCase{HAlign::Center, VAlign::Top, 2},
+                    AnchorCase{HAlign::Right, VAlign::Middle, 2.5}, AnchorCase{HAlign::Left, VAlign::Bottom, 0.5}),
+    [](const testing::TestParamInfo<AnchorCase>& info) { return nameOf(info.param); });
 
 TEST_F(FontTest, ScaleStretchesTheInk) {
   TextStyle one, two;

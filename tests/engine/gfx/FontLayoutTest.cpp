@@ -53,22 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"WrapKeepsWordsWhole", "alpha beta", "alpha be", {"alpha", "beta"}},
         LayoutCase{"WordThatFitsAloneMovesWhole", "a longword", "longword", {"a", "longword"}},
         LayoutCase{"WrapsEachParagraph", "alpha beta#beta alpha", "alpha", {"alpha", "beta", "beta", "alpha"}},
-        LayoutCase{"LongAddressBreaksAfterItsSlash", "https://example.com/levels/12", "https://example.com/lev",
+        LayoutCase{"LongAddressBreaksAfterItsSlash",
+                   "https://example.com/levels/12",
+                   "https://example.com/lev",
                    {"https://example.com/", "levels/12"}},
         LayoutCase{"LongWordBreaksAfterEachDot", "aaaa.aaaa.aaaa", "aaaa.aaa", {"aaaa.", "aaaa.", "aaaa"}},
         LayoutCase{"LongWordBreaksAfterAHyphen", "abc-abc-abc", "abc-ab", {"abc-", "abc-", "abc"}},
         LayoutCase{"LongWordBreaksAfterAnUnderscore", "abc_abc_abc", "abc_ab", {"abc_", "abc_", "abc"}},
-        LayoutCase{"AddressAfterAWordStartsItsOwnLine", "Url: abc/abcabc/abc", "abc/abcab",
+        LayoutCase{"AddressAfterAWordStartsItsOwnLine",
+                   "Url: abc/abcabc/abc",
+                   "abc/abcab",
                    {"Url:", "abc/", "abcabc/", "abc"}},
         LayoutCase{"CjkBreaksBetweenCharacters", "ゲームです", "ゲーム", {"ゲーム", "です"}},
         LayoutCase{"ClosingMarkStaysWithItsCharacter", "ゲーム。", "ゲーム", {"ゲー", "ム。"}},
-        LayoutCase{"CjkBreaksNextToLatinWithoutBlank", "在Google Play上评价", "在Google Play",
-                   {"在Google Play", "上评价"}},
-        LayoutCase{"BadByteIsReplaced", "a\xFF" "b", nullptr, {"a" + kReplacement + "b"}},
+        LayoutCase{
+            "CjkBreaksNextToLatinWithoutBlank", "在Google Play上评价", "在Google Play", {"在Google Play", "上评价"}},
+        LayoutCase{"BadByteIsReplaced",
+                   "a\xFF"
+                   "b",
+                   nullptr,
+                   {"a" + kReplacement + "b"}},
         LayoutCase{"CutSequenceIsOneReplacement", "ok\xE3\x81", nullptr, {"ok" + kReplacement}},
         LayoutCase{"OverlongBytesAreReplaced", "\xC0\xAFx", nullptr, {kReplacement + kReplacement + "x"}},
-        LayoutCase{"SurrogateIsReplaced", "\xED\xA0\x80!", nullptr,
-                   {kReplacement + kReplacement + kReplacement + "!"}}),
+        LayoutCase{
+            "SurrogateIsReplaced", "\xED\xA0\x80!", nullptr, {kReplacement + kReplacement + kReplacement + "!"}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 // Only a word wider than the whole width is cut, and then between characters.

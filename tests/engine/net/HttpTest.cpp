@@ -24,8 +24,8 @@ std::string le32(int v) { return le16(v & 0xFFFF) + le16(v >> 16 & 0xFFFF); }
 
 // A BMP file and info header claiming 30000 x 30000 at 24 bits, no pixels.
 std::string hugeBmpHeader() {
-  return "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(30000) + le32(30000) + le16(1) +
-         le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+  return "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(30000) + le32(30000) + le16(1) + le16(24) + le32(0) +
+         le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
 }
 
 // A GIF whose logical screen is 1 x 1 and whose one frame claims 30000 x 30000.
@@ -38,12 +38,12 @@ std::string gifWithHugeFrame() {
 
 // A well-formed 1 x 1 GIF.
 std::string smallGif() {
-  std::string g = "GIF89a" + le16(1) + le16(1) + std::string("\x80\x00\x00", 3) + std::string("\xFF\x00\x00\x00\x00\x00", 6);
+  std::string g =
+      "GIF89a" + le16(1) + le16(1) + std::string("\x80\x00\x00", 3) + std::string("\xFF\x00\x00\x00\x00\x00", 6);
   g += "\x2C" + le16(0) + le16(0) + le16(1) + le16(1) + std::string(1, '\0');
   g += std::string("\x02\x02\x44\x01\x00\x3B", 6);
   return g;
 }
-
 
 namespace fs = std::filesystem;
 using test::LoopbackServer;
@@ -70,8 +70,7 @@ Rgb pixelAt(const SDL_Surface* s, int x, int y) {
 }
 
 bool near(Rgb a, Rgb b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 class HttpTest : public ::testing::Test {
@@ -269,10 +268,18 @@ TEST_F(HttpTest, ReadsLocalFiles) {
 TEST_F(HttpTest, RefusesOtherAddressesWithoutTheNetwork) {
   std::string hostPath = "127.0.0.1:" + std::to_string(server_.port()) + "/feed";
   std::vector<std::string> refused = {
-      "ftp://" + hostPath,           "gopher://" + hostPath,          "dict://" + hostPath,
-      "telnet://" + hostPath,        hostPath,                        "//" + hostPath,
-      "javascript:alert(1)",         "",                              server_.url("/fe ed"),
-      server_.url("/feed\r\nX: 1"),  "\t" + server_.url("/feed"),     server_.url("/feed\n"),
+      "ftp://" + hostPath,
+      "gopher://" + hostPath,
+      "dict://" + hostPath,
+      "telnet://" + hostPath,
+      hostPath,
+      "//" + hostPath,
+      "javascript:alert(1)",
+      "",
+      server_.url("/fe ed"),
+      server_.url("/feed\r\nX: 1"),
+      "\t" + server_.url("/feed"),
+      server_.url("/feed\n"),
   };
   for (const std::string& url : refused) {
     for (bool image : {false, true}) {
@@ -311,9 +318,9 @@ TEST_F(HttpTest, BodiesOverTheCapFail) {
   };
   std::string cap = std::to_string(kCap), over = std::to_string(kCap + 1);
   std::vector<Case> cases = {
-      {server_.url("/bytes/" + cap), true},   {server_.url("/bytes/" + over), false},
-      {server_.url("/stream/" + cap), true},  {server_.url("/stream/" + over), false},
-      {fileUrl("exact.bin"), true},           {fileUrl("over.bin"), false},
+      {server_.url("/bytes/" + cap), true},  {server_.url("/bytes/" + over), false},
+      {server_.url("/stream/" + cap), true}, {server_.url("/stream/" + over), false},
+      {fileUrl("exact.bin"), true},          {fileUrl("over.bin"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -330,8 +337,8 @@ TEST_F(HttpTest, LoadsPicturesIntoOneFormatBeforeNotifying) {
     int width, height;
     int tolerance;  // JPEG is lossy
   };
-  for (Case c : {Case{"small.png", 32, 16, 0}, Case{"small.jpg", 32, 16, 12},
-                 Case{"edge.png", kSideLimit, kSideLimit, 0}}) {
+  for (Case c :
+       {Case{"small.png", 32, 16, 0}, Case{"small.jpg", 32, 16, 12}, Case{"edge.png", kSideLimit, kSideLimit, 0}}) {
     SCOPED_TRACE(c.name);
     sunk_.clear();
     Http http(nullptr, pictureLimits());
@@ -395,10 +402,10 @@ TEST_F(HttpTest, OtherBodiesAreNotPictures) {
 TEST_F(HttpTest, EveryRequestGetsItsOwnIdAndOneNotification) {
   Http http(nullptr, pictureLimits());
   std::vector<int> ids = {
-      http.get(server_.url("/feed")),   http.loadImage(server_.url("/pic/small.png")),
-      http.get("ftp://127.0.0.1/"),     http.loadImage(""),
-      http.get(fileUrl("secret.txt")),  http.get(server_.url("/status/404")),
-      http.loadImage(fileUrl("none")),  http.get(server_.url("/hop/2")),
+      http.get(server_.url("/feed")),  http.loadImage(server_.url("/pic/small.png")),
+      http.get("ftp://127.0.0.1/"),    http.loadImage(""),
+      http.get(fileUrl("secret.txt")), http.get(server_.url("/status/404")),
+      http.loadImage(fileUrl("none")), http.get(server_.url("/hop/2")),
   };
   std::set<int> distinct(ids.begin(), ids.end());
   EXPECT_EQ(distinct.size(), ids.size());
@@ -439,8 +446,7 @@ TEST_F(HttpTest, DestroyingWithTransfersUnderwayHangsUp) {
   for (int i = 0; i < 200 && server_.connections() == 0; ++i) http->waitIdle(20);
   ASSERT_EQ(server_.connections(), 1);
   http.reset();
-  for (int i = 0; i < 200 && server_.hangups() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 200 && server_.hangups() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(server_.hangups(), 1);
 }
 

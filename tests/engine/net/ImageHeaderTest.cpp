@@ -29,8 +29,7 @@ std::string jpegHead(int w, int h) {
   std::string s("\xFF\xD8", 2);
   s += std::string("\xFF\xE1\x00\x40", 4) + std::string(0x40 - 2, 'e');
   s += std::string("\xFF\xFF\xC2\x00\x11\x08", 6);
-  s += {static_cast<char>(h >> 8), static_cast<char>(h & 0xff), static_cast<char>(w >> 8),
-        static_cast<char>(w & 0xff)};
+  s += {static_cast<char>(h >> 8), static_cast<char>(h & 0xff), static_cast<char>(w >> 8), static_cast<char>(w & 0xff)};
   return s + std::string(11, '\x01');
 }
 
@@ -76,8 +75,8 @@ TEST(ImageHeader, CutShortNeverReadsPastTheEndNorInventsASize) {
 }
 
 TEST(ImageHeader, OtherBytesHaveNoSize) {
-  for (const std::string& bytes : {makePicture(8, 8, PictureFormat::Bmp), std::string("<moreGames>"),
-                                   std::string(), std::string("\xFF\xD8\xFF\xDA\x00\x08", 6)}) {
+  for (const std::string& bytes : {makePicture(8, 8, PictureFormat::Bmp), std::string("<moreGames>"), std::string(),
+                                   std::string("\xFF\xD8\xFF\xDA\x00\x08", 6)}) {
     EXPECT_FALSE(peekImageSize(bytes).has_value());
   }
 }

@@ -71,36 +71,25 @@ TEST_P(GridRejects, AndStaysUnchanged) {
   EXPECT_EQ(g.get(2, 1), 121);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, GridRejects, testing::Values(
-    "",
-    "G1",
-    "G1:3x2",
-    "G1:3x2:",
-    "G2:3x2:1,2,3,4,5,6",          // other version
-    "g1:3x2:1,2,3,4,5,6",
-    "1,2,3,4,5,6",                 // no header
-    "G1:2x3:1,2,3,4,5,6",          // same cell count, other size
-    "G1:3x3:1,2,3,4,5,6,7,8,9",
-    "G1:-3x2:1,2,3,4,5,6",
-    "G1:3x2x1:1,2,3,4,5,6",
-    "G1:3*2:1,2,3,4,5,6",
-    "G1:3x2:1,2,3,4,5",            // too few
-    "G1:3x2:1,2,3,4,5,6,7",        // too many
-    "G1:3x2:1,2,3,4,5,6,",         // trailing comma
-    "G1:3x2:1,2,3,4,5,6 ",         // trailing garbage
-    "G1:3x2:1,2,3,4,5,6\n",
-    "G1:3x2:1,2,3,4,5,6G1:3x2:1,2,3,4,5,6",
-    "G1:3x2:1,2,x,4,5,6",          // not a number
-    "G1:3x2:1,2,,4,5,6",
-    "G1:3x2:1,2,3.5,4,5,6",
-    "G1:3x2:1,2,+3,4,5,6",
-    "G1:3x2:1,2, 3,4,5,6",
-    "G1:3x2:1;2;3;4;5;6",
-    "G1:3x2:1,2,-,4,5,6",
-    "G1:3x2:1,2,2147483648,4,5,6",   // one past INT_MAX
-    "G1:3x2:1,2,-2147483649,4,5,6",  // one past INT_MIN
-    "G1:3x2:1,2,99999999999999999999,4,5,6",
-    "G1:99999999999x2:1,2,3,4,5,6"));
+INSTANTIATE_TEST_SUITE_P(Damaged, GridRejects,
+                         testing::Values("", "G1", "G1:3x2", "G1:3x2:",
+                                         "G2:3x2:1,2,3,4,5,6",  // other version
+                                         "g1:3x2:1,2,3,4,5,6",
+                                         "1,2,3,4,5,6",         // no header
+                                         "G1:2x3:1,2,3,4,5,6",  // same cell count, other size
+                                         "G1:3x3:1,2,3,4,5,6,7,8,9", "G1:-3x2:1,2,3,4,5,6", "G1:3x2x1:1,2,3,4,5,6",
+                                         "G1:3*2:1,2,3,4,5,6",
+                                         "G1:3x2:1,2,3,4,5",      // too few
+                                         "G1:3x2:1,2,3,4,5,6,7",  // too many
+                                         "G1:3x2:1,2,3,4,5,6,",   // trailing comma
+                                         "G1:3x2:1,2,3,4,5,6 ",   // trailing garbage
+                                         "G1:3x2:1,2,3,4,5,6\n", "G1:3x2:1,2,3,4,5,6G1:3x2:1,2,3,4,5,6",
+                                         "G1:3x2:1,2,x,4,5,6",  // not a number
+                                         "G1:3x2:1,2,,4,5,6", "G1:3x2:1,2,3.5,4,5,6", "G1:3x2:1,2,+3,4,5,6",
+                                         "G1:3x2:1,2, 3,4,5,6", "G1:3x2:1;2;3;4;5;6", "G1:3x2:1,2,-,4,5,6",
+                                         "G1:3x2:1,2,2147483648,4,5,6",   // one past INT_MAX
+                                         "G1:3x2:1,2,-2147483649,4,5,6",  // one past INT_MIN
+                                         "G1:3x2:1,2,99999999999999999999,4,5,6", "G1:99999999999x2:1,2,3,4,5,6"));
 
 // Out-of-range cells are a bug in the caller: debug builds stop, release
 // builds read 0 and drop the write.

@@ -40,9 +40,25 @@ class IniFileTest : public testing::Test {
 };
 
 TEST_F(IniFileTest, NumbersReadBackExactly) {
-  const double values[] = {0.0, 1.0, -3.0, 12.0, 300.0, 1e15, 9007199254740992.0, -4611686018427387904.0,
-                           0.5, -0.1, 1.0 / 3.0, 2.0 / 3.0 * 1e-10, 123456.789, 1e300, -1e-300,
-                           DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), 0.1 + 0.2};
+  const double values[] = {0.0,
+                           1.0,
+                           -3.0,
+                           12.0,
+                           300.0,
+                           1e15,
+                           9007199254740992.0,
+                           -4611686018427387904.0,
+                           0.5,
+                           -0.1,
+                           1.0 / 3.0,
+                           2.0 / 3.0 * 1e-10,
+                           123456.789,
+                           1e300,
+                           -1e-300,
+                           DBL_MAX,
+                           DBL_MIN,
+                           std::numeric_limits<double>::denorm_min(),
+                           0.1 + 0.2};
   {
     IniFile ini(file(), &log_);
     for (size_t i = 0; i < std::size(values); ++i) ini.writeReal("N", "k" + std::to_string(i), values[i]);
@@ -137,10 +153,9 @@ TEST_F(IniFileTest, ReadRealOfTexts) {
     std::optional<double> number;
   };
   const Case cases[] = {
-      {"42", 42},     {"-2.5", -2.5},  {"+5", 5},      {"1e3", 1000},   {"007", 7},
-      {"0.1", 0.1},   {"", {}},        {"abc", {}},    {"12abc", {}},   {"1.2.3", {}},
-      {"--1", {}},    {"+-1", {}},     {"+", {}},      {"-", {}},       {"0x10", {}},
-      {"1e999", {}},  {"1,5", {}},     {"five", {}},   {"G1:1x1:3", {}},
+      {"42", 42},   {"-2.5", -2.5}, {"+5", 5},     {"1e3", 1000}, {"007", 7},       {"0.1", 0.1}, {"", {}},
+      {"abc", {}},  {"12abc", {}},  {"1.2.3", {}}, {"--1", {}},   {"+-1", {}},      {"+", {}},    {"-", {}},
+      {"0x10", {}}, {"1e999", {}},  {"1,5", {}},   {"five", {}},  {"G1:1x1:3", {}},
   };
   {
     IniFile ini(file(), nullptr);
@@ -274,17 +289,17 @@ std::string everyByte() {
   return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, IniFileGarbage, testing::Values(
-    Garbage{"EveryByte", everyByte()},
-    Garbage{"MissingBracket", "[GLOBALES\nlevel=3"},
-    Garbage{"Brackets", "[\n]\n[]\n[[[\n]]]"},
-    Garbage{"HalfTheCapLine", std::string(IniFile::kMaxFileSize / 2, 'x')},
-    Garbage{"HalfTheCapNumber", "[GLOBALES]\nlevel=" + std::string(IniFile::kMaxFileSize / 2, '9')},
-    Garbage{"StrayEquals", "=\n==\n=novalue\nnoequals\n  \t \n"},
-    Garbage{"UnclosedQuote", "[GLOBALES]\nlevel=\"unterminated\nlevel2=\""},
-    Garbage{"UnendedMultiLine", "[GLOBALES]\r\nlevel=2\r\nk=<<<END\r\nnever ended"},
-    Garbage{"Utf8Mark", "\xEF\xBB\xBF[GLOBALES]\nlevel=1"},
-    Garbage{"NulInKey", std::string("[GLOBALES]\nlev\0el=1\n", 18)}),
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, IniFileGarbage,
+    testing::Values(Garbage{"EveryByte", everyByte()}, Garbage{"MissingBracket", "[GLOBALES\nlevel=3"},
+                    Garbage{"Brackets", "[\n]\n[]\n[[[\n]]]"},
+                    Garbage{"HalfTheCapLine", std::string(IniFile::kMaxFileSize / 2, 'x')},
+                    Garbage{"HalfTheCapNumber", "[GLOBALES]\nlevel=" + std::string(IniFile::kMaxFileSize / 2, '9')},
+                    Garbage{"StrayEquals", "=\n==\n=novalue\nnoequals\n  \t \n"},
+                    Garbage{"UnclosedQuote", "[GLOBALES]\nlevel=\"unterminated\nlevel2=\""},
+                    Garbage{"UnendedMultiLine", "[GLOBALES]\r\nlevel=2\r\nk=<<<END\r\nnever ended"},
+                    Garbage{"Utf8Mark", "\xEF\xBB\xBF[GLOBALES]\nlevel=1"},
+                    Garbage{"NulInKey", std::string("[GLOBALES]\nlev\0el=1\n", 18)}),
     [](const testing::TestParamInfo<Garbage>& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, AUtf8MarkDoesNotHideTheFirstSection) {
@@ -325,8 +340,10 @@ TEST_P(MalformedLines, AreSkippedOneByOne) {
   std::istringstream lines(fileText());
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == ';') continue;
-    if (line[0] == '[') EXPECT_TRUE(line == "[A]" || line == "[B]") << line;
-    else EXPECT_EQ(line.find_first_of("[]"), std::string::npos) << line;
+    if (line[0] == '[')
+      EXPECT_TRUE(line == "[A]" || line == "[B]") << line;
+    else
+      EXPECT_EQ(line.find_first_of("[]"), std::string::npos) << line;
   }
   IniFile ini(file(), &log_);
   EXPECT_EQ(ini.readReal("A", "y", 0), 2);

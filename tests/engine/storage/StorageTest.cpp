@@ -60,8 +60,10 @@ TEST(Storage, DefaultDirIsAnExistingPerUserFolder) {
 
   const fs::path dir = Storage::defaultDir();
 
-  if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (saved)
+    setenv("XDG_DATA_HOME", saved->c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 
   EXPECT_TRUE(fs::is_directory(dir)) << dir;
   EXPECT_FALSE(dir.filename().empty()) << "no trailing separator: " << dir;

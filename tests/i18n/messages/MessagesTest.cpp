@@ -12,7 +12,9 @@ struct MessageCase {
   int idioma;
   const char* text;
 };
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << "message " << int(c.message) << ", language " << c.idioma; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << "message " << int(c.message) << ", language " << c.idioma;
+}
 
 // Every question in every language, exactly as the player must see it.
 const MessageCase kMessages[] = {
@@ -31,7 +33,8 @@ const MessageCase kMessages[] = {
     {Message::kAskRestart, 3, "Sind Sie sicher, dass Sie neu starten? Alle gespeicherten Daten gehen verloren."},
     {Message::kAskRestart, 4, "Вы уверены, что хотите перезапустить? Все сохраненные данные будут потеряны."},
     {Message::kAskRestart, 5, "您确定要重新启动？所有保存的数据都将丢失。"},
-    {Message::kAskRestart, 6, "Etes-vous sûr que vous voulez recommencer ? Toutes les données enregistrées seront perdues."},
+    {Message::kAskRestart, 6,
+     "Etes-vous sûr que vous voulez recommencer ? Toutes les données enregistrées seront perdues."},
     {Message::kAskRestart, 7, "Sei sicuro di voler riavviare? Tutti i dati salvati verranno persi."},
     {Message::kAskRestart, 8, "リスタートしてもよろしいですか？全ての保存データが削除されます。"},
     {Message::kAskReplay, 0, "Level completed. Do you want to play again? Does not change the score."},

@@ -1,9 +1,9 @@
 // The desktop's house ads: cards and a banner of the publisher's other games
 // from the promotion feed, behind the game's ad interfaces.
-#include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

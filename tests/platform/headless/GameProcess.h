@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 struct GameRun {
   int exitCode = -1;
-  std::string errors;     // what the game wrote to stderr
-  nlohmann::json state;   // --state, when it was written
+  std::string errors;    // what the game wrote to stderr
+  nlohmann::json state;  // --state, when it was written
 };
 
 // A scratch folder under the test's temporary directory, removed with the object.

@@ -47,12 +47,10 @@ TEST_F(OutputHardening, OnlyARegularFileOrANewPathIsReplaced) {
   // A leftover temporary name that points elsewhere is not written through.
   auto partLink = [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t.string() + ".part"); };
   std::vector<TargetCase> cases = {
-      {"link", "state", link, false},          {"link", "screenshot", link, false},
-      {"fifo", "state", fifo, false},          {"fifo", "screenshot", fifo, false},
-      {"dir", "state", dir, false},            {"dir", "screenshot", dir, false},
-      {"file", "state", file, true},           {"file", "screenshot", file, true},
-      {"new", "state", none, true},            {"new", "screenshot", none, true},
-      {"part-link", "state", partLink, true},
+      {"link", "state", link, false},      {"link", "screenshot", link, false},    {"fifo", "state", fifo, false},
+      {"fifo", "screenshot", fifo, false}, {"dir", "state", dir, false},           {"dir", "screenshot", dir, false},
+      {"file", "state", file, true},       {"file", "screenshot", file, true},     {"new", "state", none, true},
+      {"new", "screenshot", none, true},   {"part-link", "state", partLink, true},
   };
   if (::geteuid() == 0) {
     auto device = [](const fs::path& t, const fs::path&) {
@@ -73,8 +71,10 @@ TEST_F(OutputHardening, OnlyARegularFileOrANewPathIsReplaced) {
       EXPECT_EQ(run.exitCode, 0) << label << ": " << run.errors;
       EXPECT_EQ(kindOf(target), "file") << label;
       const std::string text = slurp(target);
-      if (std::string(c.command) == "state") EXPECT_EQ(nlohmann::json::parse(text, nullptr, false)["frame"], 1) << label;
-      else EXPECT_EQ(text.substr(1, 3), "PNG") << label;
+      if (std::string(c.command) == "state")
+        EXPECT_EQ(nlohmann::json::parse(text, nullptr, false)["frame"], 1) << label;
+      else
+        EXPECT_EQ(text.substr(1, 3), "PNG") << label;
     } else {
       EXPECT_EQ(run.exitCode, 2) << label;
       EXPECT_NE(run.errors.find("script line 2: " + target.string() + " is not a regular file"), std::string::npos)

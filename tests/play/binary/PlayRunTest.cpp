@@ -63,7 +63,9 @@ TEST(PlayRun, AFirstStartShowsTheTutorialAndThenTheMagnifierPans) {
       "tap 240 420\n"
       "until rPlay max 30\n"
       "wait 2\n"
-      "state " + (scratch / "tutorial.json").string() + "\n"
+      "state " +
+      (scratch / "tutorial.json").string() +
+      "\n"
       "tap 240 86\n"
       "wait 122\n"
       "tap 120 706\n"
@@ -85,8 +87,7 @@ TEST(PlayRun, AFirstStartShowsTheTutorialAndThenTheMagnifierPans) {
   EXPECT_EQ(s["globals"]["play"], 0) << "held past the guard";
   std::string ini = slurp(scratch / "save.ini");
   std::erase(ini, ' ');
-  for (const char* line : {"\ntuto=0\n", "\nfirstzoom=0\n"})
-    EXPECT_NE(ini.find(line), std::string::npos) << line;
+  for (const char* line : {"\ntuto=0\n", "\nfirstzoom=0\n"}) EXPECT_NE(ini.find(line), std::string::npos) << line;
 }
 
 }  // namespace

@@ -141,18 +141,17 @@ TEST_P(TapThroughTheMagnifier, ActsAtThePointTheZoomViewShows) {
   EXPECT_EQ(crosses[1].y, c.room.y < kBottomCopyY ? c.room.y + kCopyGap : c.room.y - kCopyGap);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TapThroughTheMagnifier,
-    ::testing::Values(
-        // Region 1 at (0, 8): difference 2 at (222, 152) shows at (444, 296).
-        MappedCase{"spot_in_the_top_view", {0, 0}, {440, 292}, {220, 150}, true},
-        MappedCase{"spot_in_the_bottom_view", {0, 0}, {440, 596}, {220, 454}, true},
-        MappedCase{"miss_in_the_top_view", {0, 0}, {200, 100}, {100, 54}, false},
-        MappedCase{"miss_in_the_bottom_view", {0, 0}, {200, 400}, {100, 356}, false},
-        // Panned by (200, 100): difference 3 at (397, 154) comes into view.
-        MappedCase{"spot_after_a_pan", {-200, -100}, {394, 100}, {397, 154}, true},
-        MappedCase{"miss_after_a_pan", {-200, -100}, {100, 208}, {250, 208}, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, TapThroughTheMagnifier,
+                         ::testing::Values(
+                             // Region 1 at (0, 8): difference 2 at (222, 152) shows at (444, 296).
+                             MappedCase{"spot_in_the_top_view", {0, 0}, {440, 292}, {220, 150}, true},
+                             MappedCase{"spot_in_the_bottom_view", {0, 0}, {440, 596}, {220, 454}, true},
+                             MappedCase{"miss_in_the_top_view", {0, 0}, {200, 100}, {100, 54}, false},
+                             MappedCase{"miss_in_the_bottom_view", {0, 0}, {200, 400}, {100, 356}, false},
+                             // Panned by (200, 100): difference 3 at (397, 154) comes into view.
+                             MappedCase{"spot_after_a_pan", {-200, -100}, {394, 100}, {397, 154}, true},
+                             MappedCase{"miss_after_a_pan", {-200, -100}, {100, 208}, {250, 208}, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Magnifier, ADragShorterThanTheGuardPansAndThenCountsAsATap) {
   Zoomed z;

@@ -20,8 +20,8 @@ constexpr Vec2 kSoundToggle{240, 214};
 constexpr Vec2 kHelp{240, 442};
 constexpr Vec2 kMenu{240, 518};
 
-const Strings kOverlay{"obj_back", "oSound", "oSonidoT", "oMusic", "oMusicT", "oVibrate",
-                       "oVibrateT", "oHelp", "oMenu", "oCartel", "oFondo"};
+const Strings kOverlay{"obj_back",  "oSound", "oSonidoT", "oMusic",  "oMusicT", "oVibrate",
+                       "oVibrateT", "oHelp",  "oMenu",    "oCartel", "oFondo"};
 
 struct Opened {
   explicit Opened(const GameSession::Setup& setup = {}) : p(setup) {
@@ -52,7 +52,7 @@ TEST(Overlay, OpensWithItsObjectsInOrderOverABackdrop) {
   EXPECT_EQ(p.find("oPlayOptions")->depth, -6);
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
   const std::vector<std::tuple<std::string, double, double>> expected{
-      {"obj_back", 35, 35},  {"oSound", 240, 214},   {"oSonidoT", 288, 214}, {"oMusic", 240, 290},
+      {"obj_back", 35, 35},  {"oSound", 240, 214},   {"oSonidoT", 288, 214},  {"oMusic", 240, 290},
       {"oMusicT", 288, 290}, {"oVibrate", 240, 366}, {"oVibrateT", 288, 366}, {"oHelp", 240, 442},
       {"oMenu", 240, 518},   {"oCartel", 0, 0},      {"oFondo", 0, 0}};
   EXPECT_EQ(lastMade(p, expected.size()), expected);
@@ -122,10 +122,14 @@ ClosedState closedState(PlaySession& p) {
   int left = 0;
   for (const std::string& name : kOverlay) left += p.count(name);
   Instance* options = p.find("oPlayOptions");
-  return {gs().play,           gs().back,
-          p.field("oPlayOptions", "tf").get<int>(), p.field("oPlayOptions", "go").get<int>(),
-          options->depth,      p.field("oLupa", "playable").get<int>(),
-          gs().zoom,           options->xscale,
+  return {gs().play,
+          gs().back,
+          p.field("oPlayOptions", "tf").get<int>(),
+          p.field("oPlayOptions", "go").get<int>(),
+          options->depth,
+          p.field("oLupa", "playable").get<int>(),
+          gs().zoom,
+          options->xscale,
           left};
 }
 
@@ -154,12 +158,11 @@ TEST_P(CloseOverlay, LeavesFreePlayWithTheMagnifierUsable) {
   EXPECT_EQ(p.count("o0"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triggers, CloseOverlay,
-    ::testing::Values(CloseCase{"options_button", "tap 240 706", true},
-                      CloseCase{"back_button", "tap 35 35\nwait 1", true},
-                      CloseCase{"back_key", "back", false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Triggers, CloseOverlay,
+                         ::testing::Values(CloseCase{"options_button", "tap 240 706", true},
+                                           CloseCase{"back_button", "tap 35 35\nwait 1", true},
+                                           CloseCase{"back_key", "back", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // One release on the options button closes, and does not open again.
 TEST(Overlay, OneReleaseNeverClosesAndReopens) {

@@ -38,8 +38,10 @@ inline GameSession::Setup tutorialSeen(GameSession::Setup setup) {
   if (ini.find("tuto=") != std::string::npos) return setup;
   const std::string section = "[GLOBALES]\n";
   const size_t at = ini.find(section);
-  if (at == std::string::npos) ini = section + "tuto=0\n" + ini;
-  else ini.insert(at + section.size(), "tuto=0\n");
+  if (at == std::string::npos)
+    ini = section + "tuto=0\n" + ini;
+  else
+    ini.insert(at + section.size(), "tuto=0\n");
   return setup;
 }
 

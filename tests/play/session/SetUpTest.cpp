@@ -11,8 +11,11 @@ namespace {
 TEST(PlaySetUp, PlacesEachDifferenceAsATopAndABottomSpot) {
   PlaySession p;
   p.open(1);
-  const char* names[5][2] = {{"oTrue1", "oTrue11"}, {"oTrue2", "oTrue22"}, {"oTrue3", "oTrue33"},
-                             {"oTrue4", "oTrue44"}, {"oTrue5", "oTrue55"}};
+  const char* names[5][2] = {{"oTrue1", "oTrue11"},
+                             {"oTrue2", "oTrue22"},
+                             {"oTrue3", "oTrue33"},
+                             {"oTrue4", "oTrue44"},
+                             {"oTrue5", "oTrue55"}};
   for (int d = 0; d < 5; ++d) {
     SCOPED_TRACE(names[d][0]);
     ASSERT_EQ(p.count(names[d][0]), 1);
@@ -96,19 +99,18 @@ TEST_P(SetUpLives, FollowTheMissesOfTheLevel) {
   EXPECT_EQ(p.missCount(5), c.missCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SetUpLives,
-    ::testing::Values(LivesCase{"fresh", 3, 0, 3, 0}, LivesCase{"left after one miss", 3, 1, 2, 1},
-                      LivesCase{"left after two misses", 2, 2, 1, 2},
-                      LivesCase{"after a lost attempt", 0, 2, 3, 0},
-                      LivesCase{"lost, then another level played", 3, 3, 3, 0},
-                      LivesCase{"lost, with a life carried over", 1, 3, 3, 0}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, SetUpLives,
+                         ::testing::Values(LivesCase{"fresh", 3, 0, 3, 0}, LivesCase{"left after one miss", 3, 1, 2, 1},
+                                           LivesCase{"left after two misses", 2, 2, 1, 2},
+                                           LivesCase{"after a lost attempt", 0, 2, 3, 0},
+                                           LivesCase{"lost, then another level played", 3, 3, 3, 0},
+                                           LivesCase{"lost, with a life carried over", 1, 3, 3, 0}),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 TEST(PlayBanner, ClosesTapsAFrameAfterItAppearsAndOpensThemTwoSecondsLater) {
   PlaySession p;

@@ -33,19 +33,18 @@ TEST_P(TapByMode, TakesTheReleaseAsTheModeSays) {
   EXPECT_EQ(gs().play, c.modeAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TapByMode,
-    ::testing::Values(ModeCase{"open_on_a_spot", 1, kLevel1[2], true, false, 1},
-                      ModeCase{"open_on_a_bottom_spot", 1, lower(kLevel1[2]), true, false, 1},
-                      ModeCase{"counting_on_a_spot", 2, kLevel1[2], true, false, 1},
-                      ModeCase{"open_beside_the_spots", 1, kBlankTop, false, true, 1},
-                      ModeCase{"counting_beside_the_spots", 2, kBlankTop, false, false, 1},
-                      ModeCase{"taken_beside_the_spots", 3, kBlankBottom, false, false, 1},
-                      ModeCase{"closed_on_a_spot", 0, kLevel1[2], false, false, 0},
-                      ModeCase{"closed_beside_the_spots", 0, kBlankTop, false, false, 0},
-                      ModeCase{"options_open", 5, kLevel1[2], false, false, 5},
-                      ModeCase{"tutorial", 99, kBlankTop, false, false, 99}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, TapByMode,
+                         ::testing::Values(ModeCase{"open_on_a_spot", 1, kLevel1[2], true, false, 1},
+                                           ModeCase{"open_on_a_bottom_spot", 1, lower(kLevel1[2]), true, false, 1},
+                                           ModeCase{"counting_on_a_spot", 2, kLevel1[2], true, false, 1},
+                                           ModeCase{"open_beside_the_spots", 1, kBlankTop, false, true, 1},
+                                           ModeCase{"counting_beside_the_spots", 2, kBlankTop, false, false, 1},
+                                           ModeCase{"taken_beside_the_spots", 3, kBlankBottom, false, false, 1},
+                                           ModeCase{"closed_on_a_spot", 0, kLevel1[2], false, false, 0},
+                                           ModeCase{"closed_beside_the_spots", 0, kBlankTop, false, false, 0},
+                                           ModeCase{"options_open", 5, kLevel1[2], false, false, 5},
+                                           ModeCase{"tutorial", 99, kBlankTop, false, false, 99}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Find, MarksBothCopiesAndCountsOneFrameLater) {
   PlaySession p;
@@ -209,7 +208,9 @@ TEST_P(MissFeedback, FollowsTheSoundAndVibrationSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MissFeedback, ::testing::Values(FeedbackCase{1, 0}, FeedbackCase{0, 1}),
-                         [](const auto& info) { return info.param.sonido ? std::string("sound_only") : std::string("vibration_only"); });
+                         [](const auto& info) {
+                           return info.param.sonido ? std::string("sound_only") : std::string("vibration_only");
+                         });
 
 TEST(Loss, TheThirdMissEndsTheAttempt) {
   PlaySession p;

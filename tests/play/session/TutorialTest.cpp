@@ -112,8 +112,10 @@ TEST(Tutorial, EveryReleaseAnywhereMakesTheCloseButtonPulseTwice) {
   EXPECT_EQ(close->xscale, 1) << "it starts a frame after the release";
   std::vector<double> scales;
   for (int i = 0; i < 9; ++i) {
-    if (i == 2) f.tap({300, 500});  // a release during the pulse starts no other
-    else f.g.run("wait 1");
+    if (i == 2)
+      f.tap({300, 500});  // a release during the pulse starts no other
+    else
+      f.g.run("wait 1");
     scales.push_back(std::round(close->xscale * 100) / 100);
   }
   // The tap takes two frames; its release lands in the pulse's third.

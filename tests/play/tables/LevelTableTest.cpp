@@ -43,9 +43,9 @@ TEST(LevelTable, SkipsCommentsAndDamagedLines) {
       "# a comment\n"
       "\n"
       "3 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9 314\n"
-      "4 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9\n"          // one number short
-      "5 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9 314 11\n"   // one too many
-      "6 1 2 1 306 3 4 3 308 5 6 x 310 7 8 7 312 9 10 9 314\n"      // not a number
+      "4 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9\n"         // one number short
+      "5 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9 314 11\n"  // one too many
+      "6 1 2 1 306 3 4 3 308 5 6 x 310 7 8 7 312 9 10 9 314\n"     // not a number
       "seven 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9 314\r\n"
       "8 1 2 1 306 3 4 3 308 5 6 5 310 7 8 7 312 9 10 9 314\r\n");  // a Windows line end
   EXPECT_EQ(t.size(), 2);
@@ -55,9 +55,7 @@ TEST(LevelTable, SkipsCommentsAndDamagedLines) {
   EXPECT_TRUE(t.row(8));
 }
 
-TEST(LevelTable, AMissingFileIsAnEmptyTable) {
-  EXPECT_EQ(LevelTable::of("/nonexistent-pack").size(), 0);
-}
+TEST(LevelTable, AMissingFileIsAnEmptyTable) { EXPECT_EQ(LevelTable::of("/nonexistent-pack").size(), 0); }
 
 }  // namespace
 }  // namespace ts

@@ -76,8 +76,8 @@ TEST(FeedListTest, OtherPicturesDoNotShowTheList) {
   Answered a({"A", "B", "C"});
   a.list.pictureArrived(a.idOf(0), 0, 1);
   a.list.pictureArrived(a.idOf(1), 0, 2);
-  a.list.pictureArrived(999, 0, 3);          // another screen's picture
-  a.list.pictureArrived(a.idOf(2), -1, 0);   // the last one failed
+  a.list.pictureArrived(999, 0, 3);         // another screen's picture
+  a.list.pictureArrived(a.idOf(2), -1, 0);  // the last one failed
   EXPECT_EQ(a.list.loaded, 0);
   a.list.compact();
   EXPECT_EQ(a.list.organized, 0);
@@ -136,7 +136,7 @@ TEST(FeedListTest, APictureAfterTheCompactionLandsBesideItsOwnTitle) {
   ASSERT_EQ(a.list.gameName[1], "C");
   a.list.pictureArrived(a.idOf(2), 0, 12);  // C's picture, late
   EXPECT_EQ(a.list.gameImage[1], 12);
-  EXPECT_EQ(a.list.gameImage[2], 13);       // D keeps its own
+  EXPECT_EQ(a.list.gameImage[2], 13);  // D keeps its own
 }
 
 TEST(FeedListTest, AtMostOneEntryLeaves) {
@@ -179,21 +179,20 @@ TEST_P(PictureAddressTest, FetchesOnlyWebAndTheLocalFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureAddressTest,
-    ::testing::Values(
-        AddressCase{"https://cdn.example/a.png", "file:///pack/promo/", "https://cdn.example/a.png"},
-        AddressCase{"HTTP://cdn.example/a.png", "http://h/", "HTTP://cdn.example/a.png"},
-        AddressCase{"pictures/a.png", "http://h:8000/promo/", "http://h:8000/promo/pictures/a.png"},
-        AddressCase{"pictures/a.png", "file:///pack/promo/", "file:///pack/promo/pictures/a.png"},
-        AddressCase{"file:///pack/promo/pictures/a.png", "file:///pack/promo/", "file:///pack/promo/pictures/a.png"},
-        AddressCase{"file:///etc/passwd", "file:///pack/promo/", nullptr},
-        AddressCase{"file:///pack/promo/../../etc/passwd", "file:///pack/promo/", nullptr},
-        AddressCase{"../secret.png", "file:///pack/promo/", nullptr},
-        AddressCase{"/etc/passwd", "file:///pack/promo/", nullptr},
-        AddressCase{"file:///pack/promo/a.png", "http://h/", nullptr},
-        AddressCase{"ftp://h/a.png", "http://h/", nullptr},
-        AddressCase{"javascript:alert(1)", "http://h/", nullptr},
-        AddressCase{"https://h/a b.png", "http://h/", nullptr},
-        AddressCase{"", "http://h/", nullptr}));
+    ::testing::Values(AddressCase{"https://cdn.example/a.png", "file:///pack/promo/", "https://cdn.example/a.png"},
+                      AddressCase{"HTTP://cdn.example/a.png", "http://h/", "HTTP://cdn.example/a.png"},
+                      AddressCase{"pictures/a.png", "http://h:8000/promo/", "http://h:8000/promo/pictures/a.png"},
+                      AddressCase{"pictures/a.png", "file:///pack/promo/", "file:///pack/promo/pictures/a.png"},
+                      AddressCase{"file:///pack/promo/pictures/a.png", "file:///pack/promo/",
+                                  "file:///pack/promo/pictures/a.png"},
+                      AddressCase{"file:///etc/passwd", "file:///pack/promo/", nullptr},
+                      AddressCase{"file:///pack/promo/../../etc/passwd", "file:///pack/promo/", nullptr},
+                      AddressCase{"../secret.png", "file:///pack/promo/", nullptr},
+                      AddressCase{"/etc/passwd", "file:///pack/promo/", nullptr},
+                      AddressCase{"file:///pack/promo/a.png", "http://h/", nullptr},
+                      AddressCase{"ftp://h/a.png", "http://h/", nullptr},
+                      AddressCase{"javascript:alert(1)", "http://h/", nullptr},
+                      AddressCase{"https://h/a b.png", "http://h/", nullptr}, AddressCase{"", "http://h/", nullptr}));
 
 TEST(LinkTest, OnlyWebLinksOpen) {
   EXPECT_TRUE(isOpenableLink("https://play.google.com/store/apps/details?id=x"));

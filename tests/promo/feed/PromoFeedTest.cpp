@@ -24,21 +24,20 @@ TEST_P(SplitTest, ReturnsTheTextBetweenTheFirstTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitTest,
-    ::testing::Values(
-        SplitCase{"<a>xy</a>", "a", "xy"},                      // one element, two letters
-        SplitCase{"</a> then <a>late", "a", ""},                // the only closing tag stands first
-        SplitCase{"</a><a>xy</a>", "a", ""},                    // the first closer counts, even a stray one
-        SplitCase{"<a>xy", "a", ""},                            // no closing tag
-        SplitCase{"xy</a>", "a", ""},                           // no opening tag
-        SplitCase{"<a></a>", "a", ""},                          // empty content
-        SplitCase{"<a>1</a><a>2</a>", "a", "1"},                // the first element
-        SplitCase{"<a>1<a>2</a>", "a", "1<a>2"},                // first opener to first closer
-        SplitCase{"<A>xy</A>", "a", ""},                        // names match with case
-        SplitCase{"<a> x \n</a>", "a", " x \n"},                // no trimming
-        SplitCase{"<a>&amp;</a>", "a", "&amp;"},                // no entity decoding
-        SplitCase{"<ab>no</ab><a>yes</a>", "a", "yes"},         // a longer name is another tag
-        SplitCase{"<a>", "a", ""},                              // the closer cannot be found inside the opener
-        SplitCase{"", "a", ""}));
+    ::testing::Values(SplitCase{"<a>xy</a>", "a", "xy"},               // one element, two letters
+                      SplitCase{"</a> then <a>late", "a", ""},         // the only closing tag stands first
+                      SplitCase{"</a><a>xy</a>", "a", ""},             // the first closer counts, even a stray one
+                      SplitCase{"<a>xy", "a", ""},                     // no closing tag
+                      SplitCase{"xy</a>", "a", ""},                    // no opening tag
+                      SplitCase{"<a></a>", "a", ""},                   // empty content
+                      SplitCase{"<a>1</a><a>2</a>", "a", "1"},         // the first element
+                      SplitCase{"<a>1<a>2</a>", "a", "1<a>2"},         // first opener to first closer
+                      SplitCase{"<A>xy</A>", "a", ""},                 // names match with case
+                      SplitCase{"<a> x \n</a>", "a", " x \n"},         // no trimming
+                      SplitCase{"<a>&amp;</a>", "a", "&amp;"},         // no entity decoding
+                      SplitCase{"<ab>no</ab><a>yes</a>", "a", "yes"},  // a longer name is another tag
+                      SplitCase{"<a>", "a", ""},                       // the closer cannot be found inside the opener
+                      SplitCase{"", "a", ""}));
 
 TEST(SplitTest, ReadsTheCallersDelimiters) {
   EXPECT_EQ(split("[a]xy[|a]", "a", TagSymbols{'[', ']', '|'}), "xy");
@@ -75,7 +74,7 @@ TEST(ParseFeedTest, DifferingTagCountsGiveAnEmptyList) {
 
 TEST(ParseFeedTest, DocumentsWithoutEntriesGiveAnEmptyList) {
   EXPECT_TRUE(parseFeed("").empty());
-  EXPECT_TRUE(parseFeed(game("Outside")).empty());                       // no moreGames element
+  EXPECT_TRUE(parseFeed(game("Outside")).empty());                        // no moreGames element
   EXPECT_TRUE(parseFeed("<moreGames>nothing here</moreGames>").empty());  // no game element
   EXPECT_TRUE(parseFeed("</moreGames><moreGames>" + game("A")).empty());  // closer before opener
 }
@@ -97,7 +96,7 @@ TEST(ParseFeedTest, AMissingElementComesFromALaterEntryOrIsEmpty) {
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].gameURL, "https://b");  // borrowed from the next entry
   EXPECT_EQ(entries[1].gameURL, "https://b");
-  EXPECT_EQ(entries[2].gameURL, "");           // none left
+  EXPECT_EQ(entries[2].gameURL, "");  // none left
   EXPECT_EQ(entries[2].gameName, "C");
 }
 
@@ -152,8 +151,14 @@ std::vector<FeedEntry> parseByDefinition(const std::string& document) {
 }
 
 TEST(ParseFeedTest, AgreesWithTheDefinitionOnRandomDocuments) {
-  const char* pieces[] = {"<game>", "</game>", "<gameName>", "</gameName>", "<gameImage>", "</gameImage>",
-                          "<gameURL>", "</gameURL>", "<moreGames>", "</moreGames>", "<", ">", "/", "x", "y", " "};
+  const char* pieces[] = {"<game>",      "</game>",
+                          "<gameName>",  "</gameName>",
+                          "<gameImage>", "</gameImage>",
+                          "<gameURL>",   "</gameURL>",
+                          "<moreGames>", "</moreGames>",
+                          "<",           ">",
+                          "/",           "x",
+                          "y",           " "};
   std::mt19937 rng(7);
   for (int round = 0; round < 3000; ++round) {
     std::string doc;

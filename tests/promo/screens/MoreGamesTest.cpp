@@ -134,8 +134,7 @@ TEST_P(MoreGamesTimeoutTest, TheStartScreenFollowsAfterTenSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoreGamesTimeoutTest,
-    ::testing::Values(TimeoutCase{"NoFeed", ""},
-                      TimeoutCase{"Malformed", "<moreGames><game><game></game></moreGames>"},
+    ::testing::Values(TimeoutCase{"NoFeed", ""}, TimeoutCase{"Malformed", "<moreGames><game><game></game></moreGames>"},
                       TimeoutCase{"OnlyThisGame", feedOf({{kThisGame, "Me.png"}})},
                       TimeoutCase{"LastPictureMissing", feedOf({{kThisGame, "Me.png"}, {"B", "nothing.png"}})}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -121,12 +121,12 @@ TEST_P(PromoBadPictureTest, AsTheLastPictureKeepsTheListHidden) {
   EXPECT_FALSE(g.instance("oLoading").is_null());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PromoBadPictureTest,
-    ::testing::Values(BadPictureCase{"NotAPicture", "<html>not a picture</html>"},
-                      BadPictureCase{"CutShort", makePicture(64, 64, PictureFormat::Png).substr(0, 60)},
-                      BadPictureCase{"TooWide", makePicture(5000, 4, PictureFormat::Png)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PromoBadPictureTest,
+                         ::testing::Values(BadPictureCase{"NotAPicture", "<html>not a picture</html>"},
+                                           BadPictureCase{"CutShort",
+                                                          makePicture(64, 64, PictureFormat::Png).substr(0, 60)},
+                                           BadPictureCase{"TooWide", makePicture(5000, 4, PictureFormat::Png)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ts::test

@@ -31,8 +31,8 @@ inline std::string feedOf(const std::vector<FeedGame>& games) {
   std::string doc = "<html><body>\n<moreGames>\n";
   for (const FeedGame& g : games)
     doc += "<game><gameName>" + g.name + "</gameName><gameDescription>All about " + g.name +
-           "</gameDescription><gameImage>" + (g.image.empty() ? g.name + ".png" : g.image) +
-           "</gameImage><gameURL>" + linkOf(g.name) + "</gameURL><gamePrice>Free</gamePrice></game>\n";
+           "</gameDescription><gameImage>" + (g.image.empty() ? g.name + ".png" : g.image) + "</gameImage><gameURL>" +
+           linkOf(g.name) + "</gameURL><gamePrice>Free</gamePrice></game>\n";
   return doc + "</moreGames>\n</body></html>\n";
 }
 
@@ -77,9 +77,7 @@ class PromoSession : public GameSession {
   }
 
   // Opens `screen` and lets the feed and its pictures arrive.
-  void openAndLoad(const std::string& screen) {
-    run("open " + screen + "\nsettle\nwait 1\nsettle\nwait 1");
-  }
+  void openAndLoad(const std::string& screen) { run("open " + screen + "\nsettle\nwait 1\nsettle\nwait 1"); }
   nlohmann::json instance(const std::string& object) const {
     const nlohmann::json s = state();
     for (auto& i : s["instances"])

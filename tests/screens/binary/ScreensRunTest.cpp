@@ -10,7 +10,8 @@ namespace {
 TEST(ScreensRun, TheBackKeyLeavesTheGameAfterTheExitEvent) {
   Scratch scratch;
   std::ofstream(scratch / "save.ini") << "[GLOBALES]\nlevel=12\n";
-  const GameRun run = runGame(scratch, "until rStart\nanswer yes\nback\nwait 5\n", "--storage " + scratch.dir().string());
+  const GameRun run =
+      runGame(scratch, "until rStart\nanswer yes\nback\nwait 5\n", "--storage " + scratch.dir().string());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.state["ended"], true);
   const auto screens = eventsOf(run.state, "screen");

@@ -65,16 +65,15 @@ TEST_P(OpeningPage, HoldsTheCurrentLevel) {
   EXPECT_EQ(s.m.all("oMiniLevel").size(), c.shown.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, OpeningPage,
-    ::testing::Values(PageCase{"First", "level=1\npantallas=9\n", 1, range(1, 8)},
-                      PageCase{"Seventeen", "level=17\n", 3, range(17, 24)},
-                      PageCase{"LastOfAPage", "level=24\n", 3, range(17, 24)},
-                      PageCase{"Last", "level=300\n", 38, range(297, 300)},
-                      PageCase{"AfterTheLast", "level=301\npantallas=4\n", 38, range(297, 300)},
-                      PageCase{"NoLevelNoPage", "level=0\npantallas=0\n", 1, range(1, 8)},
-                      PageCase{"NoLevelKeepsAPage", "level=0\npantallas=6\n", 6, range(41, 48)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, OpeningPage,
+                         ::testing::Values(PageCase{"First", "level=1\npantallas=9\n", 1, range(1, 8)},
+                                           PageCase{"Seventeen", "level=17\n", 3, range(17, 24)},
+                                           PageCase{"LastOfAPage", "level=24\n", 3, range(17, 24)},
+                                           PageCase{"Last", "level=300\n", 38, range(297, 300)},
+                                           PageCase{"AfterTheLast", "level=301\npantallas=4\n", 38, range(297, 300)},
+                                           PageCase{"NoLevelNoPage", "level=0\npantallas=0\n", 1, range(1, 8)},
+                                           PageCase{"NoLevelKeepsAPage", "level=0\npantallas=6\n", 6, range(41, 48)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelSelect, LabelsShowTheLevelAndItsFinds) {
   LevelSelect s(saveFile("level=20\n", gridWith(20, 3)));

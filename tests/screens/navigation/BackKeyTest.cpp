@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, BackKeyMode,
     ::testing::Values(KeyCase{"LevelsHome", "rLevel", 0, kHome, {}, 0},
                       KeyCase{"OptionsHome", "rOption", 0, kHome, {}, 0},
-                      KeyCase{"StatsHome", "rStat", 0, kHome, {}, 0},
-                      KeyCase{"MoreHome", "rMore", 0, kHome, {}, 0},
+                      KeyCase{"StatsHome", "rStat", 0, kHome, {}, 0}, KeyCase{"MoreHome", "rMore", 0, kHome, {}, 0},
                       KeyCase{"PlayHomeWithoutMusic", "rPlay", 0, kHome, {"stop sound_background"}, 0},
                       KeyCase{"StartAsksToExit", "rStart", 0, kNone, {}, 0, 1},
                       // The options overlay, left through its menu button: the key navigates again.
@@ -91,7 +90,7 @@ TEST(BackKey, WaitsForTheResultsPanel) {
   setup.saveIni = saveFile("level=1\ntuto=0\n", gridWith(1, 0, 2));  // one life left
   MenuSession m(setup);
   m.open("rPlay");
-  m.wait(121);  // the level banner
+  m.wait(121);      // the level banner
   m.tap(100, 200);  // the last life
   ASSERT_EQ(gs().back, 99);
   m.mark();

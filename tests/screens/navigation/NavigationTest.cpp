@@ -127,8 +127,10 @@ TEST_P(ExitQuestion, YesSendsTheLevelThenEndsTheGame) {
   MenuSession m(setup);
   m.mark();
   m.answer(c.yes);
-  if (c.byKey) m.back();
-  else m.tapOn("obj_back");
+  if (c.byKey)
+    m.back();
+  else
+    m.tapOn("obj_back");
   m.wait(1);
   const auto boxes = m.events("box");
   ASSERT_EQ(boxes.size(), 1u);

@@ -16,8 +16,8 @@ struct Number {
 TEST(Statistics, EachNumberOverItsShadow) {
   GameSession::Setup setup;
   // Seven levels complete and one difference of the eighth: the 36 finds of `ok`.
-  setup.saveIni = saveFile("up=7\nlose=3\nhint=4\nok=36\nno=12\nmarcador=2024\n01=2\n02=2\n03=2\n04=2\n05=2\n06=2\n07=2\n",
-                           gridWith(8, 1));
+  setup.saveIni = saveFile(
+      "up=7\nlose=3\nhint=4\nok=36\nno=12\nmarcador=2024\n01=2\n02=2\n03=2\n04=2\n05=2\n06=2\n07=2\n", gridWith(8, 1));
   MenuSession m(setup);
   m.tapOn("oStats");
   m.g.run("until rStat max 10\nwait 1");

@@ -18,9 +18,10 @@ std::string progress() {
   Grid grid = gridWith(1, 5, 0, 2);
   grid.set(6, 0, 1);
   grid.set(6, row::kFoundCount, 1);
-  return saveFile("marcador=640\nlevel=7\nup=1\nok=6\nno=2\nlose=1\nhint=2\nsonido=0\nmusica=0\ntuto=0\n"
-                  "firsthint=0\nfirstzoom=0\nreview=4\npantallas=1\n01=2\n",
-                  grid);
+  return saveFile(
+      "marcador=640\nlevel=7\nup=1\nok=6\nno=2\nlose=1\nhint=2\nsonido=0\nmusica=0\ntuto=0\n"
+      "firsthint=0\nfirstzoom=0\nreview=4\npantallas=1\n01=2\n",
+      grid);
 }
 
 json firstStart() {

@@ -67,7 +67,8 @@ TEST_P(EveryFont, NamesAnInstalledFaceWithACjkFallback) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, EveryFont,
-                         ::testing::Values(FontCase{"font0", "DejaVu Sans", false}, FontCase{"font1", "DejaVu Sans", true},
+                         ::testing::Values(FontCase{"font0", "DejaVu Sans", false},
+                                           FontCase{"font1", "DejaVu Sans", true},
                                            FontCase{"font4", "DejaVu Sans", true}),
                          [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
@@ -104,8 +105,10 @@ TEST(FontLookup, ReportsEveryMissingFaceWhenNoFontIsInstalled) {
   setenv("FONTCONFIG_FILE", conf.c_str(), 1);
   std::string error;
   const auto found = FontFiles::find(&error);
-  if (before) setenv("FONTCONFIG_FILE", saved.c_str(), 1);
-  else unsetenv("FONTCONFIG_FILE");
+  if (before)
+    setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+  else
+    unsetenv("FONTCONFIG_FILE");
   EXPECT_FALSE(found);
   EXPECT_NE(error.find("DejaVu Sans"), std::string::npos) << error;
   EXPECT_NE(error.find("WenQuanYi Micro Hei"), std::string::npos) << error;

@@ -63,9 +63,9 @@ TEST_F(SpriteManifest, EachSpriteMatchesItsRowAndItsFile) {
 
 TEST_F(SpriteManifest, ButtonsAreLargeEnoughToTap) {
   // 48 dp on the 480-wide screen is about 56 pixels.
-  for (const char* name : {"sNext", "sRetry", "sLevels", "sMenu", "sPlay9", "sPlay2", "sBack", "sLupa", "sHud",
-                           "sInfo", "sArrow", "sToggle", "sRestart", "sHelp", "sBtnLevels", "sBtnOptions",
-                           "sBtnStats", "sBtnMore", "sExit", "sGplay"}) {
+  for (const char* name : {"sNext",      "sRetry",      "sLevels",   "sMenu",    "sPlay9",  "sPlay2",   "sBack",
+                           "sLupa",      "sHud",        "sInfo",     "sArrow",   "sToggle", "sRestart", "sHelp",
+                           "sBtnLevels", "sBtnOptions", "sBtnStats", "sBtnMore", "sExit",   "sGplay"}) {
     bool found = false;
     for (const auto& d : doc) {
       if (d.name != name) continue;

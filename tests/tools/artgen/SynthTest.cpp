@@ -25,8 +25,10 @@ TEST(Track, LoopWrapsANoteRunningPastTheEndToTheStart) {
     // A steady tone from 0.9 s to 1.2 s: its last 0.2 s lie past the end.
     t.note(0.9, 0.3, 440, 0.5, Voice{{{1, 1, 0}}, 0.001, 0.01});
     const size_t head = static_cast<size_t>(0.15 * kRate);
-    if (loop) EXPECT_GT(energy(t.samples(), 0, head), 0.25 * energy(t.samples(), t.size() - head, head));
-    else EXPECT_EQ(energy(t.samples(), 0, head), 0.0);
+    if (loop)
+      EXPECT_GT(energy(t.samples(), 0, head), 0.25 * energy(t.samples(), t.size() - head, head));
+    else
+      EXPECT_EQ(energy(t.samples(), 0, head), 0.0);
     EXPECT_EQ(t.size(), static_cast<size_t>(kRate));
   }
 }

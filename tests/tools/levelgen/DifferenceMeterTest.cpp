@@ -24,8 +24,11 @@ TEST(ColorVision, LabMatchesReferenceValues) {
   struct Case {
     uint32_t rgb;
     double L, a, b;
-  } cases[] = {{0xFFFFFF, 100, 0, 0}, {0x000000, 0, 0, 0}, {0xFF0000, 53.24, 80.09, 67.20},
-               {0x00FF00, 87.73, -86.18, 83.18}, {0x0000FF, 32.30, 79.19, -107.86}};
+  } cases[] = {{0xFFFFFF, 100, 0, 0},
+               {0x000000, 0, 0, 0},
+               {0xFF0000, 53.24, 80.09, 67.20},
+               {0x00FF00, 87.73, -86.18, 83.18},
+               {0x0000FF, 32.30, 79.19, -107.86}};
   for (const auto& c : cases) {
     const Lab lab = toLab(c.rgb, Vision::Normal);
     EXPECT_NEAR(lab.L, c.L, 0.1) << std::hex << c.rgb;

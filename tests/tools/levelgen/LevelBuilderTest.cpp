@@ -85,7 +85,8 @@ TEST(LevelBuilder, SameLevelAndSeedGiveTheSameBytes) {
 
 TEST(LevelBuilder, ThemesFollowEachOtherWithoutRepeating) {
   for (int l = 2; l <= kLevelCount; ++l)
-    EXPECT_NE(themeFor(l, kSeed).theme->name(), themeFor(l - 1, kSeed).theme->name()) << "levels " << l - 1 << " and " << l;
+    EXPECT_NE(themeFor(l, kSeed).theme->name(), themeFor(l - 1, kSeed).theme->name())
+        << "levels " << l - 1 << " and " << l;
 }
 
 }  // namespace

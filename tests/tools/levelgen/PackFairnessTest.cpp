@@ -41,8 +41,9 @@ TEST(PackFairness, EveryDifferenceIsVisibleAndNothingElseDiffers) {
         if (a.weakest() < weakest.pixels) weakest = {r.level, static_cast<int>(d) + 1, a.weakest(), a};
       }
   }
-  std::printf("weakest difference of the pack: level %d difference %d: %d pixels normal, %d protanopia, %d deuteranopia\n",
-              weakest.level, weakest.difference, weakest.area.strong[0], weakest.area.strong[1], weakest.area.strong[2]);
+  std::printf(
+      "weakest difference of the pack: level %d difference %d: %d pixels normal, %d protanopia, %d deuteranopia\n",
+      weakest.level, weakest.difference, weakest.area.strong[0], weakest.area.strong[1], weakest.area.strong[2]);
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ TEST_F(PackReport, EveryObjectStandsOnItsSupport) {
 // size range (see the report's "scale" lines); run with
 // --gtest_also_run_disabled_tests to see which.
 TEST_F(PackReport, DISABLED_EveryObjectIsAtItsSize) {
-  for (const auto& l : levels())
-    EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
+  for (const auto& l : levels()) EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
 }
 
 TEST_F(PackReport, AThirdOfTheDifferencesAreDetailsAndRecoloursKeepNaturalColours) {

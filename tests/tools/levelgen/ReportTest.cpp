@@ -30,11 +30,12 @@ TEST(Report, ReadsBackEveryLevelAndDifference) {
 }
 
 TEST(Report, IgnoresMalformedLines) {
-  const auto back = parseReport("diff\tx\t1\tcow\tmissing\t-\t200\t1\n"
-                                "diff\t3\t1\tno such kind\tmissing\t-\t200\t1\n"
-                                "diff\t3\t1\tcow\tno such edit\t-\t200\t1\n"
-                                "stage\t-4\tbeach\t0\t40\t0\t0\n"
-                                "diff\t3\t1\tcow\tmissing\t-\t200\t1\n");
+  const auto back = parseReport(
+      "diff\tx\t1\tcow\tmissing\t-\t200\t1\n"
+      "diff\t3\t1\tno such kind\tmissing\t-\t200\t1\n"
+      "diff\t3\t1\tcow\tno such edit\t-\t200\t1\n"
+      "stage\t-4\tbeach\t0\t40\t0\t0\n"
+      "diff\t3\t1\tcow\tmissing\t-\t200\t1\n");
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].level, 3);
   ASSERT_EQ(back[0].differences.size(), 1u);

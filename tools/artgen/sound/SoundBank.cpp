@@ -30,9 +30,9 @@ std::vector<float> buttonClick() {
 std::vector<float> correctChime() {
   Track t(0.95, false);
   const Voice bell = voices::bell();
-  t.note(0.0, 0.6, midiHz(84), 0.6, bell);   // C6
-  t.note(0.09, 0.8, midiHz(91), 0.7, bell);  // G6
-  t.note(0.09, 0.8, midiHz(96), 0.12, bell); // C7 sparkle
+  t.note(0.0, 0.6, midiHz(84), 0.6, bell);    // C6
+  t.note(0.09, 0.8, midiHz(91), 0.7, bell);   // G6
+  t.note(0.09, 0.8, midiHz(96), 0.12, bell);  // C7 sparkle
   t.normalize(0.7);
   t.fadeEdges(0.001, 0.08);
   return t.samples();

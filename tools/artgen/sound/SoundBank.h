@@ -7,8 +7,8 @@
 namespace artgen::sound {
 
 struct SoundDef {
-  std::string name;  // the name the game asks for, e.g. "sound_button"
-  std::string file;  // in the pack, e.g. "sounds/button.wav"
+  std::string name;                          // the name the game asks for, e.g. "sound_button"
+  std::string file;                          // in the pack, e.g. "sounds/button.wav"
   std::function<std::vector<float>()> make;  // mono samples at kRate
 };
 

@@ -50,8 +50,10 @@ Track::Track(double seconds, bool loop)
 
 void Track::add(long index, float value) {
   const long n = static_cast<long>(samples_.size());
-  if (loop_) index = ((index % n) + n) % n;
-  else if (index < 0 || index >= n) return;
+  if (loop_)
+    index = ((index % n) + n) % n;
+  else if (index < 0 || index >= n)
+    return;
   samples_[static_cast<size_t>(index)] += value;
 }
 
@@ -72,7 +74,8 @@ void Track::note(double start, double length, double hz, double amp, const Voice
     if (t > length) env *= std::max(0.0, 1.0 - (t - length) / voice.release);
     if (!steady && t > total - voice.release) env *= std::max(0.0, (total - t) / voice.release);
     double semis = voice.glide * std::min(1.0, t / std::max(length, 1e-3));
-    if (voice.vibratoDepth > 0) semis += voice.vibratoDepth * std::sin(kTwoPi * voice.vibratoHz * t) * std::min(1.0, t / 0.15);
+    if (voice.vibratoDepth > 0)
+      semis += voice.vibratoDepth * std::sin(kTwoPi * voice.vibratoHz * t) * std::min(1.0, t / 0.15);
     const double f = hz * std::pow(2.0, semis / 12.0);
     double v = 0;
     for (size_t k = 0; k < voice.partials.size(); ++k) {

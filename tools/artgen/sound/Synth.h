@@ -20,10 +20,10 @@ struct Partial {
 
 struct Voice {
   std::vector<Partial> partials;
-  double attack = 0.005;   // seconds
-  double release = 0.08;   // seconds after the note's length
+  double attack = 0.005;                   // seconds
+  double release = 0.08;                   // seconds after the note's length
   double vibratoHz = 0, vibratoDepth = 0;  // depth in semitones
-  double glide = 0;        // semitones the pitch slides over the note
+  double glide = 0;                        // semitones the pitch slides over the note
 };
 
 namespace voices {
@@ -31,7 +31,7 @@ Voice marimba();
 Voice bell();
 Voice softKeys();  // a mellow electric piano for melodies
 Voice bass();
-Voice buzz();      // odd harmonics, for the error sound
+Voice buzz();  // odd harmonics, for the error sound
 }  // namespace voices
 
 class Track {

@@ -42,13 +42,16 @@ void addLevelSelectSprites(std::vector<SpriteDef>& out) {
     cairo_fill(cr);
   }));
   out.push_back(topLeft("sCompleted", 40, 40, 1, [](cairo_t* cr, int) {
-    withShadow(cr, [](cairo_t* c) {
-      cairo_new_path(c);
-      shape::circle(c, 19, 19, 16);
-      shape::strokeWith(c, pal::white, 4);
-      shape::setVertical(c, 3, 35, hex(0x7EE06A), hex(0x2C9C3E));
-      cairo_fill(c);
-    }, Shadow{pal::ink.withAlpha(0.5), 3, 0, 2});
+    withShadow(
+        cr,
+        [](cairo_t* c) {
+          cairo_new_path(c);
+          shape::circle(c, 19, 19, 16);
+          shape::strokeWith(c, pal::white, 4);
+          shape::setVertical(c, 3, 35, hex(0x7EE06A), hex(0x2C9C3E));
+          cairo_fill(c);
+        },
+        Shadow{pal::ink.withAlpha(0.5), 3, 0, 2});
     widget::lifted(cr, [](cairo_t* c) { icon::check(c, 19, 19.5, 22, pal::white); });
   }));
   out.push_back(centred("sArrow", 64, 64, 2, [](cairo_t* cr, int k) {

@@ -28,7 +28,8 @@ void draw(cairo_t* cr, double x, double y, double w, double h, const Variant& v)
     cairo_fill(cr);
   }
   if (v.cloud) {
-    for (auto [cx, cy, r] : {std::tuple{74.0, 42.0, 14.0}, {92.0, 34.0, 18.0}, {112.0, 42.0, 14.0}}) shape::circle(cr, cx, cy, r);
+    for (auto [cx, cy, r] : {std::tuple{74.0, 42.0, 14.0}, {92.0, 34.0, 18.0}, {112.0, 42.0, 14.0}})
+      shape::circle(cr, cx, cy, r);
     shape::roundedRect(cr, 62, 40, 62, 16, 8);
     shape::setColour(cr, pal::white.withAlpha(0.95));
     cairo_fill(cr);
@@ -70,7 +71,8 @@ void draw(cairo_t* cr, double x, double y, double w, double h, const Variant& v)
   shape::setVertical(cr, 66, 126, hex(0x5CC25A), hex(0x2E8B3C));
   cairo_fill(cr);
   if (v.apples) {
-    for (auto [ax, ay] : {std::pair{194.0, 90.0}, {216.0, 84.0}, {208.0, 108.0}, {224.0, 102.0}}) shape::circle(cr, ax, ay, 4.5);
+    for (auto [ax, ay] : {std::pair{194.0, 90.0}, {216.0, 84.0}, {208.0, 108.0}, {224.0, 102.0}})
+      shape::circle(cr, ax, ay, 4.5);
     shape::setColour(cr, hex(0xE53935));
     cairo_fill(cr);
   }
@@ -95,11 +97,14 @@ void draw(cairo_t* cr, double x, double y, double w, double h, const Variant& v)
 
 void card(cairo_t* cr, double x, double y, double w, double h, const Variant& v) {
   const double edge = std::max(3.0, w * 0.025);
-  shadowOnly(cr, [&](cairo_t* m) {
-    shape::roundedRect(m, x - edge, y - edge, w + 2 * edge, h + 2 * edge, edge * 2);
-    cairo_set_source_rgba(m, 0, 0, 0, 1);
-    cairo_fill(m);
-  }, Shadow{pal::ink.withAlpha(0.5), 6, 0, 4});
+  shadowOnly(
+      cr,
+      [&](cairo_t* m) {
+        shape::roundedRect(m, x - edge, y - edge, w + 2 * edge, h + 2 * edge, edge * 2);
+        cairo_set_source_rgba(m, 0, 0, 0, 1);
+        cairo_fill(m);
+      },
+      Shadow{pal::ink.withAlpha(0.5), 6, 0, 4});
   cairo_new_path(cr);
   shape::roundedRect(cr, x - edge, y - edge, w + 2 * edge, h + 2 * edge, edge * 2);
   shape::setColour(cr, pal::white);

@@ -44,16 +44,19 @@ void splash(cairo_t* cr) {
 
 // What fills a splash ring: a gold dot with a small gloss.
 void splashDot(cairo_t* cr) {
-  withShadow(cr, [](cairo_t* d) {
-    cairo_new_path(d);
-    shape::circle(d, 12, 12, 7.5);
-    shape::setVertical(d, 4.5, 19.5, pal::yellow.lighter(0.3), pal::gold);
-    cairo_fill(d);
-    cairo_new_path(d);
-    shape::circle(d, 10, 9.5, 2.5);
-    shape::setColour(d, pal::white.withAlpha(0.7));
-    cairo_fill(d);
-  }, Shadow{pal::orangeDark.withAlpha(0.6), 1.5, 0, 0});
+  withShadow(
+      cr,
+      [](cairo_t* d) {
+        cairo_new_path(d);
+        shape::circle(d, 12, 12, 7.5);
+        shape::setVertical(d, 4.5, 19.5, pal::yellow.lighter(0.3), pal::gold);
+        cairo_fill(d);
+        cairo_new_path(d);
+        shape::circle(d, 10, 9.5, 2.5);
+        shape::setColour(d, pal::white.withAlpha(0.7));
+        cairo_fill(d);
+      },
+      Shadow{pal::orangeDark.withAlpha(0.6), 1.5, 0, 0});
 }
 
 void statsPanel(cairo_t* cr) {
@@ -61,7 +64,8 @@ void statsPanel(cairo_t* cr) {
   // The score: the game writes it centred at y 202.
   widget::insetPlate(cr, 130, 176, 220, 52, 26, 0.5);
   for (double x : {156.0, 324.0})
-    withShadow(cr, [&](cairo_t* c) { icon::star(c, x, 202, 30, pal::yellow); }, Shadow{pal::ink.withAlpha(0.5), 2, 0, 1.5});
+    withShadow(
+        cr, [&](cairo_t* c) { icon::star(c, x, 202, 30, pal::yellow); }, Shadow{pal::ink.withAlpha(0.5), 2, 0, 1.5});
   cairo_new_path(cr);
   for (int i = 0; i < 9; ++i) shape::circle(cr, 176 + i * 16, 256, 2.2);
   shape::setColour(cr, pal::white.withAlpha(0.3));
@@ -111,31 +115,43 @@ void appIcon(cairo_t* cr) {
 }  // namespace
 
 void addScreenSprites(std::vector<SpriteDef>& out) {
-  out.push_back(topLeft("sCover", kW, kH, 1, [](cairo_t* cr, int) {
-    shape::setColour(cr, pal::navyDeep);
-    cairo_paint(cr);
-  }, true));
+  out.push_back(topLeft(
+      "sCover", kW, kH, 1,
+      [](cairo_t* cr, int) {
+        shape::setColour(cr, pal::navyDeep);
+        cairo_paint(cr);
+      },
+      true));
   out.push_back(topLeft("sBackdrop", kW, kH, 1, [](cairo_t* cr, int) {
     shape::setColour(cr, pal::ink.withAlpha(0.62));
     cairo_paint(cr);
   }));
-  out.push_back(topLeft("sBgStart", kW, kH, 1, [](cairo_t* cr, int) { ground::paint(cr, kW, kH, ground::start()); }, true));
-  out.push_back(topLeft("sBgMenu", kW, kH, 1, [](cairo_t* cr, int) { ground::paint(cr, kW, kH, ground::menu()); }, true));
-  out.push_back(topLeft("sBgPlay", kW, kH, 1, [](cairo_t* cr, int) {
-    ground::paint(cr, kW, kH, ground::play());
-    // The HUD strip under the two pictures.
-    cairo_rectangle(cr, 0, 608, kW, kH - 608);
-    shape::setVertical(cr, 608, kH, hex(0x1A3A66), hex(0x0E2242));
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 608, kW, 2);
-    shape::setColour(cr, pal::tealLight.withAlpha(0.6));
-    cairo_fill(cr);
-  }, true));
-  out.push_back(topLeft("sFondo", kW, kH, 1, [](cairo_t* cr, int) {
-    ground::paint(cr, kW, kH, ground::promo());
-    ground::rays(cr, 240, 360, 600, 16, pal::yellow.withAlpha(0.1));
-  }, true));
-  out.push_back(topLeft("sSplash", kW, kH, 1, [](cairo_t* cr, int) { splash(cr); }, true));
+  out.push_back(topLeft(
+      "sBgStart", kW, kH, 1, [](cairo_t* cr, int) { ground::paint(cr, kW, kH, ground::start()); }, true));
+  out.push_back(topLeft(
+      "sBgMenu", kW, kH, 1, [](cairo_t* cr, int) { ground::paint(cr, kW, kH, ground::menu()); }, true));
+  out.push_back(topLeft(
+      "sBgPlay", kW, kH, 1,
+      [](cairo_t* cr, int) {
+        ground::paint(cr, kW, kH, ground::play());
+        // The HUD strip under the two pictures.
+        cairo_rectangle(cr, 0, 608, kW, kH - 608);
+        shape::setVertical(cr, 608, kH, hex(0x1A3A66), hex(0x0E2242));
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 608, kW, 2);
+        shape::setColour(cr, pal::tealLight.withAlpha(0.6));
+        cairo_fill(cr);
+      },
+      true));
+  out.push_back(topLeft(
+      "sFondo", kW, kH, 1,
+      [](cairo_t* cr, int) {
+        ground::paint(cr, kW, kH, ground::promo());
+        ground::rays(cr, 240, 360, 600, 16, pal::yellow.withAlpha(0.1));
+      },
+      true));
+  out.push_back(topLeft(
+      "sSplash", kW, kH, 1, [](cairo_t* cr, int) { splash(cr); }, true));
   out.push_back(centred("sSplashDot", 24, 24, 1, [](cairo_t* cr, int) { splashDot(cr); }));
   out.push_back(topLeft("sCartel", kW, 150, 4, [](cairo_t* cr, int k) {
     if (k == 0) {

@@ -73,11 +73,14 @@ void pointDown(cairo_t* cr, double fromX, double fromY, double toX, double toY) 
   shape::setColour(cr, pal::yellow.withAlpha(0.8));
   cairo_fill(cr);
   // A soft halo where the button stands.
-  shadowOnly(cr, [&](cairo_t* m) {
-    shape::circle(m, toX, kButtonsY, 30);
-    cairo_set_source_rgba(m, 1, 1, 1, 1);
-    cairo_fill(m);
-  }, Shadow{pal::yellow.withAlpha(0.8), 10, 0, 0});
+  shadowOnly(
+      cr,
+      [&](cairo_t* m) {
+        shape::circle(m, toX, kButtonsY, 30);
+        cairo_set_source_rgba(m, 1, 1, 1, 1);
+        cairo_fill(m);
+      },
+      Shadow{pal::yellow.withAlpha(0.8), 10, 0, 0});
 }
 
 // (2) Left: the lens enlarges both copies, and a drag moves them together.
@@ -96,20 +99,23 @@ void stepZoom(cairo_t* cr) {
     scene::draw(cr, x - 60, y - 150, 460, 276, v);
     cairo_restore(cr);
   }
-  withShadow(cr, [&](cairo_t* c) {
-    cairo_new_path(c);
-    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
-    const double cx = x + w / 2, cy = kRowTwoY + h + 5;
-    cairo_move_to(c, cx - 46, cy);
-    cairo_line_to(c, cx + 46, cy);
-    for (int side = -1; side <= 1; side += 2) {
-      cairo_move_to(c, cx + side * 36, cy - 10);
-      cairo_line_to(c, cx + side * 46, cy);
-      cairo_line_to(c, cx + side * 36, cy + 10);
-    }
-    shape::strokeWith(c, pal::yellow, 5);
-  }, Shadow{pal::ink.withAlpha(0.6), 3, 0, 1.5});
+  withShadow(
+      cr,
+      [&](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+        const double cx = x + w / 2, cy = kRowTwoY + h + 5;
+        cairo_move_to(c, cx - 46, cy);
+        cairo_line_to(c, cx + 46, cy);
+        for (int side = -1; side <= 1; side += 2) {
+          cairo_move_to(c, cx + side * 36, cy - 10);
+          cairo_line_to(c, cx + side * 46, cy);
+          cairo_line_to(c, cx + side * 36, cy + 10);
+        }
+        shape::strokeWith(c, pal::yellow, 5);
+      },
+      Shadow{pal::ink.withAlpha(0.6), 3, 0, 1.5});
   mark::hand(cr, x + w / 2 + 12, kRowTwoY + h + 12, 0.7, false);
   pointDown(cr, x + w / 2, kRowTwoY + kRowTwoStep + h + 14, kLupaX, 664);
 }
@@ -133,12 +139,15 @@ void stepHint(cairo_t* cr) {
 }  // namespace
 
 void addTutorialSprites(std::vector<SpriteDef>& out) {
-  out.push_back(topLeft("sTuto", 480, 800, 1, [](cairo_t* cr, int) {
-    ground::paint(cr, 480, 800, ground::menu());
-    stepFind(cr);
-    stepZoom(cr);
-    stepHint(cr);
-  }, true));
+  out.push_back(topLeft(
+      "sTuto", 480, 800, 1,
+      [](cairo_t* cr, int) {
+        ground::paint(cr, 480, 800, ground::menu());
+        stepFind(cr);
+        stepZoom(cr);
+        stepHint(cr);
+      },
+      true));
   out.push_back(centred("sTutoZoom", 64, 64, 1, [](cairo_t* cr, int) { mark::lens(cr, 32, 32, 58); }));
 }
 

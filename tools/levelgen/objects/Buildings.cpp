@@ -50,7 +50,8 @@ TS_ART(house) {
   fillLinear(cr, lighten(it.c2, 0.12), darken(it.c2, 0.2), -10, -19, 10, -2);
   polygon(cr, {-17.5, -2, 17.5, -2, 16, -0.5, -16, -0.5});
   fill(cr, darken(it.c2, 0.35));
-  if (it.flags & kSnowy) snowCap(cr, {-17.5, -2, 0, -19.5, 17.5, -2, 14, -3, 10, -4.5, 6, -3.8, 2, -5.2, -3, -4, -8, -5.2, -13, -3.5});
+  if (it.flags & kSnowy)
+    snowCap(cr, {-17.5, -2, 0, -19.5, 17.5, -2, 14, -3, 10, -4.5, 6, -3.8, 2, -5.2, -3, -4, -8, -5.2, -13, -3.5});
   roundRect(cr, 4, 6, 7, 12.5, 1);
   fillLinear(cr, lighten(it.c3, 0.1), darken(it.c3, 0.2), 4, 6, 11, 18);
   circle(cr, 9.5, 12.5, 0.6);
@@ -76,7 +77,8 @@ TS_ART(barn) {
   for (int i = -3; i <= 3; ++i) line(cr, i * 4.2, -4, i * 4.2, 18, 0.5, darken(it.c1, 0.3), 0.5);
   polygon(cr, {-17.5, -4, -13, -14, 0, -19.5, 13, -14, 17.5, -4});
   fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.25), 0, -19, 0, -4);
-  if (it.flags & kSnowy) snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
+  if (it.flags & kSnowy)
+    snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
   const Rgb trim = it.c3;
   roundRect(cr, -6, 5, 12, 13.5, 0.5);
   fill(cr, darken(it.c1, 0.35));
@@ -214,7 +216,8 @@ TS_ART(window) {
     for (int s = -1; s <= 1; s += 2) {
       roundRect(cr, s < 0 ? -18 : 11, -13, 7, 25, 0.6);
       fill(cr, it.c3);
-      for (int k = 0; k < 5; ++k) line(cr, s < 0 ? -17 : 12, -10 + k * 5, s < 0 ? -12 : 17, -10 + k * 5, 0.6, darken(it.c3, 0.25));
+      for (int k = 0; k < 5; ++k)
+        line(cr, s < 0 ? -17 : 12, -10 + k * 5, s < 0 ? -12 : 17, -10 + k * 5, 0.6, darken(it.c3, 0.25));
     }
   }
   cairo_new_path(cr);

@@ -18,7 +18,8 @@ TS_ART(clock) {
   for (int i = 0; i < 12; ++i) {
     const double a = i * M_PI / 6;
     const double r0 = i % 3 == 0 ? 9 : 10.5;
-    line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 12, std::sin(a) * 12, i % 3 == 0 ? 1.4 : 0.7, {0.25, 0.22, 0.25});
+    line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 12, std::sin(a) * 12, i % 3 == 0 ? 1.4 : 0.7,
+         {0.25, 0.22, 0.25});
   }
   const double hours[] = {2, 4, 8, 10};
   const double h = hours[it.variant % 4];

@@ -295,7 +295,8 @@ TS_ART(pottedPlant) {
     roundRect(cr, -7, 1, 4, 3, 1.5);
     roundRect(cr, 4, -2, 3, 3, 1.5);
     fill(cr, it.c1);
-    for (int i = 0; i < 6; ++i) line(cr, -2 + (i % 3) * 2, -13 + i * 3.5, -1.5 + (i % 3) * 2, -12 + i * 3.5, 0.7, lighten(it.c1, 0.5));
+    for (int i = 0; i < 6; ++i)
+      line(cr, -2 + (i % 3) * 2, -13 + i * 3.5, -1.5 + (i % 3) * 2, -12 + i * 3.5, 0.7, lighten(it.c1, 0.5));
   } else {
     for (int i = 0; i < 7; ++i) {
       const double a = -M_PI / 2 + (i - 3) * 0.42 + r.uniform(-0.1, 0.1);

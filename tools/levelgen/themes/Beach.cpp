@@ -9,7 +9,9 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
   const Mood mood = pickMood(rng, {6, 2, 2, 1.5, 0.4, 0});
   // Layouts: a bay with an island; a wide beach under a high horizon; a long view of the sea.
   const double h = layout == 1 ? rng.uniform(56, 70) : layout == 2 ? rng.uniform(92, 108) : rng.uniform(70, 90);
-  const double shoreY = h + (layout == 1 ? rng.uniform(34, 46) : layout == 2 ? rng.uniform(72, 92) : rng.uniform(50, 70));
+  const double shoreY = h + (layout == 1   ? rng.uniform(34, 46)
+                             : layout == 2 ? rng.uniform(72, 92)
+                                           : rng.uniform(50, 70));
   const Rgb sea = oneOf(rng, mood, {0x2F9FD0, 0x27A8C4, 0x3A8FD6, 0x1FB1B5});
   const Rgb sand = oneOf(rng, mood, {0xF2D9A6, 0xEED09A, 0xF5E0B5, 0xE9CB98});
 
@@ -17,7 +19,9 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
   addSky(*bd, mood, h, rng);
   const bool island = layout != 1;
   const uint64_t islandSeed = rng.next();
-  if (island) bd->add(kSkyLayer, band::hills(islandSeed, h - 6, 7, 1, mix(hex(0x6FA07A), mood.haze, 0.6), mix(hex(0x6FA07A), mood.haze, 0.5)));
+  if (island)
+    bd->add(kSkyLayer, band::hills(islandSeed, h - 6, 7, 1, mix(hex(0x6FA07A), mood.haze, 0.6),
+                                   mix(hex(0x6FA07A), mood.haze, 0.5)));
   bd->add(kSkyLayer, band::water(rng.next(), h, 300, mix(sea, mood.haze, 0.35), darken(sea, 0.1), {1, 1, 1}, 70));
   bd->add(kFarLayer, band::shore(rng.next(), shoreY + 8, 5, 2, darken(sand, 0.1), darken(sand, 0.12), {1, 1, 1}, 0));
   bd->add(kFarLayer, band::shore(rng.next(), shoreY + 14, 5, 2, sand, darken(sand, 0.08), {1, 1, 1}, 3.5));
@@ -29,8 +33,20 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
 
   std::vector<Zone> zones = {
       zone(0, h - 4, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.12}}, 22, 22),
-      zone(h - 4, shoreY + 4, kWaterSurface | kSky, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13, 17),
-      zone(shoreY + 4, 300, kGround | kSky, {{Kind::Umbrella, 2}, {Kind::BeachBall, 2}, {Kind::Bucket, 2}, {Kind::Sandcastle, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Lifebuoy, 1}, {Kind::Chest, 0.5}}, 18, 24),
+      zone(h - 4, shoreY + 4, kWaterSurface | kSky,
+           {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13,
+           17),
+      zone(shoreY + 4, 300, kGround | kSky,
+           {{Kind::Umbrella, 2},
+            {Kind::BeachBall, 2},
+            {Kind::Bucket, 2},
+            {Kind::Sandcastle, 2},
+            {Kind::Shell, 2},
+            {Kind::Starfish, 2},
+            {Kind::Crab, 2},
+            {Kind::Lifebuoy, 1},
+            {Kind::Chest, 0.5}},
+           18, 24),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
@@ -38,9 +54,11 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
       scatter({{Kind::Sailboat, 3}, {Kind::Buoy, 1}}, 0, 480, h + 4, shoreY - 10, rng.range(4, 6), 9, 15, 0.8),
       scatter({{Kind::PalmTree}}, -10, 490, shoreY + 10, shoreY + 60, rng.range(2, 3), 22, 26, 0.6),
       scatter({{Kind::Umbrella, 3}, {Kind::Lifebuoy, 1}}, 0, 480, shoreY + 16, 270, rng.range(4, 6), 18, 22, 0.8),
-      scatter({{Kind::Sandcastle, 2}, {Kind::Bucket, 2}, {Kind::BeachBall, 2}, {Kind::Crab, 1.5}, {Kind::Rock, 1}}, 0, 480, shoreY + 16, 290, rng.range(10, 13), 16, 22, 0.75),
+      scatter({{Kind::Sandcastle, 2}, {Kind::Bucket, 2}, {Kind::BeachBall, 2}, {Kind::Crab, 1.5}, {Kind::Rock, 1}}, 0,
+              480, shoreY + 16, 290, rng.range(10, 13), 16, 22, 0.75),
       scatter({{Kind::Shell, 2}, {Kind::Starfish, 2}}, 0, 480, shoreY + 18, 294, rng.range(13, 16), 16, 20, 0.65),
-      scatter({{Kind::Duck, 1}, {Kind::Buoy, 1}, {Kind::BeachBall, 0.5}}, 0, 480, shoreY - 20, shoreY, rng.range(2, 3), 14, 15, 0.9),
+      scatter({{Kind::Duck, 1}, {Kind::Buoy, 1}, {Kind::BeachBall, 0.5}}, 0, 480, shoreY - 20, shoreY, rng.range(2, 3),
+              14, 15, 0.9),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 3, 45});

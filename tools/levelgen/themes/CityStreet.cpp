@@ -23,9 +23,9 @@ struct Building {
 struct Street {
   double sidewalk, road, nearWalk;  // tops of the bands
   std::vector<Building> buildings;
-  std::vector<Item> windows;        // the facades' windows (objects of the picture too)
-  std::vector<Place> windowSpots;   // spots that are one of the windows
-  std::vector<Place> ledgeSpots;    // spots on a facade with a little balcony under them
+  std::vector<Item> windows;       // the facades' windows (objects of the picture too)
+  std::vector<Place> windowSpots;  // spots that are one of the windows
+  std::vector<Place> ledgeSpots;   // spots on a facade with a little balcony under them
 
   const Building* at(double x) const {
     for (const auto& b : buildings)
@@ -97,15 +97,18 @@ Painter streetPainter(std::shared_ptr<const Street> st) {
 
 class CityComposer : public ZonedComposer {
  public:
-  CityComposer(std::shared_ptr<const Street> st, Scene base, Mood mood, std::vector<Zone> zones, std::vector<FillRule> fills)
-      : ZonedComposer(std::move(base), mood, std::move(zones), std::move(fills),
-                      [](Kind k, Rng& r) { return defaultColours(k, r); }, Depth{0, 10, 16}),
+  CityComposer(std::shared_ptr<const Street> st, Scene base, Mood mood, std::vector<Zone> zones,
+               std::vector<FillRule> fills)
+      : ZonedComposer(
+            std::move(base), mood, std::move(zones), std::move(fills),
+            [](Kind k, Rng& r) { return defaultColours(k, r); }, Depth{0, 10, 16}),
         st_(std::move(st)) {}
 
   std::optional<Item> anchor(Place p, EditKind edit, Rng& rng) const override {
     const Building* b = st_->at(p.x);
     if (p.y >= st_->sidewalk - 4 || !b) return ZonedComposer::anchor(p, edit, rng);
-    if (p.y < b->top + 10) return pick({{Kind::Bird, 3}, {Kind::Balloon, 0.5}, {Kind::Kite, 1}, {Kind::Gull, 1.5}}, p, 13, edit, rng);
+    if (p.y < b->top + 10)
+      return pick({{Kind::Bird, 3}, {Kind::Balloon, 0.5}, {Kind::Kite, 1}, {Kind::Gull, 1.5}}, p, 13, edit, rng);
     for (const auto& w : st_->windowSpots)
       if (std::hypot(w.x - p.x, w.y - p.y) < 0.5 && canShow(Kind::Window, edit)) {
         Item it = b->window;
@@ -186,7 +189,8 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout
       }
     for (const auto& p : spots)
       if (p.x >= b.x0 && p.x < b.x1 && p.y >= b.top + 10 && p.y < st->sidewalk - 4 &&
-          std::none_of(st->windowSpots.begin(), st->windowSpots.end(), [&](const Place& w) { return w.x == p.x && w.y == p.y; }))
+          std::none_of(st->windowSpots.begin(), st->windowSpots.end(),
+                       [&](const Place& w) { return w.x == p.x && w.y == p.y; }))
         st->ledgeSpots.push_back(p);
     st->buildings.push_back(b);
     for (double wy = b.gridY; wy < lastRow + 1; wy += b.pitchY)
@@ -211,18 +215,54 @@ std::unique_ptr<Composer> cityStreet(const std::vector<Place>& spots, int layout
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, 30, kSky, {{Kind::Bird, 1}, {Kind::Balloon, 0.12}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}}, 22, 22),
-      zone(30, st->sidewalk - 4, kWall | kSky, {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.1}, {Kind::Window, 2}}, 17, 17),
-      zone(st->sidewalk - 4, st->road + 4, kGround | kSky, {{Kind::StreetLamp, 2}, {Kind::Bench, 2}, {Kind::Hydrant, 2}, {Kind::Mailbox, 1.5}, {Kind::TrashCan, 1.5}, {Kind::Sign, 1}, {Kind::Bicycle, 1.5}, {Kind::PottedPlant, 1.5}, {Kind::Cat, 1}}, 17, 19),
+      zone(0, 30, kSky, {{Kind::Bird, 1}, {Kind::Balloon, 0.12}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Gull, 1}},
+           22, 22),
+      zone(30, st->sidewalk - 4, kWall | kSky,
+           {{Kind::Lantern, 1.5}, {Kind::Bird, 1}, {Kind::Balloon, 0.1}, {Kind::Window, 2}}, 17, 17),
+      zone(st->sidewalk - 4, st->road + 4, kGround | kSky,
+           {{Kind::StreetLamp, 2},
+            {Kind::Bench, 2},
+            {Kind::Hydrant, 2},
+            {Kind::Mailbox, 1.5},
+            {Kind::TrashCan, 1.5},
+            {Kind::Sign, 1},
+            {Kind::Bicycle, 1.5},
+            {Kind::PottedPlant, 1.5},
+            {Kind::Cat, 1}},
+           17, 19),
       zone(st->road + 4, st->nearWalk, kGround | kSky, {{Kind::Car, 4}, {Kind::Bus, 1}, {Kind::Bicycle, 1}}, 17, 20),
-      zone(st->nearWalk, 300, kGround | kSky, {{Kind::Hydrant, 2}, {Kind::TrashCan, 2}, {Kind::Bench, 1}, {Kind::PottedPlant, 2}, {Kind::Cat, 1}, {Kind::Bicycle, 1}, {Kind::Mailbox, 1}}, 20, 22),
+      zone(st->nearWalk, 300, kGround | kSky,
+           {{Kind::Hydrant, 2},
+            {Kind::TrashCan, 2},
+            {Kind::Bench, 1},
+            {Kind::PottedPlant, 2},
+            {Kind::Cat, 1},
+            {Kind::Bicycle, 1},
+            {Kind::Mailbox, 1}},
+           20, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 6, 24, rng.range(1, 3), 11, 12, 1.0),
       scatter({{Kind::Bird}, {Kind::Balloon, 0.5}}, 0, 480, 8, 40, rng.range(1, 3), 11, 12, 1.2),
-      scatter({{Kind::StreetLamp, 2}, {Kind::Tree, 2}, {Kind::Bench, 1.5}, {Kind::Hydrant, 1}, {Kind::Mailbox, 1}, {Kind::TrashCan, 1}, {Kind::PottedPlant, 2}, {Kind::Bicycle, 1}, {Kind::Sign, 1}}, 0, 480, st->sidewalk - 10, st->road - 8, rng.range(11, 14), 17, 19, 0.7),
-      scatter({{Kind::Car, 4}, {Kind::Bus, 1}}, -10, 490, st->road + 14, st->nearWalk - 12, rng.range(4, 6), 18, 21, 0.9),
-      scatter({{Kind::PottedPlant, 2}, {Kind::Hydrant, 1}, {Kind::TrashCan, 1}, {Kind::Bench, 1}, {Kind::StreetLamp, 1}, {Kind::Cat, 0.5}}, 0, 480, st->nearWalk + 8, 292, rng.range(5, 7), 20, 22, 0.8),
+      scatter({{Kind::StreetLamp, 2},
+               {Kind::Tree, 2},
+               {Kind::Bench, 1.5},
+               {Kind::Hydrant, 1},
+               {Kind::Mailbox, 1},
+               {Kind::TrashCan, 1},
+               {Kind::PottedPlant, 2},
+               {Kind::Bicycle, 1},
+               {Kind::Sign, 1}},
+              0, 480, st->sidewalk - 10, st->road - 8, rng.range(11, 14), 17, 19, 0.7),
+      scatter({{Kind::Car, 4}, {Kind::Bus, 1}}, -10, 490, st->road + 14, st->nearWalk - 12, rng.range(4, 6), 18, 21,
+              0.9),
+      scatter({{Kind::PottedPlant, 2},
+               {Kind::Hydrant, 1},
+               {Kind::TrashCan, 1},
+               {Kind::Bench, 1},
+               {Kind::StreetLamp, 1},
+               {Kind::Cat, 0.5}},
+              0, 480, st->nearWalk + 8, 292, rng.range(5, 7), 20, 22, 0.8),
   };
   return std::make_unique<CityComposer>(st, base, mood, zones, fills);
 }

@@ -25,7 +25,8 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
   const double trailX = rng.uniform(120, 360);
   const double trailBottom = trailX + rng.uniform(-140, 140);
   const uint64_t trailSeed = rng.next();
-  if (layout != 1) bd->add(kFarLayer, band::trail(trailSeed, h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
+  if (layout != 1)
+    bd->add(kFarLayer, band::trail(trailSeed, h + 16, trailX, trailBottom, 8, 70, dirt, darken(dirt, 0.15)));
   bd->add(kGroundLayer, band::flecks(rng.next(), h + 24, 296, 90, darken(grass, 0.22), 0.35, 4));
   bd->add(kAirLayer, band::vignette(0.16));
 
@@ -35,20 +36,48 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
 
   const double g = h + 12;  // where the near meadow starts
   std::vector<Zone> zones = {
-      zone(0, h - 6, kSky, {{Kind::Bird, 1}, {Kind::Cloud, 1}, {Kind::Balloon, 0.12}, {Kind::Kite, 1}, {Kind::Butterfly, 0.4}}, 22, 22),
-      zone(h - 6, g + 30, kGround | kSky, {{Kind::Tree, 2}, {Kind::Sheep, 2}, {Kind::Cow, 1.5}, {Kind::HayBale, 1.5}, {Kind::House, 1}, {Kind::Bush, 1.5}, {Kind::Windmill, 0.7}, {Kind::Pine, 0.7}}, 12, 14),
-      zone(g + 30, 300, kGround | kSky, {{Kind::Cow, 2}, {Kind::Sheep, 2}, {Kind::Chicken, 2}, {Kind::HayBale, 1.5}, {Kind::Pumpkin, 1.5}, {Kind::Flower, 1.5}, {Kind::Tulip, 1}, {Kind::Bush, 1}, {Kind::Duck, 1}, {Kind::Rabbit, 1}, {Kind::Birdhouse, 0.7}, {Kind::Mushroom, 0.5}}, 17, 22),
+      zone(0, h - 6, kSky,
+           {{Kind::Bird, 1}, {Kind::Cloud, 1}, {Kind::Balloon, 0.12}, {Kind::Kite, 1}, {Kind::Butterfly, 0.4}}, 22, 22),
+      zone(h - 6, g + 30, kGround | kSky,
+           {{Kind::Tree, 2},
+            {Kind::Sheep, 2},
+            {Kind::Cow, 1.5},
+            {Kind::HayBale, 1.5},
+            {Kind::House, 1},
+            {Kind::Bush, 1.5},
+            {Kind::Windmill, 0.7},
+            {Kind::Pine, 0.7}},
+           12, 14),
+      zone(g + 30, 300, kGround | kSky,
+           {{Kind::Cow, 2},
+            {Kind::Sheep, 2},
+            {Kind::Chicken, 2},
+            {Kind::HayBale, 1.5},
+            {Kind::Pumpkin, 1.5},
+            {Kind::Flower, 1.5},
+            {Kind::Tulip, 1},
+            {Kind::Bush, 1},
+            {Kind::Duck, 1},
+            {Kind::Rabbit, 1},
+            {Kind::Birdhouse, 0.7},
+            {Kind::Mushroom, 0.5}},
+           17, 22),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 14, h - 36, rng.range(3, 5), 12, 15, 1.0),
       scatter({{Kind::Bird}}, 0, 480, 15, h - 30, rng.range(2, 4), 10, 12, 1.2),
-      scatter({{Kind::Tree, 3}, {Kind::Pine, 1.5}, {Kind::Bush, 1}}, 0, 480, h - 12, h + 4, rng.range(10, 14), 8, 10, 0.55),
-      scatter({{Kind::Barn, 2}, {Kind::Silo, 1}, {Kind::Windmill, 1}, {Kind::House, 1.5}}, 20, 460, h, h + 18, rng.range(2, 3), 16, 19, 0.7),
+      scatter({{Kind::Tree, 3}, {Kind::Pine, 1.5}, {Kind::Bush, 1}}, 0, 480, h - 12, h + 4, rng.range(10, 14), 8, 10,
+              0.55),
+      scatter({{Kind::Barn, 2}, {Kind::Silo, 1}, {Kind::Windmill, 1}, {Kind::House, 1.5}}, 20, 460, h, h + 18,
+              rng.range(2, 3), 16, 19, 0.7),
       inRow(scatter({{Kind::Fence}}, 0, 480, g + 14, g + 50, rng.range(4, 7), 13, 15)),
       inRow(scatter({{Kind::Fence}}, 0, 480, g + 60, 240, rng.range(3, 5), 16, 18)),
-      scatter({{Kind::Cow, 2}, {Kind::Sheep, 3}, {Kind::Chicken, 2}, {Kind::Duck, 1}}, 0, 480, g + 8, 280, rng.range(9, 12), 12, 19, 0.75),
-      scatter({{Kind::HayBale, 2}, {Kind::Pumpkin, 2}, {Kind::Bush, 2}, {Kind::Tree, 1.5}, {Kind::Rock, 1}}, 0, 480, g + 5, 285, rng.range(8, 11), 12, 20, 0.75),
-      scatter({{Kind::Flower, 3}, {Kind::Tulip, 2}, {Kind::Mushroom, 1}, {Kind::Butterfly, 1}}, 0, 480, g + 40, 292, rng.range(10, 14), 12, 15, 0.7),
+      scatter({{Kind::Cow, 2}, {Kind::Sheep, 3}, {Kind::Chicken, 2}, {Kind::Duck, 1}}, 0, 480, g + 8, 280,
+              rng.range(9, 12), 12, 19, 0.75),
+      scatter({{Kind::HayBale, 2}, {Kind::Pumpkin, 2}, {Kind::Bush, 2}, {Kind::Tree, 1.5}, {Kind::Rock, 1}}, 0, 480,
+              g + 5, 285, rng.range(8, 11), 12, 20, 0.75),
+      scatter({{Kind::Flower, 3}, {Kind::Tulip, 2}, {Kind::Mushroom, 1}, {Kind::Butterfly, 1}}, 0, 480, g + 40, 292,
+              rng.range(10, 14), 12, 15, 0.7),
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 26, 11, 15)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };

@@ -12,7 +12,8 @@ Painter quay(double y, Rgb wood) {
   return [=](cairo_t* cr, const Light&) {
     cairo_rectangle(cr, 0, y, 480, 296 - y);
     paint::fillLinear(cr, lighten(wood, 0.08), darken(wood, 0.12), 0, y, 0, 296);
-    for (double yy = y + 9; yy < 296; yy += 11 + (yy - y) * 0.08) paint::line(cr, 0, yy, 480, yy, 0.8, darken(wood, 0.3), 0.5);
+    for (double yy = y + 9; yy < 296; yy += 11 + (yy - y) * 0.08)
+      paint::line(cr, 0, yy, 480, yy, 0.8, darken(wood, 0.3), 0.5);
     cairo_rectangle(cr, 0, y - 3, 480, 5);
     paint::fillLinear(cr, lighten(wood, 0.15), darken(wood, 0.2), 0, y - 3, 0, y + 2);
     for (double x = 14; x < 480; x += 62) {
@@ -27,13 +28,16 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rn
   const Mood mood = pickMood(rng, {4, 2, 2.5, 2, 1.2, 0.5});
   // Layouts: a wide basin; a quay close up; a far horizon over a long basin.
   const double h = layout == 2 ? rng.uniform(60, 70) : rng.uniform(74, 98);
-  const double quayY = layout == 1 ? rng.uniform(176, 196) : layout == 2 ? rng.uniform(236, 248) : rng.uniform(206, 232);
+  const double quayY = layout == 1   ? rng.uniform(176, 196)
+                       : layout == 2 ? rng.uniform(236, 248)
+                                     : rng.uniform(206, 232);
   const Rgb sea = oneOf(rng, mood, {0x2E86B8, 0x2A7FA8, 0x3A8FC4, 0x2F7E9A});
   const Rgb wood = oneOf(rng, mood, {0xA57A52, 0x9A7050, 0xB08A60});
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
-  bd->add(kSkyLayer, band::hills(rng.next(), h - 8, 10, 2, mix(hex(0x6F9A6A), mood.haze, 0.55), mix(hex(0x6F9A6A), mood.haze, 0.45)));
+  bd->add(kSkyLayer, band::hills(rng.next(), h - 8, 10, 2, mix(hex(0x6F9A6A), mood.haze, 0.55),
+                                 mix(hex(0x6F9A6A), mood.haze, 0.45)));
   bd->add(kFarLayer, band::water(rng.next(), h + 4, quayY, mix(sea, mood.haze, 0.3), darken(sea, 0.15), {1, 1, 1}, 80));
   bd->add(kGroundLayer, quay(quayY, wood));
   bd->add(kAirLayer, band::vignette(0.16));
@@ -44,8 +48,20 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rn
   std::vector<Zone> zones = {
       zone(0, h - 2, kSky, {{Kind::Gull, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}, {Kind::Balloon, 0.12}}, 22, 22),
       zone(h - 2, h + 14, kWaterSurface | kSky, {{Kind::Sailboat, 2}, {Kind::Buoy, 1}, {Kind::Gull, 1}}, 11, 12),
-      zone(h + 14, quayY - 6, kWaterSurface | kSky, {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
-      zone(quayY - 6, 300, kGround | kSky, {{Kind::Crate, 2}, {Kind::Barrel, 2}, {Kind::Anchor, 1.5}, {Kind::Lifebuoy, 1.5}, {Kind::Lantern, 1}, {Kind::Cat, 1}, {Kind::Bucket, 1}, {Kind::Chest, 0.7}, {Kind::Fish, 0.7}, {Kind::Crab, 0.7}}, 21, 25),
+      zone(h + 14, quayY - 6, kWaterSurface | kSky,
+           {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 1}, {Kind::Gull, 1}}, 14, 19),
+      zone(quayY - 6, 300, kGround | kSky,
+           {{Kind::Crate, 2},
+            {Kind::Barrel, 2},
+            {Kind::Anchor, 1.5},
+            {Kind::Lifebuoy, 1.5},
+            {Kind::Lantern, 1},
+            {Kind::Cat, 1},
+            {Kind::Bucket, 1},
+            {Kind::Chest, 0.7},
+            {Kind::Fish, 0.7},
+            {Kind::Crab, 0.7}},
+           21, 25),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
@@ -54,8 +70,15 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rn
       scatter({{Kind::Lighthouse}}, 10, 470, h - 20, h - 12, 1, 13, 14, 1.0),
       scatter({{Kind::Sailboat, 3}, {Kind::Buoy, 1.5}}, 0, 480, h + 12, quayY - 16, rng.range(7, 9), 11, 18, 0.7),
       scatter({{Kind::Duck}, {Kind::Lifebuoy}}, 0, 480, h + 30, quayY - 10, rng.range(2, 3), 16, 18, 0.9),
-      scatter({{Kind::Crate, 3}, {Kind::Barrel, 3}, {Kind::Anchor, 1}, {Kind::Lifebuoy, 1}, {Kind::Lantern, 1}, {Kind::Bucket, 1}}, 0, 480, quayY + 4, 292, rng.range(14, 17), 19, 24, 0.7),
-      scatter({{Kind::Cat, 1}, {Kind::Fish, 1}, {Kind::Crab, 1}, {Kind::Chest, 0.5}}, 0, 480, quayY + 8, 290, rng.range(2, 4), 20, 24, 0.9),
+      scatter({{Kind::Crate, 3},
+               {Kind::Barrel, 3},
+               {Kind::Anchor, 1},
+               {Kind::Lifebuoy, 1},
+               {Kind::Lantern, 1},
+               {Kind::Bucket, 1}},
+              0, 480, quayY + 4, 292, rng.range(14, 17), 19, 24, 0.7),
+      scatter({{Kind::Cat, 1}, {Kind::Fish, 1}, {Kind::Crab, 1}, {Kind::Chest, 0.5}}, 0, 480, quayY + 8, 290,
+              rng.range(2, 4), 20, 24, 0.9),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 3, 40});

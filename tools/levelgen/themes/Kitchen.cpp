@@ -19,7 +19,9 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
   const Rgb wood = rng.pick(std::vector<Rgb>{hex(0xB9895A), hex(0xA8784E), hex(0xC89C6C), hex(0x8FB0C8)});
   const Rgb cupboard = rng.pick(std::vector<Rgb>{hex(0x7FA8B8), hex(0xC8A47A), hex(0x9BB88A), hex(0xE0D2B8)});
   // Layouts: a counter with a window; a high counter under a tiled wall; a low counter, open wall.
-  const double counter = layout == 1 ? rng.uniform(206, 222) : layout == 2 ? rng.uniform(246, 256) : rng.uniform(226, 244);
+  const double counter = layout == 1   ? rng.uniform(206, 222)
+                         : layout == 2 ? rng.uniform(246, 256)
+                                       : rng.uniform(226, 244);
 
   Shelf top;
   top.y = counter, top.x0 = -10, top.x1 = 490, top.style = ShelfStyle::Counter, top.colour = cupboard;
@@ -42,24 +44,31 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
   }
   shelveUnheld(plan, spots, floorY, glass, wood, rng);
   bd->add(kFarLayer, shelfPainter(plan.shelves));
-  bd->add(kFarLayer, floorBoards(floorY, rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)}), {}, false));
+  bd->add(kFarLayer,
+          floorBoards(floorY, rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)}), {}, false));
   bd->add(kAirLayer, band::vignette(0.15));
   Scene base;
   base.backdrop = bd;
   base.light = mood.light;
 
-  std::vector<KindChoice> standing = {{Kind::Jar, 3}, {Kind::Bottle, 2}, {Kind::Pot, 1.5}, {Kind::Kettle, 1.2}, {Kind::Cup, 2},
-                                      {Kind::Plate, 1.2}, {Kind::FruitBowl, 1}, {Kind::Fruit, 1.5}, {Kind::Cake, 0.8},
-                                      {Kind::PottedPlant, 1}, {Kind::Candle, 0.5}, {Kind::Pan, 0.7}, {Kind::Books, 0.5}};
+  std::vector<KindChoice> standing = {
+      {Kind::Jar, 3},      {Kind::Bottle, 2},    {Kind::Pot, 1.5},   {Kind::Kettle, 1.2}, {Kind::Cup, 2},
+      {Kind::Plate, 1.2},  {Kind::FruitBowl, 1}, {Kind::Fruit, 1.5}, {Kind::Cake, 0.8},   {Kind::PottedPlant, 1},
+      {Kind::Candle, 0.5}, {Kind::Pan, 0.7},     {Kind::Books, 0.5}};
   std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 1}};
   std::vector<FillRule> fills = {
-      scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26, rng.range(11, 14), 14, 17, 0.85),
+      scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26,
+              rng.range(11, 14), 14, 17, 0.85),
   };
-  std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor, {{Kind::Cat, 2}, {Kind::PottedPlant, 2}, {Kind::Bucket, 1}, {Kind::Pot, 1}, {Kind::Ball, 0.5}, {Kind::Crate, 1}}, 22, 24)};
+  std::vector<Zone> floor = {zone(
+      floorY - 12, 300, kFloor,
+      {{Kind::Cat, 2}, {Kind::PottedPlant, 2}, {Kind::Bucket, 1}, {Kind::Pot, 1}, {Kind::Ball, 0.5}, {Kind::Crate, 1}},
+      22, 24)};
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  fills.push_back(scatter({{Kind::Cat, 1}, {Kind::PottedPlant, 2}, {Kind::Crate, 1}, {Kind::Bucket, 1}}, 0, 480, floorY + 4, 294, rng.range(2, 4), 22, 24, 0.9));
-  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, std::vector<KindChoice>{}, base,
-                                                  mood, floor, fills, colours, Depth{0, 140, 140});
+  fills.push_back(scatter({{Kind::Cat, 1}, {Kind::PottedPlant, 2}, {Kind::Crate, 1}, {Kind::Bucket, 1}}, 0, 480,
+                          floorY + 4, 294, rng.range(2, 4), 22, 24, 0.9));
+  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, std::vector<KindChoice>{},
+                                                  base, mood, floor, fills, colours, Depth{0, 140, 140});
   composer->setGlass(glass);
   return composer;
 }

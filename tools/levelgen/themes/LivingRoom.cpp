@@ -13,17 +13,21 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
   Mood mood = makeMood(MoodKind::Day);
   if (evening) mood.tint = hex(0xFFD9B0), mood.tintAmount = 0.35, mood.lit = true, mood.light.evening = true;
   mood.light.shadowColor = hex(0x3A2A30);
-  const Rgb paper = mood.apply(rng.pick(std::vector<Rgb>{hex(0xEAD9C6), hex(0xD8E4E0), hex(0xE8D0D8), hex(0xDCD8EC), hex(0xF0E4C8)}));
-  const WallPattern pattern = rng.pick(std::vector<WallPattern>{WallPattern::Stripes, WallPattern::Dots, WallPattern::Plain});
+  const Rgb paper =
+      mood.apply(rng.pick(std::vector<Rgb>{hex(0xEAD9C6), hex(0xD8E4E0), hex(0xE8D0D8), hex(0xDCD8EC), hex(0xF0E4C8)}));
+  const WallPattern pattern =
+      rng.pick(std::vector<WallPattern>{WallPattern::Stripes, WallPattern::Dots, WallPattern::Plain});
   const Rgb wood = mood.apply(rng.pick(std::vector<Rgb>{hex(0xB98A5E), hex(0xA0704A), hex(0xC89A6A)}));
-  const Rgb sofa = mood.apply(rng.pick(std::vector<Rgb>{hex(0x4F7FA8), hex(0x8A5A8A), hex(0x5A9A7A), hex(0xC8704A), hex(0x9A9AA8)}));
+  const Rgb sofa =
+      mood.apply(rng.pick(std::vector<Rgb>{hex(0x4F7FA8), hex(0x8A5A8A), hex(0x5A9A7A), hex(0xC8704A), hex(0x9A9AA8)}));
   const double floorY = rng.uniform(246, 262);
   const double seatY = floorY - rng.uniform(22, 30);
   // Layouts: the sofa on the left, on the right, or in the middle.
   const double sofaX = layout == 0 ? rng.uniform(-20, 40) : layout == 1 ? rng.uniform(200, 250) : rng.uniform(90, 140);
 
   Shelf seat;
-  seat.y = seatY, seat.x0 = sofaX, seat.x1 = sofaX + rng.uniform(200, 260), seat.style = ShelfStyle::Seat, seat.colour = sofa;
+  seat.y = seatY, seat.x0 = sofaX, seat.x1 = sofaX + rng.uniform(200, 260), seat.style = ShelfStyle::Seat,
+  seat.colour = sofa;
   // The sofa holds only the spots in front of it; others around it get shelves or the floor.
   ShelfPlan plan = planShelves(spots, {seat}, 40, seatY - 56, floorY, darken(wood, 0.05), false, rng);
   for (size_t i = 0; i < spots.size(); ++i)
@@ -46,18 +50,36 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
   base.backdrop = bd;
   base.light = mood.light;
 
-  std::vector<KindChoice> standing = {{Kind::Books, 3}, {Kind::Vase, 2}, {Kind::PottedPlant, 1.5}, {Kind::Candle, 1.2}, {Kind::Clock, 0.8},
-                                      {Kind::Lamp, 1}, {Kind::Frame, 1}, {Kind::Cup, 1}, {Kind::Teddy, 0.5}, {Kind::Bottle, 0.5}};
+  std::vector<KindChoice> standing = {
+      {Kind::Books, 3}, {Kind::Vase, 2},  {Kind::PottedPlant, 1.5}, {Kind::Candle, 1.2}, {Kind::Clock, 0.8},
+      {Kind::Lamp, 1},  {Kind::Frame, 1}, {Kind::Cup, 1},           {Kind::Teddy, 0.5},  {Kind::Bottle, 0.5}};
   std::vector<KindChoice> onWall = {{Kind::Frame, 3}, {Kind::Clock, 0.6}};
   std::vector<KindChoice> onSeat = {{Kind::Cushion, 4}, {Kind::Cat, 1.5}, {Kind::Teddy, 1}, {Kind::Books, 0.5}};
-  std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor, {{Kind::PottedPlant, 2}, {Kind::Lamp, 1.5}, {Kind::Cat, 1.5}, {Kind::Ball, 1}, {Kind::Books, 1}, {Kind::Vase, 1}, {Kind::Teddy, 1}, {Kind::Duck, 0.5}}, 20, 24)};
+  std::vector<Zone> floor = {zone(floorY - 12, 300, kFloor,
+                                  {{Kind::PottedPlant, 2},
+                                   {Kind::Lamp, 1.5},
+                                   {Kind::Cat, 1.5},
+                                   {Kind::Ball, 1},
+                                   {Kind::Books, 1},
+                                   {Kind::Vase, 1},
+                                   {Kind::Teddy, 1},
+                                   {Kind::Duck, 0.5}},
+                                  20, 24)};
   std::vector<FillRule> fills = {
       scatter({{Kind::Frame, 3}, {Kind::Clock, 0.6}}, 10, 470, 20, seatY - 50, rng.range(8, 10), 14, 17, 0.85),
-      scatter({{Kind::PottedPlant, 2}, {Kind::Lamp, 1.5}, {Kind::Cat, 0.7}, {Kind::Ball, 0.7}, {Kind::Books, 1}, {Kind::Vase, 1}, {Kind::Duck, 0.5}, {Kind::Teddy, 0.5}}, 0, 480, floorY + 6, 290, rng.range(13, 15), 19, 23, 0.6),
+      scatter({{Kind::PottedPlant, 2},
+               {Kind::Lamp, 1.5},
+               {Kind::Cat, 0.7},
+               {Kind::Ball, 0.7},
+               {Kind::Books, 1},
+               {Kind::Vase, 1},
+               {Kind::Duck, 0.5},
+               {Kind::Teddy, 0.5}},
+              0, 480, floorY + 6, 290, rng.range(13, 15), 19, 23, 0.6),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, onSeat, base, mood, floor, fills,
-                                                  colours, Depth{0, 110, 110});
+  auto composer = std::make_unique<ShelfComposer>(plan, spots, floorY, standing, onWall, onSeat, base, mood, floor,
+                                                  fills, colours, Depth{0, 110, 110});
   composer->setGlass(glass);
   return composer;
 }

@@ -35,7 +35,8 @@ std::unique_ptr<Composer> nightSky(const std::vector<Place>&, int layout, Rng& r
   bd->add(kSkyLayer, band::gradient(0, h + 40, mood.skyTop, mood.skyBottom));
   bd->add(kSkyLayer, milkyWay(rng.next()));
   bd->add(kSkyLayer, band::stars(rng.next(), 160, h, {1, 1, 0.95}));
-  bd->add(kFarLayer, band::hills(rng.next(), h - 20, 16, 2, mix(land, mood.skyBottom, 0.5), mix(land, mood.skyBottom, 0.4)));
+  bd->add(kFarLayer,
+          band::hills(rng.next(), h - 20, 16, 2, mix(land, mood.skyBottom, 0.5), mix(land, mood.skyBottom, 0.4)));
   bd->add(kFarLayer, band::hills(rng.next(), h, 9, 3, lighten(land, 0.05), darken(land, 0.2)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 40, 8, 2, lighten(land, 0.1), darken(land, 0.25)));
   bd->add(kAirLayer, band::vignette(0.2));
@@ -44,17 +45,53 @@ std::unique_ptr<Composer> nightSky(const std::vector<Place>&, int layout, Rng& r
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, h - 14, kSky, {{Kind::Star, 1}, {Kind::Planet, 1}, {Kind::Rocket, 1}, {Kind::Balloon, 0.12}, {Kind::Owl, 1}, {Kind::Cloud, 1}, {Kind::Kite, 1}}, 26, 26),
-      zone(h - 14, h + 30, kGround | kSky, {{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Tree, 1}, {Kind::Tent, 1}, {Kind::Windmill, 0.5}, {Kind::Lighthouse, 0.4}}, 12, 13),
-      zone(h + 30, 300, kGround | kSky, {{Kind::Tent, 1.5}, {Kind::Lantern, 2}, {Kind::Owl, 2}, {Kind::Fox, 0.68}, {Kind::Rabbit, 1.5}, {Kind::Pine, 1}, {Kind::Bush, 1}, {Kind::StreetLamp, 1}, {Kind::Mushroom, 1}, {Kind::Cat, 1}}, 20, 24),
+      zone(0, h - 14, kSky,
+           {{Kind::Star, 1},
+            {Kind::Planet, 1},
+            {Kind::Rocket, 1},
+            {Kind::Balloon, 0.12},
+            {Kind::Owl, 1},
+            {Kind::Cloud, 1},
+            {Kind::Kite, 1}},
+           26, 26),
+      zone(h - 14, h + 30, kGround | kSky,
+           {{Kind::House, 3},
+            {Kind::Pine, 2},
+            {Kind::Tree, 1},
+            {Kind::Tent, 1},
+            {Kind::Windmill, 0.5},
+            {Kind::Lighthouse, 0.4}},
+           12, 13),
+      zone(h + 30, 300, kGround | kSky,
+           {{Kind::Tent, 1.5},
+            {Kind::Lantern, 2},
+            {Kind::Owl, 2},
+            {Kind::Fox, 0.68},
+            {Kind::Rabbit, 1.5},
+            {Kind::Pine, 1},
+            {Kind::Bush, 1},
+            {Kind::StreetLamp, 1},
+            {Kind::Mushroom, 1},
+            {Kind::Cat, 1}},
+           20, 24),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Moon}}, 40, 440, 22, h * 0.45, 1, 16, 16, 1.0),
       scatter({{Kind::Star, 3}, {Kind::Planet, 1}}, 0, 480, 10, h - 30, rng.range(12, 16), 20, 24, 1.0),
-      scatter({{Kind::Rocket, 1}, {Kind::Balloon, 1}, {Kind::Cloud, 1.5}}, 0, 480, 20, h - 40, rng.range(2, 3), 16, 18, 1.0),
-      scatter({{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Tree, 1}}, 0, 480, h - 10, h + 26, rng.range(9, 12), 11, 13, 0.6),
+      scatter({{Kind::Rocket, 1}, {Kind::Balloon, 1}, {Kind::Cloud, 1.5}}, 0, 480, 20, h - 40, rng.range(2, 3), 16, 18,
+              1.0),
+      scatter({{Kind::House, 3}, {Kind::Pine, 2}, {Kind::Tree, 1}}, 0, 480, h - 10, h + 26, rng.range(9, 12), 11, 13,
+              0.6),
       scatter({{Kind::Pine, 2}, {Kind::Tree, 1}}, -20, 500, h + 40, 270, rng.range(3, 5), 20, 24, 0.75),
-      scatter({{Kind::Tent, 1}, {Kind::Lantern, 2}, {Kind::StreetLamp, 1}, {Kind::Owl, 1}, {Kind::Fox, 1}, {Kind::Rabbit, 1}, {Kind::Bush, 1.5}, {Kind::Mushroom, 1.5}}, 0, 480, h + 36, 292, rng.range(9, 12), 20, 24, 0.8),
+      scatter({{Kind::Tent, 1},
+               {Kind::Lantern, 2},
+               {Kind::StreetLamp, 1},
+               {Kind::Owl, 1},
+               {Kind::Fox, 1},
+               {Kind::Rabbit, 1},
+               {Kind::Bush, 1.5},
+               {Kind::Mushroom, 1.5}},
+              0, 480, h + 36, 292, rng.range(9, 12), 20, 24, 0.8),
       loosely(scatter({{Kind::Firefly}}, 0, 480, h + 10, 290, rng.range(8, 12), 20, 24)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };

@@ -31,7 +31,8 @@ Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t
       case WallPattern::Tiles:
         for (double y = y0; y < y1; y += 20) line(cr, 0, y, 480, y, 1, ink, 0.35);
         for (double y = y0; y < y1; y += 20)
-          for (double x = (static_cast<int>((y - y0) / 20) % 2) * 10; x < 480; x += 20) line(cr, x, y, x, y + 20, 1, ink, 0.35);
+          for (double x = (static_cast<int>((y - y0) / 20) % 2) * 10; x < 480; x += 20)
+            line(cr, x, y, x, y + 20, 1, ink, 0.35);
         break;
       case WallPattern::Stars:
         for (int i = 0; i < 46; ++i) {
@@ -71,8 +72,10 @@ Painter roomWindow(double x, double y, double w, double h, Rgb sky, Rgb curtain,
     roundRect(cr, x - 5, y - 5, w + 10, h + 10, 2);
     fillLinear(cr, {0.98, 0.97, 0.95}, {0.8, 0.78, 0.76}, x, y, x + w, y + h);
     cairo_rectangle(cr, x, y, w, h);
-    fillLinear(cr, night ? hex(0x1B2550) : lighten(sky, 0.1), night ? hex(0x3A4A85) : lighten(sky, 0.55), 0, y, 0, y + h);
-    polygon(cr, {x, y + h, x, y + h * 0.72, x + w * 0.3, y + h * 0.6, x + w * 0.65, y + h * 0.7, x + w, y + h * 0.58, x + w, y + h});
+    fillLinear(cr, night ? hex(0x1B2550) : lighten(sky, 0.1), night ? hex(0x3A4A85) : lighten(sky, 0.55), 0, y, 0,
+               y + h);
+    polygon(cr, {x, y + h, x, y + h * 0.72, x + w * 0.3, y + h * 0.6, x + w * 0.65, y + h * 0.7, x + w, y + h * 0.58,
+                 x + w, y + h});
     fill(cr, night ? hex(0x22304A) : hex(0x8CC07A), 0.9);
     line(cr, x + w / 2, y, x + w / 2, y + h, 3, {0.95, 0.94, 0.92});
     line(cr, x, y + h / 2, x + w, y + h / 2, 3, {0.95, 0.94, 0.92});

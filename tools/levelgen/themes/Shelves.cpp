@@ -5,8 +5,8 @@
 
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
-#include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/Staging.h"
 
 namespace ts::levelgen::themes {
 
@@ -177,7 +177,8 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
           roundRect(cr, x, s.y - 26, 30, 64, 10);
           fillLinear(cr, lighten(s.colour, 0.1), darken(s.colour, 0.25), x, 0, x + 30, 0);
         }
-        for (double x = s.x0 + w / 3; x < s.x1 - 30; x += w / 3) line(cr, x, s.y + 2, x, s.y + 34, 1, darken(s.colour, 0.3), 0.5);
+        for (double x = s.x0 + w / 3; x < s.x1 - 30; x += w / 3)
+          line(cr, x, s.y + 2, x, s.y + 34, 1, darken(s.colour, 0.3), 0.5);
       } else if (s.style == ShelfStyle::Table) {
         // A low table standing on the floor in front of the sofa.
         const double legs = s.y + 16;
@@ -192,7 +193,8 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
       } else {
         cairo_rectangle(cr, s.x0, s.y + 5, w, 10);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, s.y + 5, 0, s.y + 15);
-        cairo_pattern_add_color_stop_rgba(p, 0, light.shadowColor.r, light.shadowColor.g, light.shadowColor.b, light.shadow);
+        cairo_pattern_add_color_stop_rgba(p, 0, light.shadowColor.r, light.shadowColor.g, light.shadowColor.b,
+                                          light.shadow);
         cairo_pattern_add_color_stop_rgba(p, 1, light.shadowColor.r, light.shadowColor.g, light.shadowColor.b, 0);
         cairo_set_source(cr, p);
         cairo_fill(cr);
@@ -212,8 +214,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
 
 ShelfComposer::ShelfComposer(ShelfPlan plan, std::vector<Place> spots, double floorY, std::vector<KindChoice> standing,
                              std::vector<KindChoice> onWall, std::vector<KindChoice> onSeat, Scene base, Mood mood,
-                             std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours,
-                             Depth depth)
+                             std::vector<Zone> floorZones, std::vector<FillRule> fills, ColourFn colours, Depth depth)
     : ZonedComposer(std::move(base), mood, std::move(floorZones), std::move(fills), std::move(colours), depth),
       plan_(std::move(plan)),
       spots_(std::move(spots)),

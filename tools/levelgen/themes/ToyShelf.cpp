@@ -11,7 +11,8 @@ namespace ts::levelgen::themes {
 std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, int layout, Rng& rng) {
   Mood mood = makeMood(MoodKind::Day);
   mood.light.shadowColor = hex(0x2A2040);
-  const Rgb paper = rng.pick(std::vector<Rgb>{hex(0xCFE4F4), hex(0xF4DCE6), hex(0xE0F0D8), hex(0xF6EBC8), hex(0xDCD6F0)});
+  const Rgb paper =
+      rng.pick(std::vector<Rgb>{hex(0xCFE4F4), hex(0xF4DCE6), hex(0xE0F0D8), hex(0xF6EBC8), hex(0xDCD6F0)});
   const Rgb wood = rng.pick(std::vector<Rgb>{hex(0xE0B07A), hex(0xD09A68), hex(0xF0F0F0), hex(0x9CC8E0)});
   // Layouts: full-width shelves under bunting; short shelves on a patterned wall; shelves low under a frieze.
   ShelfPlan plan = planShelves(spots, {}, layout == 2 ? 70 : 40, 310, 400, wood, layout != 1, rng);
@@ -29,17 +30,18 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, int layout, 
   base.backdrop = bd;
   base.light = mood.light;
 
-  std::vector<KindChoice> standing = {{Kind::Block, 3}, {Kind::Ball, 2}, {Kind::Teddy, 1.5}, {Kind::ToyCar, 2}, {Kind::Top, 1.5},
-                                      {Kind::Robot, 1.5}, {Kind::Drum, 1.2}, {Kind::Train, 1.5}, {Kind::Rings, 1.2}, {Kind::Dice, 1.5},
-                                      {Kind::Books, 1}, {Kind::Duck, 1}, {Kind::Present, 0.8}, {Kind::Rocket, 0.8}};
+  std::vector<KindChoice> standing = {{Kind::Block, 3},     {Kind::Ball, 2},    {Kind::Teddy, 1.5}, {Kind::ToyCar, 2},
+                                      {Kind::Top, 1.5},     {Kind::Robot, 1.5}, {Kind::Drum, 1.2},  {Kind::Train, 1.5},
+                                      {Kind::Rings, 1.2},   {Kind::Dice, 1.5},  {Kind::Books, 1},   {Kind::Duck, 1},
+                                      {Kind::Present, 0.8}, {Kind::Rocket, 0.8}};
   std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}};
   std::vector<FillRule> fills = {
       scatter({{Kind::Balloon, 2}, {Kind::Kite, 1}, {Kind::Star, 1}}, 10, 470, 22, 280, rng.range(5, 7), 15, 17, 0.9),
   };
   std::vector<Zone> floor = {zone(0, 300, kFloor, standing, 16, 16)};
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
-  return std::make_unique<ShelfComposer>(plan, spots, 400, standing, onWall, std::vector<KindChoice>{}, base, mood, floor,
-                                         fills, colours, Depth{0, 180, 180});
+  return std::make_unique<ShelfComposer>(plan, spots, 400, standing, onWall, std::vector<KindChoice>{}, base, mood,
+                                         floor, fills, colours, Depth{0, 180, 180});
 }
 
 }  // namespace ts::levelgen::themes

@@ -30,15 +30,28 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, int layout, Rng& r
   base.light = mood.light;
 
   std::vector<Zone> zones = {
-      zone(0, bed - 6, kUnderwater, {{Kind::Fish, 2}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}}, 22, 22),
-      zone(bed - 6, 300, kUnderwater, {{Kind::Coral, 2.5}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1.5}, {Kind::Chest, 1}, {Kind::Anchor, 0.8}, {Kind::Rock, 1}, {Kind::Seaweed, 1.5}, {Kind::Fish, 1}}, 22, 26),
+      zone(0, bed - 6, kUnderwater, {{Kind::Fish, 2}, {Kind::Jellyfish, 2}, {Kind::Turtle, 1.5}, {Kind::Bubbles, 1.5}},
+           22, 22),
+      zone(bed - 6, 300, kUnderwater,
+           {{Kind::Coral, 2.5},
+            {Kind::Shell, 2},
+            {Kind::Starfish, 2},
+            {Kind::Crab, 1.5},
+            {Kind::Chest, 1},
+            {Kind::Anchor, 0.8},
+            {Kind::Rock, 1},
+            {Kind::Seaweed, 1.5},
+            {Kind::Fish, 1}},
+           22, 26),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Seaweed, 3}, {Kind::Coral, 3}}, -10, 490, bed - 30, bed + 30, rng.range(10, 13), 20, 24, 0.6),
       scatter({{Kind::Rock}}, 0, 480, bed - 10, 280, rng.range(3, 4), 18, 24, 0.7),
-      scatter({{Kind::Coral, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1}}, 0, 480, bed + 10, 294, rng.range(10, 13), 20, 24, 0.75),
+      scatter({{Kind::Coral, 2}, {Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 1}}, 0, 480, bed + 10, 294,
+              rng.range(10, 13), 20, 24, 0.75),
       scatter({{Kind::Chest, 1}, {Kind::Anchor, 1}}, 0, 480, bed + 14, 286, 1, 22, 24, 0.9),
-      scatter({{Kind::Fish, 5}, {Kind::Jellyfish, 1}, {Kind::Turtle, 0.5}}, 0, 480, 12, bed, rng.range(13, 17), 18, 22, 0.85),
+      scatter({{Kind::Fish, 5}, {Kind::Jellyfish, 1}, {Kind::Turtle, 0.5}}, 0, 480, 12, bed, rng.range(13, 17), 18, 22,
+              0.85),
       loosely(scatter({{Kind::Bubbles}}, 0, 480, 10, bed, rng.range(5, 7), 18, 20)),
   };
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
