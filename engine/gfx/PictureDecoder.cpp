@@ -48,4 +48,12 @@ SDL_Surface* loadPictureFile(const std::filesystem::path& file, int maxSide, siz
   return decodePicture(data, maxSide);
 }
 
+SDL_Surface* decodePictureRgba(std::string_view bytes, int maxSide) {
+  SDL_Surface* decoded = decodePicture(bytes, maxSide);
+  if (!decoded) return nullptr;
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  return picture;
+}
+
 }  // namespace ts

@@ -13,7 +13,9 @@ namespace ts {
 
 // The decoded picture (the caller frees it), or null.
 SDL_Surface* decodePicture(std::string_view bytes, int maxSide);
-// The same for a file; files over maxBytes are refused unread.
+// The same, converted to RGBA32: a picture that came over the network.
+SDL_Surface* decodePictureRgba(std::string_view bytes, int maxSide);
+// The same as decodePicture for a file; files over maxBytes are refused unread.
 SDL_Surface* loadPictureFile(const std::filesystem::path& file, int maxSide, size_t maxBytes = 64u << 20);
 
 }  // namespace ts

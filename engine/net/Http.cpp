@@ -32,16 +32,6 @@ std::string printable(std::string_view url) {
   return s;
 }
 
-// Decodes a picture into the engine's one pixel format, or null when the
-// bytes are not a picture the game accepts or it is too large.
-SDL_Surface* decodeToRgba(const std::string& bytes, int maxSide) {
-  SDL_Surface* decoded = decodePicture(bytes, maxSide);
-  if (!decoded) return nullptr;
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  return picture;
-}
-
 }  // namespace
 
 struct Http::Impl {
@@ -155,7 +145,7 @@ struct Http::Impl {
       e.fields["result"] = std::move(t.body);
       return e;
     }
-    SDL_Surface* picture = decodeToRgba(t.body, limits.maxImageSide);
+    SDL_Surface* picture = decodePictureRgba(t.body, limits.maxImageSide);
     if (!picture) return failure(t, httpStatus);
     e.kind = AsyncEvent::Kind::ImageLoaded;
     e.fields["width"] = static_cast<double>(picture->w);

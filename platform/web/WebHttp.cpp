@@ -19,6 +19,7 @@
 #include <map>
 
 #include "engine/EventLog.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/net/Addresses.h"
 #include "engine/net/Http.h"
 #include "engine/net/ImageHeader.h"
@@ -33,20 +34,6 @@ std::string printable(std::string_view url) {
   for (char& c : s)
     if (c < 0x20 || c > 0x7e) c = '?';
   return s;
-}
-
-SDL_Surface* decodePicture(const std::string& bytes, int maxSide) {
-  auto tooLarge = [maxSide](int w, int h) { return w <= 0 || h <= 0 || w > maxSide || h > maxSide; };
-  if (auto size = peekImageSize(bytes); size && tooLarge(size->width, size->height)) return nullptr;
-  if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-  if (!decoded) return nullptr;
-  SDL_Surface* picture = nullptr;
-  if (!tooLarge(decoded->w, decoded->h)) picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  return picture;
 }
 
 // A local file named by a file:// address, within the size cap.
@@ -185,7 +172,7 @@ struct Http::Impl {
       e.fields["result"] = std::move(t.body);
       return e;
     }
-    SDL_Surface* picture = decodePicture(t.body, limits.maxImageSide);
+    SDL_Surface* picture = decodePictureRgba(t.body, limits.maxImageSide);
     if (!picture) return failure(t);
     e.kind = AsyncEvent::Kind::ImageLoaded;
     e.fields["width"] = static_cast<double>(picture->w);
