@@ -1,6 +1,5 @@
 #include "engine/net/Http.h"
 
-#include <SDL.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -11,8 +10,8 @@
 #include <mutex>
 
 #include "engine/EventLog.h"
-#include "engine/gfx/PictureDecoder.h"
 #include "engine/net/Addresses.h"
+#include "engine/net/HttpAnswer.h"
 
 namespace ts {
 namespace {
@@ -135,26 +134,8 @@ struct Http::Impl {
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &httpStatus);
     bool ok = code == CURLE_OK && (!isWebUrl(t.url) || (httpStatus >= 200 && httpStatus < 300));
     if (!ok) return failure(t, httpStatus);
-    AsyncEvent e;
-    e.fields["id"] = static_cast<double>(t.id);
-    e.fields["status"] = 0.0;
-    e.fields["url"] = t.url;
-    if (!t.image) {
-      e.kind = AsyncEvent::Kind::Http;
-      e.fields["http_status"] = static_cast<double>(httpStatus);
-      e.fields["result"] = std::move(t.body);
-      return e;
-    }
-    SDL_Surface* picture = decodePictureRgba(t.body, limits.maxImageSide);
-    if (!picture) return failure(t, httpStatus);
-    e.kind = AsyncEvent::Kind::ImageLoaded;
-    e.fields["width"] = static_cast<double>(picture->w);
-    e.fields["height"] = static_cast<double>(picture->h);
-    if (sink)
-      sink(t.id, picture);
-    else
-      SDL_FreeSurface(picture);
-    return e;
+    auto e = answerEvent(t.id, t.url, t.image, httpStatus, std::move(t.body), limits.maxImageSide, sink);
+    return e ? std::move(*e) : failure(t, httpStatus);
   }
 
   void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {

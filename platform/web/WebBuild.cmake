@@ -137,6 +137,7 @@ add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PRO
   ${PROJECT_SOURCE_DIR}/platform/web/WebOs.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebStorage.cpp
   ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp ${PROJECT_SOURCE_DIR}/engine/net/Addresses.cpp
   ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/gfx/PictureDecoder.cpp
+  ${PROJECT_SOURCE_DIR}/engine/net/HttpAnswer.cpp
   ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
 target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(web_probe SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"

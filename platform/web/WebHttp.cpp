@@ -8,7 +8,6 @@
 // virtual file system; redirects are followed by the browser (which never
 // leaves http and https for a page); a cross-origin answer needs CORS.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -19,8 +18,8 @@
 #include <map>
 
 #include "engine/EventLog.h"
-#include "engine/gfx/PictureDecoder.h"
 #include "engine/net/Addresses.h"
+#include "engine/net/HttpAnswer.h"
 #include "engine/net/Http.h"
 #include "engine/net/ImageHeader.h"
 
@@ -162,26 +161,8 @@ struct Http::Impl {
 
   AsyncEvent finish(Transfer& t, const ImageSink& sink) const {
     if (!t.ok) return failure(t);
-    AsyncEvent e;
-    e.fields["id"] = static_cast<double>(t.id);
-    e.fields["status"] = 0.0;
-    e.fields["url"] = t.url;
-    if (!t.image) {
-      e.kind = AsyncEvent::Kind::Http;
-      e.fields["http_status"] = static_cast<double>(t.httpStatus);
-      e.fields["result"] = std::move(t.body);
-      return e;
-    }
-    SDL_Surface* picture = decodePictureRgba(t.body, limits.maxImageSide);
-    if (!picture) return failure(t);
-    e.kind = AsyncEvent::Kind::ImageLoaded;
-    e.fields["width"] = static_cast<double>(picture->w);
-    e.fields["height"] = static_cast<double>(picture->h);
-    if (sink)
-      sink(t.id, picture);
-    else
-      SDL_FreeSurface(picture);
-    return e;
+    auto e = answerEvent(t.id, t.url, t.image, t.httpStatus, std::move(t.body), limits.maxImageSide, sink);
+    return e ? std::move(*e) : failure(t);
   }
 
   void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {

@@ -1,0 +1,33 @@
+#include "engine/net/HttpAnswer.h"
+
+#include <SDL.h>
+
+#include "engine/gfx/PictureDecoder.h"
+
+namespace ts {
+
+std::optional<AsyncEvent> answerEvent(int id, const std::string& url, bool image, long httpStatus, std::string body,
+                                      int maxImageSide, const Http::ImageSink& sink) {
+  AsyncEvent e;
+  e.fields["id"] = static_cast<double>(id);
+  e.fields["status"] = 0.0;
+  e.fields["url"] = url;
+  if (!image) {
+    e.kind = AsyncEvent::Kind::Http;
+    e.fields["http_status"] = static_cast<double>(httpStatus);
+    e.fields["result"] = std::move(body);
+    return e;
+  }
+  SDL_Surface* picture = decodePictureRgba(body, maxImageSide);
+  if (!picture) return std::nullopt;
+  e.kind = AsyncEvent::Kind::ImageLoaded;
+  e.fields["width"] = static_cast<double>(picture->w);
+  e.fields["height"] = static_cast<double>(picture->h);
+  if (sink)
+    sink(id, picture);
+  else
+    SDL_FreeSurface(picture);
+  return e;
+}
+
+}  // namespace ts
