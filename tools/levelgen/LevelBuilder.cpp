@@ -268,10 +268,19 @@ class Builder {
   }
 
   // Towards `wanted` (at most 5 px more), but never past its kind's size there.
+  // A grown thing may reach down to another support, one that wants it
+  // smaller (a big bird over far fields would sit there): then it grows less.
   void growWithin(Item& item, double wanted) const {
     double size = std::clamp(wanted, item.size, item.size + 5);
     if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
-    resizeOnBase(item, size, *composer_);
+    for (; size > item.size; size -= 1) {
+      Item grown = item;
+      resizeOnBase(grown, size, *composer_);
+      if (inScale(grown, *composer_) || !inScale(item, *composer_)) {
+        item = grown;
+        return;
+      }
+    }
   }
 
   Scene copy(bool top) const {

@@ -58,10 +58,7 @@ TEST_F(PackReport, EveryObjectStandsOnItsSupport) {
   for (const auto& l : levels()) EXPECT_EQ(l.offSupport, 0) << "level " << l.level << " (" << l.theme << ")";
 }
 
-// Not met yet: a few objects of the pack still fall back to a kind out of its
-// size range (see the report's "scale" lines); run with
-// --gtest_also_run_disabled_tests to see which.
-TEST_F(PackReport, DISABLED_EveryObjectIsAtItsSize) {
+TEST_F(PackReport, EveryObjectIsAtItsSize) {
   for (const auto& l : levels()) EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
 }
 
