@@ -22,11 +22,12 @@ int strongPixels(const Image& a, const Image& b, const Circle& c, Vision v, doub
   const int x0 = std::max(0, c.x - c.r), x1 = std::min(a.width() - 1, c.x + c.r);
   const int y0 = std::max(0, c.y - c.r), y1 = std::min(a.height() - 1, c.y + c.r);
   int n = 0;
+  LabCache lab(v);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const uint32_t p = a.at(x, y), q = b.at(x, y);
       if (p == q || !c.contains(x, y)) continue;
-      if (deltaE(toLab(p, v), toLab(q, v)) >= minDeltaE) ++n;
+      if (deltaE(lab(p), lab(q)) >= minDeltaE) ++n;
     }
   return n;
 }
@@ -39,11 +40,12 @@ long differingOutside(const Image& a, const Image& b, const std::vector<Circle>&
       for (int x = std::max(0, c.x - c.r); x <= std::min(a.width() - 1, c.x + c.r); ++x)
         if (c.contains(x, y)) inside[static_cast<size_t>(y) * a.width() + x] = 1;
   long n = 0;
+  LabCache lab(Vision::Normal);
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const uint32_t p = a.at(x, y), q = b.at(x, y);
       if (p == q || inside[static_cast<size_t>(y) * a.width() + x]) continue;
-      if (minDeltaE <= 0 || deltaE(toLab(p, Vision::Normal), toLab(q, Vision::Normal)) >= minDeltaE) ++n;
+      if (minDeltaE <= 0 || deltaE(lab(p), lab(q)) >= minDeltaE) ++n;
     }
   return n;
 }

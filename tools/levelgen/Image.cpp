@@ -1,6 +1,7 @@
 #include "tools/levelgen/Image.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace ts::levelgen {
 
@@ -26,6 +27,19 @@ Image Image::fromSurface(cairo_surface_t* surface) {
     }
   }
   return img;
+}
+
+void Image::copyRect(cairo_surface_t* surface, int x, int y, int w, int h) {
+  cairo_surface_flush(surface);
+  assert(cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24);
+  assert(cairo_image_surface_get_width(surface) == w_ && cairo_image_surface_get_height(surface) == h_);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int x0 = std::max(0, x), x1 = std::min(w_, x + w);
+  for (int row = std::max(0, y); row < std::min(h_, y + h); ++row) {
+    const auto* src = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(row) * stride);
+    for (int col = x0; col < x1; ++col) set(col, row, src[col] & 0xFFFFFF);
+  }
 }
 
 std::optional<Image> Image::loadPng(const std::string& path) {

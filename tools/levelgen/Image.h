@@ -16,6 +16,9 @@ class Image {
   Image(int width, int height) : w_(width), h_(height), px_(static_cast<size_t>(width) * height, 0) {}
 
   static Image fromSurface(cairo_surface_t* surface);
+  // Copies the rectangle (x, y, w, h), clipped to both, from an opaque
+  // (RGB24) surface of this picture's size.
+  void copyRect(cairo_surface_t* surface, int x, int y, int w, int h);
   // Nothing when the file is missing or not a PNG.
   static std::optional<Image> loadPng(const std::string& path);
   // The picture `base` with the PNG `patch` drawn over it (how the game shows a

@@ -1,6 +1,8 @@
 #include "tools/levelgen/KindTraits.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -149,6 +151,12 @@ static_assert(inOrder(), "rows follow the order of Kind");
 const KindTraits& traits(Kind k) {
   assert(k < Kind::Count);
   return kRows[static_cast<size_t>(k)].traits;
+}
+
+double skyMaxSize(Kind k) {
+  const double m = traits(k).metres;
+  if (m <= 0) return kSkyMaxSize;
+  return std::max(kSkyMinSize * 1.5, kSkyMaxSize * std::min(1.0, std::pow(m / kBiggestFlyerMetres, 0.4)));
 }
 
 const char* supportName(uint16_t s) {

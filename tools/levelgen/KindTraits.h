@@ -43,5 +43,10 @@ inline bool hasDetail(Kind k, Detail d) { return traits(k).details & (1u << stat
 inline constexpr double kScaleLow = 0.6, kScaleHigh = 1.65;
 // Sky things with no depth keep to this range of half-extents, in pixels.
 inline constexpr double kSkyMinSize = 5, kSkyMaxSize = 30;
+// Flying creatures have no ground to measure them by, but keep their order of
+// size: the biggest flyer (a gull) may take the whole sky range, smaller ones
+// by the root of their size (a drawing makes small things a little bigger).
+inline constexpr double kBiggestFlyerMetres = 0.3;
+double skyMaxSize(Kind k);
 
 }  // namespace ts::levelgen

@@ -331,6 +331,7 @@ class Builder {
     // A visible change outside every area belongs to the nearest difference.
     const Image& a = out.topImage;
     const Image& b = out.bottomImage;
+    LabCache lab(Vision::Normal);
     for (int y = 0; y < a.height(); ++y)
       for (int x = 0; x < a.width(); ++x) {
         const uint32_t p = a.at(x, y), q = b.at(x, y);
@@ -345,7 +346,7 @@ class Builder {
             if (dist < best) best = dist, nearest = d;
           }
         if (inside) continue;
-        if (deltaE(toLab(p, Vision::Normal), toLab(q, Vision::Normal)) >= kSpillDeltaE) ++spill[nearest];
+        if (deltaE(lab(p), lab(q)) >= kSpillDeltaE) ++spill[nearest];
       }
   }
 
@@ -464,11 +465,8 @@ void redrawBoxes(Image& img, const Scene& scene, const std::vector<std::array<in
   cairo_paint(cr);
   renderScene(cr, scene);
   cairo_destroy(cr);
-  const Image part = Image::fromSurface(surface);
+  for (const auto& b : boxes) img.copyRect(surface, b[0], b[1], b[2], b[3]);
   cairo_surface_destroy(surface);
-  for (const auto& b : boxes)
-    for (int y = std::max(0, b[1]); y < std::min(img.height(), b[1] + b[3]); ++y)
-      for (int x = std::max(0, b[0]); x < std::min(img.width(), b[0] + b[2]); ++x) img.set(x, y, part.at(x, y));
 }
 
 Image renderImage(const Scene& scene, int width, int height) {

@@ -24,14 +24,14 @@ uint16_t heldBy(const Item& it, const Composer& c) {
 
 double usualSize(Kind k, uint16_t support, double y, const Composer& c) {
   const double m = traits(k).metres;
-  if (support == kSky || m <= 0) return (kSkyMinSize + kSkyMaxSize) / 2;
+  if (support == kSky || m <= 0) return (kSkyMinSize + skyMaxSize(k)) / 2;
   return m * c.pixelsPerMetre(y);
 }
 
 std::optional<std::pair<double, double>> sizeRange(const Item& it, const Composer& c) {
   const uint16_t s = heldBy(it, c);
   if (!s) return std::nullopt;
-  if (s == kSky || traits(it.kind).metres <= 0) return std::make_pair(kSkyMinSize, kSkyMaxSize);
+  if (s == kSky || traits(it.kind).metres <= 0) return std::make_pair(kSkyMinSize, skyMaxSize(it.kind));
   const double usual = usualSize(it.kind, s, holdY(it, s), c);
   return std::make_pair(usual * kScaleLow, usual * kScaleHigh);
 }

@@ -20,10 +20,10 @@ struct CommonPair {
   double share;
 };
 constexpr CommonPair kCommonPairs[] = {
-    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.35},
+    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.28},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
-    {Kind::Kite, EditKind::Detail, 0.5},       {Kind::Frame, EditKind::Detail, 0.35},
-    {Kind::Bird, EditKind::Detail, 0.6},       {Kind::Tent, EditKind::Detail, 0.6},
+    {Kind::Kite, EditKind::Detail, 0.35},      {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Bird, EditKind::Detail, 0.5},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},
 };

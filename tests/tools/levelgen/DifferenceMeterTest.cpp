@@ -60,6 +60,18 @@ TEST(ColorVision, GreysAreSeenAlikeByEveryVision) {
   }
 }
 
+TEST(ColorVision, TheCacheAgreesWithTheConversionAlsoWhenColoursShareASlot) {
+  // Many colours for few slots: pairs looked up together often evict each other.
+  for (Vision v : kVisions) {
+    LabCache lab(v);
+    for (uint32_t i = 0; i < 4000; ++i) {
+      const uint32_t p = (i * 0x9E3779u) & 0xFFFFFF, q = (i * 0x85EBCAu + 0x1234) & 0xFFFFFF;
+      const double cached = deltaE(lab(p), lab(q)), plain = deltaE(toLab(p, v), toLab(q, v));
+      ASSERT_EQ(cached, plain) << std::hex << p << ' ' << q << ' ' << visionName(v);
+    }
+  }
+}
+
 class MeterTest : public ::testing::Test {
  protected:
   Image a = filled(100, 80, kGrey);
