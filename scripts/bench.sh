@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every performance figure of the README: the benchmarks (the window cases in
-# a real window under Xvfb) and the idle CPU of the desktop build.
+# a real window under Xvfb), the idle CPU of the desktop build and the
+# content pack's build time and size.
 #   bash scripts/bench.sh [extra benchmark flags, e.g. --benchmark_filter=Desktop]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,4 +11,5 @@ status=0
 build/bench/frame_bench "$@" || status=1
 xvfb-run -a -s "-screen 0 720x1280x24" build/bench/play_bench "$@" || status=1
 bash scripts/idle-cpu.sh || status=1
+bash scripts/pack-build-time.sh || status=1
 exit $status

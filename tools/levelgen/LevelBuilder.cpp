@@ -456,7 +456,21 @@ BuiltLevel buildLevel(int level, uint64_t seed) {
   }
 }
 
-void redrawBoxes(Image& img, const Scene& scene, const std::vector<std::array<int, 4>>& boxes) {
+namespace {
+// Whether an object may paint inside one of the boxes. A drawing keeps to its
+// size around its centre; glows, strings and shadows stay well inside this margin.
+bool touchesBoxes(const Item& it, const std::vector<std::array<int, 4>>& boxes) {
+  const double reach = it.size * 2.5 + 4;
+  return std::any_of(boxes.begin(), boxes.end(), [&](const std::array<int, 4>& b) {
+    return it.x + reach > b[0] && it.x - reach < b[0] + b[2] && it.y + reach > b[1] && it.y - reach < b[1] + b[3];
+  });
+}
+}  // namespace
+
+void redrawBoxes(Image& img, const Scene& whole, const std::vector<std::array<int, 4>>& boxes) {
+  // Objects far from every box paint nothing there: they are left out.
+  Scene scene = whole;
+  std::erase_if(scene.items, [&](const Item& it) { return !touchesBoxes(it, boxes); });
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width(), img.height());
   cairo_t* cr = cairo_create(surface);
   for (const auto& b : boxes) cairo_rectangle(cr, b[0], b[1], b[2], b[3]);
