@@ -457,10 +457,8 @@ BuiltLevel buildLevel(int level, uint64_t seed) {
 }
 
 namespace {
-// Whether an object may paint inside one of the boxes. A drawing keeps to its
-// size around its centre; glows, strings and shadows stay well inside this margin.
 bool touchesBoxes(const Item& it, const std::vector<std::array<int, 4>>& boxes) {
-  const double reach = it.size * 2.5 + 4;
+  const double reach = drawingReach(it);
   return std::any_of(boxes.begin(), boxes.end(), [&](const std::array<int, 4>& b) {
     return it.x + reach > b[0] && it.x - reach < b[0] + b[2] && it.y + reach > b[1] && it.y - reach < b[1] + b[3];
   });

@@ -24,5 +24,8 @@ const KindInfo& kindInfo(Kind k);
 
 // Draws the item where it stands, in copy pixels.
 void drawItem(cairo_t* cr, const Item& item, const Light& light);
+// How far from its centre, in copy pixels, a drawing of the item may paint:
+// its body, glow, string and shadow. A redraw leaves out what is farther.
+inline double drawingReach(const Item& item) { return item.size * 2.5 + 4; }
 
 }  // namespace ts::levelgen

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "tools/levelgen/LevelBuilder.h"
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/Scene.h"
 
 namespace ts::levelgen {
 namespace {
@@ -33,6 +36,31 @@ TEST(KindTraits, FlyersKeepTheirOrderOfSizeInTheSky) {
     }
   }
   EXPECT_LT(skyMaxSize(flyers.front()), skyMaxSize(flyers.back()) / 2) << "the smallest flyer as big as the largest";
+}
+
+// A redraw leaves out objects farther than their reach from what it redraws:
+// every drawing, in every shape and detail, must keep inside it.
+TEST(ObjectArt, EveryDrawingKeepsWithinItsReach) {
+  constexpr uint32_t kWhite = 0xFFFFFF;
+  for (int k = 0; k < static_cast<int>(Kind::Count); ++k) {
+    const auto kind = static_cast<Kind>(k);
+    for (int variant = 0; variant < kindInfo(kind).variants; ++variant)
+      for (int details = 0; details < 2; ++details) {
+        Item it;
+        it.kind = kind, it.variant = variant, it.x = 240, it.y = 148, it.size = 20;
+        it.c1 = {0.8, 0.2, 0.2}, it.c2 = {0.2, 0.3, 0.8}, it.c3 = {0.9, 0.8, 0.1};
+        it.mirrored = details, it.flags = details ? kLit | kSnowy : 0;
+        it.pattern = it.count = it.parts = it.face = static_cast<uint8_t>(details);
+        Scene scene;
+        scene.items = {it};
+        const Image img = renderImage(scene, kCopyWidth, kCopyHeight);
+        const double reach = drawingReach(it);
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x)
+            if (img.at(x, y) != kWhite && (std::abs(x + 0.5 - it.x) > reach || std::abs(y + 0.5 - it.y) > reach))
+              FAIL() << kindInfo(kind).name << " variant " << variant << " paints at " << x << ',' << y;
+      }
+  }
 }
 
 }  // namespace
