@@ -27,6 +27,7 @@ constexpr int kPatientTries = 8;     // tries of the planned kind of edit before
 constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
 constexpr int kLastResortTries = 200;
 constexpr int kGiveUpTries = 600;
+constexpr int kRepeatLooks = 4;  // draws of a try before it gives up on avoiding a repeated change
 
 uint32_t packRgb(Rgb c) {
   auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
@@ -75,7 +76,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 4.0 + 26 * t;
+    case EditKind::Detail: return 5.0 + 32 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -196,8 +197,17 @@ class Builder {
       if (!spots_[d].moved()) slots_[d].edit = drawEdit(r, d, false);
   }
 
-  // Details may take three of a level's differences, other edits two.
-  static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 3 : 2; }
+  // Details may take four of a level's differences, other edits two.
+  static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 4 : 2; }
+
+  // Whether another difference of the level shows the same edit on the same kind.
+  bool repeatsAnother(int d) const {
+    const auto kindOf = [](const Slot& s) { return s.top ? s.top->kind : s.bottom ? s.bottom->kind : Kind::Count; };
+    const Kind k = kindOf(slots_[d]);
+    for (int o = 0; o < kDifferences; ++o)
+      if (o != d && slots_[o].edit == slots_[d].edit && kindOf(slots_[o]) == k) return true;
+    return false;
+  }
 
   // How many other differences of the level show edit e.
   int others(int d, EditKind e) const {
@@ -229,9 +239,9 @@ class Builder {
   bool onCurve(int strong, int tries, EditKind edit) const {
     if (tries > 16) return true;
     const int target = targetStrong(level_);
-    // A detail is subtle by nature: only too plain a one is drawn again.
+    // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
     const double low = edit == EditKind::Detail ? 0.55 * (1 - levelProgress(level_)) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.5 : 1.15;
+    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * levelProgress(level_) : 1.15;
     return strong <= target * high && strong >= target * low;
   }
 
@@ -244,27 +254,38 @@ class Builder {
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
       if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d, s.tries > kDesperateTries);
-      const SpotPair& spot = spots_[d];
-      auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
-      if (!item) {
-        // No object of the planned edit fits here: any edit will do.
-        if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);
-        continue;
+      // The same change twice in one picture ("a missing jellyfish" again)
+      // is looked for anew a few times, and taken only when patience runs out.
+      for (int look = 1; look <= kRepeatLooks; ++look) {
+        if (!tryEdit(d, planned, r)) break;
+        if (!repeatsAnother(d) || s.tries > kDesperateTries) return true;
       }
-      if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
-      // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
-      if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
-        s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
-        growWithin(*item, 20.0);
-        item->layer = kAirLayer;  // in front of whatever hides the place
-      }
-      // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
-      // (It grows about its base, so its centre stays near the spot.)
-      if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
-      item->depth = item->y + item->size;
-      item->order = 100000 + d;
-      if (applyEdit(s, *item, spot, *composer_, r)) return true;
     }
+  }
+
+  // One draw of the difference's object and its edit; false when none fits.
+  bool tryEdit(int d, EditKind planned, Rng& r) {
+    Slot& s = slots_[d];
+    const SpotPair& spot = spots_[d];
+    auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
+    if (!item) {
+      // No object of the planned edit fits here: any edit will do.
+      if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);
+      return false;
+    }
+    if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
+    // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
+    if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
+      s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
+      growWithin(*item, 20.0);
+      item->layer = kAirLayer;  // in front of whatever hides the place
+    }
+    // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
+    // (It grows about its base, so its centre stays near the spot.)
+    if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
+    item->depth = item->y + item->size;
+    item->order = 100000 + d;
+    return applyEdit(s, *item, spot, *composer_, r);
   }
 
   // Towards `wanted` (at most 5 px more), but never past its kind's size there.

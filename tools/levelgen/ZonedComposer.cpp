@@ -146,7 +146,7 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.8 + 1.7 * t, progress_ = t;
+  density_ = 0.9 + 1.6 * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);

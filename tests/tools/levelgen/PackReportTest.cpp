@@ -91,6 +91,19 @@ TEST_F(PackReport, NoKindAndEditPairRecursOften) {
 // The curve from the pictures themselves: each band's median strong pixels
 // (the weakest vision, as the fairness test measures them) falls, while the
 // objects grow more and the edits subtler.
+// The same change twice in one picture (two missing jellyfish) is what a
+// player calls repetition; a place that finds nothing else may still show one.
+TEST_F(PackReport, FewLevelsShowTheSameChangeTwice) {
+  int repeating = 0;
+  for (const auto& l : levels()) {
+    std::set<std::pair<Kind, EditKind>> seen;
+    bool again = false;
+    for (const auto& d : l.differences) again = !seen.insert({d.kind, d.edit}).second || again;
+    repeating += again;
+  }
+  EXPECT_LE(repeating * 100, 15 * static_cast<int>(levels().size())) << repeating << " levels";
+}
+
 TEST_F(PackReport, LevelsGrowSubtlerAndBusierBandByBand) {
   const auto rows = pack::readTable();
   ASSERT_TRUE(rows);
