@@ -45,7 +45,7 @@ inline constexpr double kScaleLow = 0.6, kScaleHigh = 1.65;
 inline constexpr double kSkyMinSize = 5, kSkyMaxSize = 30;
 // Flying creatures have no ground to measure them by, but keep their order of
 // size: the biggest flyer (a gull) may take the whole sky range, smaller ones
-// by the root of their size (a drawing makes small things a little bigger).
+// by a low power of their size (a drawing makes small things a little bigger).
 inline constexpr double kBiggestFlyerMetres = 0.3;
 double skyMaxSize(Kind k);
 

@@ -1,7 +1,6 @@
 #include "tools/levelgen/LevelBuilder.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +21,6 @@ constexpr int kEditRadius = kTapRadius - 1;
 constexpr int kWantedStrong = kMinStrongPixels + 30;
 constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
 constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
-constexpr int kMaxTries = 40;
 constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
 constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
 constexpr int kLastResortTries = 200;
@@ -171,7 +169,7 @@ class Builder {
 
     const auto areas = differenceAreas(spots_, kEditRadius);
     BuiltLevel out = draw();
-    for (int round = 0;; ++round) {
+    for (;;) {
       std::array<int, kDifferences> strong{}, spill{};
       measure(out, areas, strong, spill);
       std::vector<int> redo;
@@ -179,7 +177,6 @@ class Builder {
         if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit))
           continue;
         Slot& s = slots_[d];
-        assert(s.tries < kMaxTries * 4 && "an edit keeps failing");
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
         if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
