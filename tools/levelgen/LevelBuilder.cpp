@@ -19,8 +19,8 @@ namespace {
 // that the masked copy passes with room to spare.
 constexpr int kEditRadius = kTapRadius - 1;
 constexpr int kWantedStrong = kMinStrongPixels + 30;
-constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
-constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
+constexpr int kMaxSpill = 8;         // changed pixels allowed outside an edit's area
+constexpr double kSpillDeltaE = 6;   // ... counting changes at least this visible
 constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
 constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
 constexpr int kLastResortTries = 200;
