@@ -16,8 +16,6 @@
 namespace ts {
 namespace {
 
-constexpr int kFailed = -1;
-
 void initCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -112,34 +110,17 @@ struct Http::Impl {
     return id;
   }
 
-  static AsyncEvent failure(const Transfer& t, long httpStatus) {
-    AsyncEvent e;
-    e.fields["id"] = static_cast<double>(t.id);
-    e.fields["status"] = static_cast<double>(kFailed);
-    e.fields["url"] = t.url;
-    if (t.image) {
-      e.kind = AsyncEvent::Kind::ImageLoaded;
-      e.fields["width"] = 0.0;
-      e.fields["height"] = 0.0;
-    } else {
-      e.kind = AsyncEvent::Kind::Http;
-      e.fields["http_status"] = static_cast<double>(httpStatus);
-      e.fields["result"] = std::string();
-    }
-    return e;
-  }
-
   AsyncEvent finish(Transfer& t, CURLcode code, const ImageSink& sink) {
     long httpStatus = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &httpStatus);
     bool ok = code == CURLE_OK && (!isWebUrl(t.url) || (httpStatus >= 200 && httpStatus < 300));
-    if (!ok) return failure(t, httpStatus);
+    if (!ok) return failureEvent(t.id, t.url, t.image, httpStatus);
     auto e = answerEvent(t.id, t.url, t.image, httpStatus, std::move(t.body), limits.maxImageSide, sink);
-    return e ? std::move(*e) : failure(t, httpStatus);
+    return e ? std::move(*e) : failureEvent(t.id, t.url, t.image, httpStatus);
   }
 
   void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {
-    for (auto& t : refused) out.push_back(failure(*t, 0));
+    for (auto& t : refused) out.push_back(failureEvent(t->id, t->url, t->image, 0));
     refused.clear();
     if (!multi || running.empty()) return;
     int stillRunning = 0;

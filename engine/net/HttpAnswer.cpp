@@ -30,4 +30,21 @@ std::optional<AsyncEvent> answerEvent(int id, const std::string& url, bool image
   return e;
 }
 
+AsyncEvent failureEvent(int id, const std::string& url, bool image, long httpStatus) {
+  AsyncEvent e;
+  e.fields["id"] = static_cast<double>(id);
+  e.fields["status"] = -1.0;  // failed (0: came through)
+  e.fields["url"] = url;
+  if (image) {
+    e.kind = AsyncEvent::Kind::ImageLoaded;
+    e.fields["width"] = 0.0;
+    e.fields["height"] = 0.0;
+  } else {
+    e.kind = AsyncEvent::Kind::Http;
+    e.fields["http_status"] = static_cast<double>(httpStatus);
+    e.fields["result"] = std::string();
+  }
+  return e;
+}
+
 }  // namespace ts

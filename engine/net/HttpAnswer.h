@@ -1,6 +1,6 @@
-// The notification of a request that came through, the same for every HTTP
+// The notification of a request, the same for every HTTP
 // backend: a text answer as an Http event, a picture as ImageLoaded once it
-// decodes as a checked PNG or JPEG within the size cap.
+// decodes as a checked PNG or JPEG within the size cap, and a failure as either, empty.
 #pragma once
 #include <optional>
 #include <string>
@@ -14,5 +14,8 @@ namespace ts {
 // The decoded picture goes to `sink` (freed when there is none).
 std::optional<AsyncEvent> answerEvent(int id, const std::string& url, bool image, long httpStatus, std::string body,
                                       int maxImageSide, const Http::ImageSink& sink);
+// The notification of a request that failed (refused, unreachable, an error
+// status, a picture that did not decode): an empty answer with status failed.
+AsyncEvent failureEvent(int id, const std::string& url, bool image, long httpStatus);
 
 }  // namespace ts

@@ -26,8 +26,6 @@
 namespace ts {
 namespace {
 
-constexpr int kFailed = -1;
-
 std::string printable(std::string_view url) {
   std::string s(url);
   for (char& c : s)
@@ -142,27 +140,10 @@ struct Http::Impl {
     return id;
   }
 
-  AsyncEvent failure(const Transfer& t) const {
-    AsyncEvent e;
-    e.fields["id"] = static_cast<double>(t.id);
-    e.fields["status"] = static_cast<double>(kFailed);
-    e.fields["url"] = t.url;
-    if (t.image) {
-      e.kind = AsyncEvent::Kind::ImageLoaded;
-      e.fields["width"] = 0.0;
-      e.fields["height"] = 0.0;
-    } else {
-      e.kind = AsyncEvent::Kind::Http;
-      e.fields["http_status"] = static_cast<double>(t.httpStatus);
-      e.fields["result"] = std::string();
-    }
-    return e;
-  }
-
   AsyncEvent finish(Transfer& t, const ImageSink& sink) const {
-    if (!t.ok) return failure(t);
+    if (!t.ok) return failureEvent(t.id, t.url, t.image, t.httpStatus);
     auto e = answerEvent(t.id, t.url, t.image, t.httpStatus, std::move(t.body), limits.maxImageSide, sink);
-    return e ? std::move(*e) : failure(t);
+    return e ? std::move(*e) : failureEvent(t.id, t.url, t.image, t.httpStatus);
   }
 
   void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {

@@ -10,7 +10,7 @@
 namespace ts::levelgen {
 namespace {
 
-constexpr int kTap = 28, kMinPixels = 150;
+constexpr int kMinPixels = 150;
 constexpr double kMinDelta = 20;
 
 TEST(PackFairness, EveryDifferenceIsVisibleAndNothingElseDiffers) {
@@ -22,17 +22,9 @@ TEST(PackFairness, EveryDifferenceIsVisibleAndNothingElseDiffers) {
     AreaScore area;
   } weakest;
   for (const auto& r : *rows) {
-    const auto top = Image::loadPng(pack::levelFile(r.level, "top"));
-    // The bottom copy is the top copy with the bottom file drawn over it.
-    const auto bottom = Image::loadPatched(pack::levelFile(r.level, "top"), pack::levelFile(r.level, "bottom"));
-    ASSERT_TRUE(top && bottom) << "level " << r.level;
-    std::vector<std::vector<Circle>> areas;
-    for (const auto& s : r.spots) {
-      std::vector<Circle> circles = {{s[0], s[1] - 8, kTap}};
-      if (s[2] != s[0] || s[3] != s[1] + 304) circles.push_back({s[2], s[3] - 312, kTap});
-      areas.push_back(circles);
-    }
-    const PairScore score = scorePair(*top, *bottom, areas, kMinDelta);
+    const auto scored = pack::scoreLevel(r, kMinDelta);
+    ASSERT_TRUE(scored) << "level " << r.level;
+    const PairScore& score = *scored;
     EXPECT_EQ(score.differingOutside, 0) << "level " << r.level << ": copies differ outside the tap areas";
     for (size_t d = 0; d < score.differences.size(); ++d)
       for (const auto& a : score.differences[d].areas) {

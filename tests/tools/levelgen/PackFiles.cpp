@@ -37,4 +37,19 @@ std::optional<std::vector<Row>> readTable() {
   return rows;
 }
 
+std::optional<PairScore> scoreLevel(const Row& r, double minDeltaE) {
+  constexpr int kTap = 28;
+  const auto top = Image::loadPng(levelFile(r.level, "top"));
+  const auto bottom = Image::loadPatched(levelFile(r.level, "top"), levelFile(r.level, "bottom"));
+  if (!top || !bottom) return std::nullopt;
+  // Table spots are screen pixels: the top copy starts at y 8, the bottom at y 312.
+  std::vector<std::vector<Circle>> areas;
+  for (const auto& s : r.spots) {
+    std::vector<Circle> circles = {{s[0], s[1] - 8, kTap}};
+    if (s[2] != s[0] || s[3] != s[1] + 304) circles.push_back({s[2], s[3] - 312, kTap});
+    areas.push_back(circles);
+  }
+  return scorePair(*top, *bottom, areas, minDeltaE);
+}
+
 }  // namespace ts::levelgen::pack

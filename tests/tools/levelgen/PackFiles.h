@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/levelgen/DifferenceMeter.h"
+
 namespace ts::levelgen::pack {
 
 std::string dataDir();
@@ -18,5 +20,10 @@ struct Row {
 };
 // The rows of table.txt; nothing when a row is malformed.
 std::optional<std::vector<Row>> readTable();
+
+// The row's level as the game shows it (the bottom file drawn over the top
+// copy), scored over its tap areas: 28 px around each spot, and around a
+// moved object's second place; nothing when a picture cannot be read.
+std::optional<PairScore> scoreLevel(const Row& r, double minDeltaE);
 
 }  // namespace ts::levelgen::pack

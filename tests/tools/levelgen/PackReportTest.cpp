@@ -17,7 +17,7 @@
 namespace ts::levelgen {
 namespace {
 
-constexpr int kTap = 28, kBand = 30;
+constexpr int kBand = 30;
 constexpr double kMinDelta = 20;
 
 std::vector<LevelStats> packReport() {
@@ -110,17 +110,10 @@ TEST_F(PackReport, LevelsGrowSubtlerAndBusierBandByBand) {
   std::map<int, std::vector<double>> strong, objects;
   std::map<int, std::array<int, 3>> mix;  // whole objects, subtle edits, all
   for (const auto& r : *rows) {
-    const auto top = Image::loadPng(pack::levelFile(r.level, "top"));
-    const auto bottom = Image::loadPatched(pack::levelFile(r.level, "top"), pack::levelFile(r.level, "bottom"));
-    ASSERT_TRUE(top && bottom) << "level " << r.level;
-    std::vector<std::vector<Circle>> areas;
-    for (const auto& s : r.spots) {
-      std::vector<Circle> circles = {{s[0], s[1] - 8, kTap}};
-      if (s[2] != s[0] || s[3] != s[1] + 304) circles.push_back({s[2], s[3] - 312, kTap});
-      areas.push_back(circles);
-    }
+    const auto score = pack::scoreLevel(r, kMinDelta);
+    ASSERT_TRUE(score) << "level " << r.level;
     const int band = (r.level - 1) / kBand;
-    for (const auto& d : scorePair(*top, *bottom, areas, kMinDelta).differences) strong[band].push_back(d.weakest());
+    for (const auto& d : score->differences) strong[band].push_back(d.weakest());
   }
   for (const auto& l : levels()) {
     const int band = (l.level - 1) / kBand;
