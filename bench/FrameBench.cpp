@@ -39,7 +39,7 @@ class Mover : public ts::Instance {
 
 class Label : public ts::Instance {
  public:
-  void draw() override {
+  void draw() const override {
     ts::TextStyle s;
     s.halign = ts::HAlign::Center;
     drawShadowText("font1", x, y, label(id()), s);

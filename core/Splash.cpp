@@ -34,7 +34,7 @@ void oFirst::step() {
   ++frames_;
 }
 
-void oFirst::draw() {
+void oFirst::draw() const {
   drawSelf();
   const int wait = std::max(1, seconds(2));
   const int filled = std::min(kDots, frames_ * (kDots + 1) / wait);

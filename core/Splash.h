@@ -14,7 +14,7 @@ class oFirst : public Instance {
   oFirst();
   void create() override;
   void step() override;
-  void draw() override;
+  void draw() const override;
 
  private:
   void handOver();

@@ -11,7 +11,10 @@
 //   roomEnd       when the screen is left (a change, restart or end of the
 //                 game), before its instances are removed
 //   step          every frame
-//   draw          every frame, in depth order; the default draws the sprite
+//   draw          every frame, in depth order; the default draws the sprite.
+//                 It only queues drawing (it is const): what changes the game
+//                 (a screen change, a new instance, a tap) belongs in step or
+//                 an input event, which run before it in the same frame
 //   press/release the left button goes down/up while the pointer is over the
 //                 instance's hit shape
 //   leave         the pointer, inside the hit shape last frame, is outside now
@@ -48,7 +51,7 @@ class Instance {
   virtual void roomStart() {}
   virtual void roomEnd() {}
   virtual void step() {}
-  virtual void draw() { drawSelf(); }
+  virtual void draw() const { drawSelf(); }
   virtual void press() {}
   virtual void release() {}
   virtual void leave() {}

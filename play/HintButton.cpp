@@ -99,7 +99,7 @@ void HintButton::giveHint() {
   save.writeGrid();
 }
 
-void HintButton::draw() {
+void HintButton::draw() const {
   drawSelf();
   TextStyle style;
   style.halign = HAlign::Center;

@@ -14,7 +14,7 @@ class HintButton : public Instance {
   void press() override;
   void release() override;
   void leave() override;
-  void draw() override;
+  void draw() const override;
 
   int go = 0;
 

@@ -35,7 +35,7 @@ void FoundCounter::create() {
   depth = depth::kHud;
 }
 
-void FoundCounter::draw() {
+void FoundCounter::draw() const {
   // The plate is centred on the count, which stands 16 pixels above the position.
   drawSprite(sprite, frame(), x, y + kCountRise);
   const int found = rt().count(obj::o0) / 2;
@@ -54,7 +54,7 @@ void ScoreDisplay::create() {
   depth = depth::kHud;
 }
 
-void ScoreDisplay::draw() {
+void ScoreDisplay::draw() const {
   drawSelf();
   drawShadowText("font0", x - 1, y, std::to_string(gs().score), centred(), 2);
 }

@@ -10,13 +10,13 @@ namespace ts {
 class FoundCounter : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 };
 
 class ScoreDisplay : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 };
 
 class LivesPlate : public Instance {

@@ -27,7 +27,7 @@ void LevelBanner::create() {
 
 void LevelBanner::globalRelease() { schedule("open", 1); }
 
-void LevelBanner::draw() {
+void LevelBanner::draw() const {
   drawSelf();
   TextStyle style;
   style.halign = HAlign::Center;

@@ -9,7 +9,7 @@ class LevelBanner : public Instance {
  public:
   void create() override;
   void globalRelease() override;
-  void draw() override;
+  void draw() const override;
 };
 
 }  // namespace ts

@@ -15,7 +15,7 @@ void PlayGround::create() {
 // The ground lives as long as the screen: it tells the helpers when it goes.
 void PlayGround::roomEnd() { announcePlayPhase(rt(), PlayPhase::kLeft); }
 
-void PlayGround::draw() {
+void PlayGround::draw() const {
   drawSelf();
   drawSprite("sBar", 0, kCopyX, kTopCopyY + kCopyH);  // the bar between the copies
 }
@@ -29,7 +29,7 @@ void LevelPicture::create() {
   if (shown_) imageIndex = gs().level - 1;
 }
 
-void LevelPicture::draw() {
+void LevelPicture::draw() const {
   if (!shown_) return;
   drawSprite(sprite, frame(), kCopyX, kTopCopyY);
   // The bottom frame holds what differs from the top copy (transparent

@@ -9,14 +9,14 @@ class PlayGround : public Instance {
  public:
   void create() override;
   void roomEnd() override;
-  void draw() override;
+  void draw() const override;
 };
 
 // The top copy at y 8, the bottom copy at y 312: frame level - 1 of each.
 class LevelPicture : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 
  private:
   bool shown_ = false;

@@ -32,7 +32,7 @@ void ResultsPanel::create() {
   depth = depth::kPanel;
 }
 
-void ResultsPanel::draw() {
+void ResultsPanel::draw() const {
   drawSelf();
   // A life is lost at each miss, so the lives left at a win count the stars.
   const int lit = starsEarned(frame() == kWonFrame, gs().lives);

@@ -18,7 +18,7 @@ int starsEarned(bool won, int lives);
 class ResultsPanel : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 };
 
 }  // namespace ts

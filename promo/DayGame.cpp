@@ -36,16 +36,23 @@ void DayGame::create() {
   startFeed(promo::dayGameFile(platform, gs().daygame), kScreenW / 2.0, rt().views()[0].region.h / 2);
 }
 
-void DayGame::draw() {
+void DayGame::step() {
   if (list.loaded) {
     list.compact();
-    for (int i = 0; i < list.shown(); ++i) drawEntry(i);
+    if (list.shown() > 0) {
+      for (int k = removeLoading(); k > 0; --k) rt().create(promo::oGplay, kButtonX, kButtonY);
+      takeTap();
+    }
   }
   if (list.doRemove) rt().gotoRoom(kStartRoom);
 }
 
-void DayGame::drawEntry(int i) {
-  for (int k = removeLoading(); k > 0; --k) rt().create(promo::oGplay, kButtonX, kButtonY);
+void DayGame::draw() const {
+  if (!list.loaded) return;
+  for (int i = 0; i < list.shown(); ++i) drawEntry(i);
+}
+
+void DayGame::drawEntry(int i) const {
   drawSprite("sFondo", 0, 0, 0);
   drawSprite("sExit", 0, 0, 0);
   if (const Sprite* pic = picture(i))
@@ -54,10 +61,9 @@ void DayGame::drawEntry(int i) {
   title.halign = HAlign::Center;
   title.xscale = title.yscale = kPictureScale;
   drawShadowText("font1", kTitleX, kTitleY, shownText(list.gameName[i]), title, 2);
-  takeTap();
 }
 
-void DayGame::takeTap() const {
+void DayGame::takeTap() {
   const Pointer& p = rt().pointer();
   if (!p.released) return;
   if (p.y < kCorner && p.x < kCorner) {

@@ -11,11 +11,14 @@ class DayGame : public FeedScreen {
  public:
   DayGame();
   void create() override;
-  void draw() override;
+  // Once the list shows: this game's entry out, the open button in the
+  // indicator's place, and the taps on the corner and the picture.
+  void step() override;
+  void draw() const override;
 
  private:
-  void drawEntry(int i);
-  void takeTap() const;
+  void drawEntry(int i) const;
+  void takeTap();
 };
 
 }  // namespace ts

@@ -91,7 +91,7 @@ const Sprite* FeedScreen::picture(int i) const {
   return assets ? assets->spriteById(list.gameImage[i]) : nullptr;
 }
 
-void FeedScreen::openEntryLink(int i) const {
+void FeedScreen::openEntryLink(int i) {
   if (i < 0 || i >= static_cast<int>(list.gameURL.size())) return;
   const std::string& url = list.gameURL[i];
   if (!promo::isOpenableLink(url)) {
@@ -109,7 +109,7 @@ std::string FeedScreen::shownText(const std::string& text) {
   return text.substr(0, cut);
 }
 
-int FeedScreen::removeLoading() const {
+int FeedScreen::removeLoading() {
   int removed = 0;
   for (Instance* loading : rt().all(promo::oLoading)) {
     loading->destroy();

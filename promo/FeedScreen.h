@@ -32,14 +32,14 @@ class FeedScreen : public Instance {
   const Sprite* picture(int i) const;
   // Hands entry i's link to the device when it is a web address; anything
   // else is left alone and logged.
-  void openEntryLink(int i) const;
+  void openEntryLink(int i);
   // An entry's text as the screen draws it: the feed is outside input, so a
   // text is cut (at a character's start) long before it could stall the
   // frame's text layout. Real titles and descriptions are far shorter.
   static std::string shownText(const std::string& text);
 
   // Removes every loading indicator; returns how many there were.
-  int removeLoading() const;
+  int removeLoading();
 
   promo::FeedList list;
 

@@ -30,7 +30,7 @@ void LoadingIndicator::create() {
 
 void LoadingIndicator::step() { angle -= 20; }  // clockwise: angles count counter-clockwise
 
-void LoadingIndicator::draw() {
+void LoadingIndicator::draw() const {
   drawSelf();
   TextStyle style;
   style.halign = HAlign::Center;

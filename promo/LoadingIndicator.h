@@ -11,7 +11,7 @@ class LoadingIndicator : public Instance {
   LoadingIndicator();
   void create() override;
   void step() override;
-  void draw() override;
+  void draw() const override;
 };
 
 }  // namespace ts

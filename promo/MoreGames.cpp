@@ -48,7 +48,28 @@ double MoreGames::scrollLimit() const {
   return std::max(0.0, std::min(listEnd, roomEnd) - viewH);
 }
 
-void MoreGames::draw() {
+void MoreGames::step() {
+  if (!list.loaded) return;
+  list.compact();
+  const int n = list.shown();
+  if (n > 0) removeLoading();
+  const Pointer& p = rt().pointer();
+  if (!p.released) return;
+  const double viewW = rt().views()[0].region.w;
+  for (int i = 0; i < n; ++i) {
+    const Mark m = playMark(i, viewW);
+    if (std::hypot(p.x - (m.x + m.w / 2), p.y - (m.y + m.h / 2)) < m.w) openEntryLink(i);
+  }
+}
+
+MoreGames::Mark MoreGames::playMark(int i, double viewW) const {
+  Assets* assets = rt().svc().assets;
+  const Sprite* mark = assets ? assets->sprite("sPlay") : nullptr;
+  const double mw = mark ? mark->width() : 0, mh = mark ? mark->height() : 0;
+  return {mark, viewW - kMargin - mw, kListTop + kPitch * (i + 1) - mh, mw, mh};
+}
+
+void MoreGames::draw() const {
   const RectD& view = rt().views()[0].region;
   // The background reaches the bottom of what the view shows, scrolled or not.
   drawRect(0, kListTop, view.w, std::max(kListTop + view.h, view.y + view.h), kBackground);
@@ -56,14 +77,12 @@ void MoreGames::draw() {
   heading.halign = HAlign::Center;
   drawShadowText("font1", view.w / 2, kHeadingY, "More Games", heading, 2);
   if (!list.loaded) return;
-  list.compact();
   const int n = list.shown();
   for (int i = 1; i < n; i += 2) drawRect(0, kBandTop + kPitch * i, view.w, kBandTop + kPitch * (i + 1), kBand);
   for (int i = 0; i < n; ++i) drawRow(i, view.w);
 }
 
-void MoreGames::drawRow(int i, double viewW) {
-  removeLoading();
+void MoreGames::drawRow(int i, double viewW) const {
   const double top = kRowTop + kPitch * i;
   if (const Sprite* pic = picture(i); pic && pic->width() > 0 && pic->height() > 0)
     drawSprite(pic, 0, kMargin, top, kBox / pic->width(), kBox / pic->height());
@@ -85,13 +104,8 @@ void MoreGames::drawRow(int i, double viewW) {
   if (font0) about.lineSep = kLineFactor * font0->pixelSize();
   drawText("font0", kMargin + kBox + kMargin, top + kMargin / 2 + t, shownText(list.gameDescription[i]), about);
 
-  const Sprite* mark = assets ? assets->sprite("sPlay") : nullptr;
-  const double mw = mark ? mark->width() : 0, mh = mark ? mark->height() : 0;
-  const double mx = viewW - kMargin - mw, my = kListTop + kPitch * (i + 1) - mh;
-  if (mark) drawSprite(mark, 0, mx, my, 1, 1, 0, kPlayTint);
-
-  const Pointer& p = rt().pointer();
-  if (p.released && std::hypot(p.x - (mx + mw / 2), p.y - (my + mh / 2)) < mw) openEntryLink(i);
+  const Mark mark = playMark(i, viewW);
+  if (mark.sprite) drawSprite(mark.sprite, 0, mark.x, mark.y, 1, 1, 0, kPlayTint);
 }
 
 }  // namespace ts

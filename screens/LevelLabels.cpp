@@ -24,7 +24,7 @@ void LevelLabels::create() {
   for (int k = 1; k <= 8; ++k) levels_[k - 1] = levelOfSlot(gs().pantallas, k);
 }
 
-void LevelLabels::draw() {
+void LevelLabels::draw() const {
   TextStyle left;
   left.valign = VAlign::Middle;
   TextStyle right = left;

@@ -11,7 +11,7 @@ namespace ts {
 class LevelLabels : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 
  private:
   std::array<int, 8> levels_{};

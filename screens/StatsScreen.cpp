@@ -34,7 +34,7 @@ constexpr Row kRows[] = {
 
 void StatsNumbers::create() { depth = menudepth::kLabels; }
 
-void StatsNumbers::draw() {
+void StatsNumbers::draw() const {
   const GameState& g = gs();
   TextStyle right;
   right.halign = HAlign::Right;
@@ -50,7 +50,7 @@ void StatsCard::create() {
   depth = menudepth::kPanel;
 }
 
-void StatsCard::draw() {
+void StatsCard::draw() const {
   drawSelf();
   TextStyle caption;
   caption.color = {200, 225, 235};

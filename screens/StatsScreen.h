@@ -11,14 +11,14 @@ class Runtime;
 class StatsNumbers : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 };
 
 // The card under the numbers, with a caption on each of its rows.
 class StatsCard : public Instance {
  public:
   void create() override;
-  void draw() override;
+  void draw() const override;
 };
 
 void registerStatsScreen(Runtime& rt);

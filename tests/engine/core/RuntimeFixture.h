@@ -28,7 +28,7 @@ class Tracer : public Instance {
   }
   void roomStart() override { log("roomStart"); }
   void step() override { log("step"); }
-  void draw() override { log("draw"); }
+  void draw() const override { log("draw"); }
   void press() override { log("press"); }
   void release() override { log("release"); }
   void leave() override { log("leave"); }
@@ -36,7 +36,7 @@ class Tracer : public Instance {
   void globalRelease() override { log("globalRelease"); }
   void backKey() override { log("backKey"); }
   void async(const AsyncEvent&) override { log("async"); }
-  void log(const std::string& what) { trace().push_back(tag_ + ":" + what); }
+  void log(const std::string& what) const { trace().push_back(tag_ + ":" + what); }
 
  private:
   std::string tag_;
