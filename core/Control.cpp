@@ -24,15 +24,6 @@ namespace {
 constexpr int kAfterAd = 15;
 constexpr int kAfterReview = 10;
 
-PlayHandlers& playHandlers() {
-  static PlayHandlers handlers;
-  return handlers;
-}
-
-void run(const ControlHandler& handler, oControl& c) {
-  if (handler) handler(c);
-}
-
 // The reward amount as the log line shows it: "5", not "5.000000".
 std::string amountText(const AsyncEvent& ev) {
   auto it = ev.fields.find("curramount");
@@ -47,36 +38,40 @@ std::string amountText(const AsyncEvent& ev) {
 
 }  // namespace
 
-oControl::oControl() {
+oControl::oControl(PlayHandOffs play) {
   persistent = true;
   // The nine actions, in the order the controller runs them within a frame.
-  defineAction("armInterstitial", [this] {
+  actions_.armInterstitial = defineAction("armInterstitial", [this] {
     gs().publi = 1;
     if (auto* ads = rt().svc().ads) ads->loadInterstitial();
-    schedule("retryInterstitial", seconds(30));
+    schedule(actions_.retryInterstitial, seconds(30));
   });
-  defineAction("reviewTick", [this] {
+  actions_.reviewTick = defineAction("reviewTick", [this] {
     // 0 means the player has answered for good: the count stops for this run.
     if (gs().review < 1) return;
     gs().review = addInRange(gs().review, 1, "review");
     writeReview();
-    schedule("reviewTick", seconds(60));
+    schedule(actions_.reviewTick, seconds(60));
   });
-  defineAction("showInterstitial", [this] {
+  actions_.showInterstitial = defineAction("showInterstitial", [this] {
     // The attempt's end sound would play on under the ad.
     if (Audio* audio = rt().svc().audio) audio->stop(gs().win == 1 ? "sound_victory" : "sound_lose");
     if (AdService* ads = rt().svc().ads) ads->showInterstitial();
     adShown();
   });
-  defineAction("showVideo", [this] {
+  actions_.showVideo = defineAction("showVideo", [this] {
     if (VideoService* video = rt().svc().video) video->show(ainter);
     adShown();
   });
-  defineAction("askReview", [this] { askReview(); });
-  defineAction("showResults", [this] { run(playHandlers().showResults, *this); });
-  defineAction("onFound", [this] { run(playHandlers().onFound, *this); });
-  defineAction("saveAll", [] { saveAll(); });
-  defineAction("retryInterstitial", [this] {
+  actions_.askReview = defineAction("askReview", [this] { askReview(); });
+  actions_.showResults = defineAction("showResults", [this, results = play.showResults] {
+    if (results) results(*this);
+  });
+  actions_.onFound = defineAction("onFound", [this, found = play.onFound] {
+    if (found) found(*this);
+  });
+  actions_.saveAll = defineAction("saveAll", [] { saveAll(); });
+  actions_.retryInterstitial = defineAction("retryInterstitial", [this] {
     // One retry per arming, and only when it can help.
     AdService* ads = rt().svc().ads;
     Device* device = rt().svc().device;
@@ -88,9 +83,9 @@ oControl::oControl() {
 void oControl::adShown() {
   gs().publi = 0;
   gs().cinter = 0;
-  cancel("retryInterstitial");
-  schedule("showResults", kAfterAd);
-  schedule("armInterstitial", showinter);
+  cancel(actions_.retryInterstitial);
+  schedule(actions_.showResults, kAfterAd);
+  schedule(actions_.armInterstitial, showinter);
 }
 
 void oControl::askReview() {
@@ -109,7 +104,7 @@ void oControl::askReview() {
     g.review = 1;  // asked again after nine more minutes
   }
   writeReview();
-  schedule("showResults", kAfterReview);
+  schedule(actions_.showResults, kAfterReview);
 }
 
 void oControl::writeReview() {
@@ -156,8 +151,8 @@ void oControl::create() {
   if (svc.ads) svc.ads->init(ginter);
   if (svc.video) svc.video->init(aid, ainter, av4vc);
 
-  schedule("armInterstitial", seconds(2));
-  schedule("reviewTick", seconds(60));
+  schedule(actions_.armInterstitial, seconds(2));
+  schedule(actions_.reviewTick, seconds(60));
 }
 
 void oControl::async(const AsyncEvent& ev) {
@@ -173,8 +168,6 @@ void oControl::async(const AsyncEvent& ev) {
   else
     line("Non-101 social async action returned. Nothing awarded.");
 }
-
-void setPlayHandlers(PlayHandlers handlers) { playHandlers() = std::move(handlers); }
 
 oControl* control() {
   Runtime* rt = Runtime::current();

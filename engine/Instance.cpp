@@ -71,28 +71,48 @@ const Instance::Action* Instance::findAction(std::string_view name) const {
   return nullptr;
 }
 
-void Instance::defineAction(std::string name, std::function<void()> fn) {
+Instance::Action& Instance::actionOf(ActionHandle handle) {
+  assert(owns(handle) && "an action handle is used only on the instance that defined it");
+  return actions_[handle.index_];
+}
+
+const Instance::Action& Instance::actionOf(ActionHandle handle) const {
+  assert(owns(handle) && "an action handle is used only on the instance that defined it");
+  return actions_[handle.index_];
+}
+
+ActionHandle Instance::defineAction(std::string name, std::function<void()> fn) {
   assert(!findAction(name) && "action defined twice");
   actions_.push_back({std::move(name), std::move(fn), 0, -1});
+  return ActionHandle(this, actions_.size() - 1);
+}
+
+void Instance::arm(Action& a, int frames) {
+  assert(frames >= 1 && "an action runs at the earliest one frame later");
+  a.left = frames < 1 ? 1 : frames;
+  a.setInFrame = rt_->frame();
 }
 
 void Instance::schedule(std::string_view name, int frames) {
   Action* a = findAction(name);
   assert(a && "scheduling an action that was never defined");
-  assert(frames >= 1 && "an action runs at the earliest one frame later");
-  if (!a) return;
-  a->left = frames < 1 ? 1 : frames;
-  a->setInFrame = rt_->frame();
+  if (a) arm(*a, frames);
 }
+
+void Instance::schedule(ActionHandle action, int frames) { arm(actionOf(action), frames); }
 
 void Instance::cancel(std::string_view name) {
   if (Action* a = findAction(name)) a->left = 0;
 }
 
+void Instance::cancel(ActionHandle action) { actionOf(action).left = 0; }
+
 int Instance::framesLeft(std::string_view name) const {
   const Action* a = findAction(name);
   return a ? a->left : 0;
 }
+
+int Instance::framesLeft(ActionHandle action) const { return actionOf(action).left; }
 
 void Instance::expose(std::string name, int& field) { fields_.push_back({std::move(name), &field, nullptr}); }
 void Instance::expose(std::string name, double& field) { fields_.push_back({std::move(name), nullptr, &field}); }

@@ -37,8 +37,24 @@
 
 namespace ts {
 
+class Instance;
 class Runtime;
 class Sprite;
+
+// One scheduled action of one instance, as defineAction returns it. Whoever
+// holds it schedules, cancels or reads that very action, with no lookup by
+// name; the name stays what the automation state shows. A default handle
+// names no action.
+class ActionHandle {
+ public:
+  ActionHandle() = default;
+
+ private:
+  friend class Instance;
+  ActionHandle(const Instance* owner, size_t index) : owner_(owner), index_(index) {}
+  const Instance* owner_ = nullptr;
+  size_t index_ = 0;
+};
 
 class Instance {
  public:
@@ -94,11 +110,15 @@ class Instance {
   // constructor or create) and runs `frames` frames after it is scheduled, in
   // the frame's scheduled-actions step. At most one countdown per action:
   // scheduling again replaces it; cancel drops it. Actions of one instance run
-  // in the order they were defined.
-  void defineAction(std::string name, std::function<void()> fn);
+  // in the order they were defined. The handle does the same as the name,
+  // on this instance only.
+  ActionHandle defineAction(std::string name, std::function<void()> fn);
   void schedule(std::string_view name, int frames);
+  void schedule(ActionHandle action, int frames);
   void cancel(std::string_view name);
+  void cancel(ActionHandle action);
   int framesLeft(std::string_view name) const;  // 0: not pending
+  int framesLeft(ActionHandle action) const;
 
   // --- Named fields shown in the automation state ("go", "zoom", ...).
   void expose(std::string name, int& field);
@@ -140,6 +160,10 @@ class Instance {
 
   Action* findAction(std::string_view name);
   const Action* findAction(std::string_view name) const;
+  bool owns(ActionHandle handle) const { return handle.owner_ == this && handle.index_ < actions_.size(); }
+  Action& actionOf(ActionHandle handle);
+  const Action& actionOf(ActionHandle handle) const;
+  void arm(Action& a, int frames);
 
   Runtime* rt_ = nullptr;
   int id_ = 0;

@@ -18,7 +18,7 @@
 namespace ts {
 
 void registerGame(Runtime& rt) {
-  rt.defineObject<oControl>("oControl");
+  rt.defineObject<oControl>("oControl", playHandOffs());
   rt.defineObject<oCargar>("oCargar");
   rt.defineObject<oFirst>("oFirst");
   // The controller first: the loader's first step reads it.

@@ -31,7 +31,8 @@ void DifferenceSpot::release() {
   g.play = playmode::kTaken;  // nothing under this release takes it after us
   const int d = difference_;
   markFound(rt(), d);  // this spot is gone from here on; `d` is a copy
-  if (oControl* c = control()) c->schedule("onFound", 1);
+  // The find counts one frame later: the controller runs the play screen's onFound (play/LevelEnd.cpp).
+  if (oControl* c = control()) c->schedule(c->actions().onFound, 1);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.setGrid(g.level, row::kFoundFirst + d - 1, 1);
     // Never past five, whatever the level's column held before.

@@ -51,7 +51,7 @@ void onFound(oControl& c) {
   GameState& g = gs();
   playEffect(rt, "sound_correct");
   g.cinter += 1;
-  if (g.cinter >= c.trueinter && g.publi == 0) c.schedule("armInterstitial", 1);
+  if (g.cinter >= c.trueinter && g.publi == 0) c.schedule(c.actions().armInterstitial, 1);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.ok = addInRange(g.ok, 1, "ok");
     rt.create(obj::oScore1, 0, 0);
@@ -67,13 +67,14 @@ void onFound(oControl& c) {
 void attemptEndHandOff(oControl& c, bool won) {
   const Services& svc = c.rt().svc();
   const GameState& g = gs();
-  const char* next = "showResults";
+  const ControlActions& a = c.actions();
+  ActionHandle next = a.showResults;
   if (g.publi == 0) {
-    if (won && g.review >= kReviewAsk && svc.device && svc.device->networkUp()) next = "askReview";
+    if (won && g.review >= kReviewAsk && svc.device && svc.device->networkUp()) next = a.askReview;
   } else if (svc.ads && svc.ads->interstitialStatus() == AdService::kLoaded) {
-    next = "showInterstitial";
+    next = a.showInterstitial;
   } else if (svc.video && svc.video->available()) {
-    next = "showVideo";
+    next = a.showVideo;
   }
   c.schedule(next, seconds(kHandOffSeconds));
 }
@@ -93,7 +94,7 @@ void showResults(oControl& c) {
   rt.create(obj::oLevels, 240, 415);
   rt.create(obj::oMenu, 240, 495);
   g.back = backmode::kNavigate;
-  c.schedule("saveAll", 1);
+  c.schedule(c.actions().saveAll, 1);
 }
 
 }  // namespace ts

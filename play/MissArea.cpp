@@ -41,7 +41,7 @@ void MissArea::miss() {
   g.lives -= 1;
   g.cinter += 1;
   if (g.cinter >= kMissesToArm)
-    if (oControl* c = control()) c->schedule("armInterstitial", 1);
+    if (oControl* c = control()) c->schedule(c->actions().armInterstitial, 1);
   const Pointer& p = rt().pointer();
   rt().create(obj::oX, p.x, p.y);
   rt().create(obj::oX, p.x, top_ ? p.y + kCopyOffset : p.y - kCopyOffset);

@@ -11,8 +11,9 @@ namespace ts {
 void finishPendingSaves(Runtime& rt) {
   oControl* c = control();
   if (!c) return;
-  if (c->framesLeft("onFound") > 0) {
-    c->cancel("onFound");
+  const ControlActions& a = c->actions();
+  if (c->framesLeft(a.onFound) > 0) {
+    c->cancel(a.onFound);
     onFound(*c);  // counts and saves the find; a fifth one wins
   }
   for (const char* name : {"oScore1", "oScore2"})
@@ -20,7 +21,7 @@ void finishPendingSaves(Runtime& rt) {
       if (auto* countUp = dynamic_cast<ScoreCountUp*>(i)) countUp->finish();
   // Every attempt's end leads to showResults and then saveAll.
   bool endPending = false;
-  for (const char* action : {"askReview", "showInterstitial", "showVideo", "showResults", "saveAll"})
+  for (ActionHandle action : {a.askReview, a.showInterstitial, a.showVideo, a.showResults, a.saveAll})
     endPending = endPending || c->framesLeft(action) > 0;
   if (endPending) saveAll();
 }

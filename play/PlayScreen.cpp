@@ -36,9 +36,9 @@
 
 namespace ts {
 
-void registerPlayScreen(Runtime& rt) {
-  setPlayHandlers({onFound, showResults});
+PlayHandOffs playHandOffs() { return {onFound, showResults}; }
 
+void registerPlayScreen(Runtime& rt) {
   // The level and the taps on it.
   rt.defineObject<PlayGround>("oPlayBg");
   rt.defineObject<LevelPicture>("oLevel");

@@ -7,14 +7,15 @@ namespace {
 class Clock : public Instance {
  public:
   void create() override {
-    defineAction("first", [this] { ran.push_back("first@" + std::to_string(rt().frame())); });
-    defineAction("second", [this] {
+    first = defineAction("first", [this] { ran.push_back("first@" + std::to_string(rt().frame())); });
+    second = defineAction("second", [this] {
       ran.push_back("second@" + std::to_string(rt().frame()));
       if (again > 0) schedule("second", again);  // an action may schedule itself
     });
   }
   std::vector<std::string> ran;
   int again = 0;
+  ActionHandle first, second;
 };
 
 class ScheduledActions : public RuntimeTest {
@@ -97,6 +98,20 @@ TEST_F(ScheduledActions, ShownInTheState) {
   EXPECT_EQ(s[0]["object"], "oClock");
   EXPECT_EQ(s[0]["action"], "second");
   EXPECT_EQ(s[0]["frames_left"], 7);
+}
+
+TEST_F(ScheduledActions, AHandleIsTheActionOfItsNameAndShowsByIt) {
+  clock->schedule(clock->second, 2);
+  EXPECT_EQ(clock->framesLeft("second"), 2);
+  EXPECT_EQ(clock->framesLeft(clock->first), 0);
+  const auto s = rt.state()["scheduled"];
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0]["action"], "second");
+  clock->schedule("first", 3);
+  EXPECT_EQ(clock->framesLeft(clock->first), 3);
+  clock->cancel(clock->first);
+  frames(4);
+  EXPECT_EQ(clock->ran, (std::vector<std::string>{"second@2"}));
 }
 
 TEST(Seconds, ConvertAtSixtyFrames) {
