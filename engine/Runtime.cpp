@@ -104,7 +104,7 @@ Instance* Runtime::create(std::string_view object, double x, double y) {
 }
 
 Instance* Runtime::change(Instance* old, std::string_view object) {
-  assert(old && old->alive_);
+  assert(old && old->alive_ && "only a living instance turns into another");
   auto inst = make(object);
   if (!inst || !old->alive_) return nullptr;
   inst->rt_ = this;
@@ -115,7 +115,7 @@ Instance* Runtime::change(Instance* old, std::string_view object) {
   Instance* raw = inst.get();
   // Same place in the creation order; the old object is freed at the end of the frame.
   auto it = std::find_if(instances_.begin(), instances_.end(), [&](auto& p) { return p.get() == old; });
-  assert(it != instances_.end());
+  assert(it != instances_.end() && "a living instance is in the instance list");
   old->alive_ = false;
   graveyard_.push_back(std::move(*it));
   *it = std::move(inst);

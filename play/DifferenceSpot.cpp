@@ -5,6 +5,7 @@
 
 #include "core/Control.h"
 #include "core/GameState.h"
+#include "core/Geometry.h"
 #include "core/ObjectNames.h"
 #include "core/SaveRanges.h"
 #include "engine/Runtime.h"
@@ -14,7 +15,7 @@
 namespace ts {
 
 std::string DifferenceSpot::nameOf(int difference, bool top) {
-  assert(difference >= 1 && difference <= 5);
+  assert(difference >= 1 && difference <= kDifferences && "a level has five differences");
   const std::string d = std::to_string(difference);
   return "oTrue" + (top ? d : d + d);
 }

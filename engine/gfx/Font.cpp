@@ -183,7 +183,7 @@ class Lru {
   // cap to `evict`; returns the new value.
   template <class Evict>
   V& insert(K key, V value, Evict evict) {
-    assert(!index_.count(key));
+    assert(!index_.count(key) && "insert runs only after find missed the key");
     order_.emplace_front(std::move(key), std::move(value));
     index_[order_.front().first] = order_.begin();
     while (order_.size() > cap_) {

@@ -131,7 +131,7 @@ struct Http::Impl {
       CURL* easy = msg->easy_handle;
       CURLcode code = msg->data.result;  // read before the handle is removed
       auto it = std::find_if(running.begin(), running.end(), [easy](const auto& t) { return t->easy == easy; });
-      assert(it != running.end());
+      assert(it != running.end() && "curl reports only the transfers this client added");
       if (it == running.end()) continue;
       std::unique_ptr<Transfer> t = std::move(*it);
       running.erase(it);

@@ -28,20 +28,20 @@ bool takeChar(std::string_view& text, char c) {
 }  // namespace
 
 Grid::Grid(int width, int height) : w_(width < 0 ? 0 : width), h_(height < 0 ? 0 : height) {
-  assert(width >= 0 && height >= 0);
+  assert(width >= 0 && height >= 0 && "the game makes its grids at sizes of its own");
   cells_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0);
 }
 
 int Grid::get(int x, int y) const {
   const bool inside = x >= 0 && x < w_ && y >= 0 && y < h_;
-  assert(inside);
+  assert(inside && "callers keep to the grid (a level's column, a known row)");
   if (!inside) return 0;
   return cells_[static_cast<size_t>(x) * h_ + y];
 }
 
 void Grid::set(int x, int y, int value) {
   const bool inside = x >= 0 && x < w_ && y >= 0 && y < h_;
-  assert(inside);
+  assert(inside && "callers keep to the grid (a level's column, a known row)");
   if (!inside) return;
   cells_[static_cast<size_t>(x) * h_ + y] = value;
 }

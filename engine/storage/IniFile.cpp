@@ -89,7 +89,7 @@ std::string numberText(double v) {
     return std::to_string(static_cast<long long>(v));
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  assert(ec == std::errc());
+  assert(ec == std::errc() && "64 characters hold any double");
   return std::string(buf, end);
 }
 
@@ -172,7 +172,7 @@ struct IniFile::Impl {
     return ini.GetValue(section.c_str(), key.c_str(), nullptr);
   }
   void write(const std::string& section, const std::string& key, const std::string& value) {
-    assert(validSection(section) && validKey(key));
+    assert(validSection(section) && validKey(key) && "the game writes only names it chose");
     ini.SetValue(section.c_str(), key.c_str(), encodeValue(value).c_str());
     written.push_back(key);
   }

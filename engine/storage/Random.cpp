@@ -39,7 +39,7 @@ uint64_t Random::next() {
 // Lemire's multiply-and-reject: the high word of next() * n is the draw; the
 // few low words that would make some results more likely are drawn again.
 int Random::uniform(int n) {
-  assert(n >= 1);
+  assert(n >= 1 && "every draw has at least one outcome");
   if (n <= 1) return 0;
   const uint64_t range = static_cast<uint64_t>(n);
   unsigned __int128 m = static_cast<unsigned __int128>(next()) * range;

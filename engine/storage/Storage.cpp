@@ -16,7 +16,7 @@ Storage::Storage(std::filesystem::path dir, EventLog* log) : dir_(std::move(dir)
 }
 
 bool Storage::remove(const std::string& name) {
-  assert(!name.empty() && name.find('/') == std::string::npos);
+  assert(!name.empty() && name.find('/') == std::string::npos && "the game names its files without folders");
   std::error_code ec;
   const bool removed = std::filesystem::remove(file(name), ec);
   if (log_) log_->add("save", {{"file", name}, {"deleted", removed}});

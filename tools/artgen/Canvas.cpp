@@ -20,8 +20,8 @@ Canvas::Canvas(int width, int height, bool opaque)
       height_(height),
       surface_(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
-  assert(width > 0 && height > 0);
-  assert(cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS);
+  assert(width > 0 && height > 0 && "every sprite and picture has a size");
+  assert(cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && "cairo makes surfaces of the game's small sizes");
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
 }
 

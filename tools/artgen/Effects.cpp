@@ -43,7 +43,7 @@ cairo_surface_t* blurredSilhouette(cairo_t* cr, const DrawFn& draw, double blur)
 }  // namespace
 
 void blurAlpha(cairo_surface_t* a8, int radius) {
-  assert(cairo_image_surface_get_format(a8) == CAIRO_FORMAT_A8);
+  assert(cairo_image_surface_get_format(a8) == CAIRO_FORMAT_A8 && "the blur works on an alpha mask");
   if (radius <= 0) return;
   cairo_surface_flush(a8);
   unsigned char* data = cairo_image_surface_get_data(a8);

@@ -6,7 +6,7 @@
 namespace artgen {
 
 std::string SpriteDef::file() const {
-  assert(name.size() > 1 && name[0] == 's');
+  assert(name.size() > 1 && name[0] == 's' && "a sprite's name starts with s");
   std::string out = "ui/";
   for (size_t i = 1; i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -26,7 +26,8 @@ SpriteDef topLeft(std::string name, int width, int height, int frames, std::func
 }
 
 std::unique_ptr<Canvas> renderStrip(const SpriteDef& sprite) {
-  assert(sprite.width > 0 && sprite.height > 0 && sprite.frames > 0 && sprite.draw);
+  assert(sprite.width > 0 && sprite.height > 0 && sprite.frames > 0 && sprite.draw &&
+         "every sprite of the table has a size, frames and a painter");
   auto strip = std::make_unique<Canvas>(sprite.width * sprite.frames, sprite.height, sprite.opaque);
   for (int k = 0; k < sprite.frames; ++k) {
     Canvas frame(sprite.width, sprite.height, sprite.opaque);

@@ -18,7 +18,7 @@ int DifferenceScore::weakest() const {
 }
 
 int strongPixels(const Image& a, const Image& b, const Circle& c, Vision v, double minDeltaE) {
-  assert(a.width() == b.width() && a.height() == b.height());
+  assert(a.width() == b.width() && a.height() == b.height() && "both copies are one picture's size");
   const int x0 = std::max(0, c.x - c.r), x1 = std::min(a.width() - 1, c.x + c.r);
   const int y0 = std::max(0, c.y - c.r), y1 = std::min(a.height() - 1, c.y + c.r);
   int n = 0;
@@ -33,7 +33,7 @@ int strongPixels(const Image& a, const Image& b, const Circle& c, Vision v, doub
 }
 
 long differingOutside(const Image& a, const Image& b, const std::vector<Circle>& circles, double minDeltaE) {
-  assert(a.width() == b.width() && a.height() == b.height());
+  assert(a.width() == b.width() && a.height() == b.height() && "both copies are one picture's size");
   std::vector<char> inside(static_cast<size_t>(a.width()) * a.height(), 0);
   for (const auto& c : circles)
     for (int y = std::max(0, c.y - c.r); y <= std::min(a.height() - 1, c.y + c.r); ++y)

@@ -31,8 +31,9 @@ Image Image::fromSurface(cairo_surface_t* surface) {
 
 void Image::copyRect(cairo_surface_t* surface, int x, int y, int w, int h) {
   cairo_surface_flush(surface);
-  assert(cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24);
-  assert(cairo_image_surface_get_width(surface) == w_ && cairo_image_surface_get_height(surface) == h_);
+  assert(cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 && "scenes are painted opaque");
+  assert(cairo_image_surface_get_width(surface) == w_ && cairo_image_surface_get_height(surface) == h_ &&
+         "the scene is painted at the picture's size");
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int x0 = std::max(0, x), x1 = std::min(w_, x + w);

@@ -149,7 +149,7 @@ static_assert(inOrder(), "rows follow the order of Kind");
 }  // namespace
 
 const KindTraits& traits(Kind k) {
-  assert(k < Kind::Count);
+  assert(k < Kind::Count && "Count is no kind");
   return kRows[static_cast<size_t>(k)].traits;
 }
 

@@ -53,7 +53,7 @@ Mood makeMood(MoodKind k) {
 }
 
 Mood pickMood(Rng& rng, const std::vector<double>& weights) {
-  assert(weights.size() == 6);
+  assert(weights.size() == 6 && "one weight per MoodKind");
   double total = 0;
   for (double w : weights) total += w;
   double r = rng.uniform(0, total);

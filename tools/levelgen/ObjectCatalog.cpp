@@ -141,7 +141,7 @@ static_assert(inOrder(), "entries follow the order of Kind");
 }  // namespace
 
 const KindInfo& kindInfo(Kind k) {
-  assert(k < Kind::Count);
+  assert(k < Kind::Count && "Count is no kind");
   return kEntries[static_cast<size_t>(k)].info;
 }
 

@@ -72,7 +72,7 @@ void filterRow(const uint8_t* row, const uint8_t* prev, size_t n, size_t bpp, st
 // into `palette`, RGB triples) made by pixelAt.
 template <class PixelFn>
 std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt, const std::vector<uint8_t>& palette = {}) {
-  assert(w > 0 && h > 0);
+  assert(w > 0 && h > 0 && "every picture has a size");
   const size_t bpp = static_cast<size_t>(channels);
   const size_t rowBytes = static_cast<size_t>(w) * bpp;
   std::vector<uint8_t> raw, prevRow, row(rowBytes);
@@ -93,7 +93,7 @@ std::vector<uint8_t> encode(int w, int h, int channels, PixelFn pixelAt, const s
   zs.next_out = packed.data();
   zs.avail_out = static_cast<uInt>(packed.size());
   const int rc = deflate(&zs, Z_FINISH);
-  assert(rc == Z_STREAM_END);
+  assert(rc == Z_STREAM_END && "compressBound leaves room for the whole stream");
   (void)rc;
   packed.resize(zs.total_out);
   deflateEnd(&zs);
@@ -205,7 +205,7 @@ std::vector<uint8_t> encodePng(const Image& img) {
 }
 
 std::vector<uint8_t> encodePatchPng(const Image& base, const Image& changed) {
-  assert(base.width() == changed.width() && base.height() == changed.height());
+  assert(base.width() == changed.width() && base.height() == changed.height() && "both copies are one picture's size");
   return encode(changed.width(), changed.height(), 4, [&](int x, int y, uint8_t* px) {
     const uint32_t p = changed.at(x, y);
     if (p == base.at(x, y)) {

@@ -18,7 +18,7 @@ double Rng::uniform() { return static_cast<double>(next() >> 11) * (1.0 / 900719
 double Rng::uniform(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
 int Rng::range(int lo, int hi) {
-  assert(lo <= hi);
+  assert(lo <= hi && "a range holds at least one value");
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo + 1);
   return lo + static_cast<int>(next() % span);
 }

@@ -25,7 +25,7 @@ class Rng {
 
   template <class T>
   const T& pick(const std::vector<T>& v) {
-    assert(!v.empty());
+    assert(!v.empty() && "a pick has at least one choice");
     return v[static_cast<size_t>(range(0, static_cast<int>(v.size()) - 1))];
   }
 

@@ -137,7 +137,7 @@ void Track::normalize(double targetPeak) {
 }
 
 void Track::fadeEdges(double in, double out) {
-  assert(!loop_);
+  assert(!loop_ && "a looping track has no edges to fade");
   const size_t n = samples_.size();
   const size_t a = std::min(n, static_cast<size_t>(in * kRate)), b = std::min(n, static_cast<size_t>(out * kRate));
   for (size_t i = 0; i < a; ++i) samples_[i] *= static_cast<float>(i) / static_cast<float>(a);
