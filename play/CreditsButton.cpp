@@ -1,5 +1,6 @@
 #include "play/CreditsButton.h"
 
+#include "core/AssetNames.h"
 #include "core/Deployment.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
@@ -48,7 +49,7 @@ void CreditsButton::release() {
   gs().play = playmode::kTaken;
   go = 0;
   schedule("credit", kCreditDelay);
-  playEffect(rt(), "sound_button");
+  playEffect(rt(), asset::sound_button);
   xscale = yscale = 1;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
@@ -57,7 +58,7 @@ void HintButton::release() {
   if (!inBox() || go != 1 || gs().play != playmode::kOpen) return;
   xscale = yscale = 1;
   go = 0;
-  playEffect(rt(), "sound_button");
+  playEffect(rt(), asset::sound_button);
   if (gs().help <= 0) return;  // the click is the only answer
   giveHint();
 }

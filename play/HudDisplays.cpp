@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
 #include "engine/Runtime.h"
@@ -39,7 +40,7 @@ void FoundCounter::draw() const {
   // The plate is centred on the count, which stands 16 pixels above the position.
   drawSprite(sprite, frame(), x, y + kCountRise);
   const int found = rt().count(obj::o0) / 2;
-  drawShadowText("font1", x - 1, y - 16, std::to_string(found) + "/5", centred(), 2);
+  drawShadowText(asset::font1, x - 1, y - 16, std::to_string(found) + "/5", centred(), 2);
   const Sprite* heart = rt().svc().assets->sprite("sLife");
   if (!heart) return;
   const int lives = std::clamp(gs().lives, 0, 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
 #include "engine/Runtime.h"
@@ -94,7 +95,7 @@ void MagnifierButton::leave() {
 
 void MagnifierButton::release() {
   if (!inBox() || go != 1 || !usable()) return;
-  playEffect(rt(), "sound_button");
+  playEffect(rt(), asset::sound_button);
   tf = 1;
   xscale = yscale = 1;
   zoom = zoom == 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
 #include "engine/Runtime.h"
@@ -75,7 +76,7 @@ void OptionsButton::leave() {
 void OptionsButton::release() {
   // Closing first: it clears `go`, so one release never closes and reopens.
   if (inBox() && tf == 1 && go == 1 && gs().play == playmode::kOverlay) {
-    playEffect(rt(), "sound_button");
+    playEffect(rt(), asset::sound_button);
     closeOptionsOverlay(rt());
   }
   if (inBox() && go == 1 && tf == 0) {
@@ -85,7 +86,7 @@ void OptionsButton::release() {
 }
 
 void OptionsButton::open() {
-  playEffect(rt(), "sound_button");
+  playEffect(rt(), asset::sound_button);
   xscale = yscale = 1;
   if (MagnifierButton* lupa = magnifier(rt())) lupa->switchOffForOverlay();
   gs().zoom = 0;

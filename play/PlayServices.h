@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -13,7 +14,7 @@
 
 namespace ts {
 
-inline constexpr const char* kMusic = "sound_background";
+inline constexpr const char* kMusic = asset::sound_background;
 
 // A sound effect, heard only with sound on.
 inline void playEffect(Runtime& rt, std::string_view name) {

@@ -1,5 +1,6 @@
 #include "promo/DayGame.h"
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/PromoFeed.h"
 #include "core/Rooms.h"
@@ -60,7 +61,7 @@ void DayGame::drawEntry(int i) const {
   TextStyle title;
   title.halign = HAlign::Center;
   title.xscale = title.yscale = kPictureScale;
-  drawShadowText("font1", kTitleX, kTitleY, shownText(list.gameName[i]), title, 2);
+  drawShadowText(asset::font1, kTitleX, kTitleY, shownText(list.gameName[i]), title, 2);
 }
 
 void DayGame::takeTap() {

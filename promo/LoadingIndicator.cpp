@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/Rooms.h"
 #include "engine/Runtime.h"
 #include "promo/PromoNames.h"
@@ -35,9 +36,9 @@ void LoadingIndicator::draw() const {
   TextStyle style;
   style.halign = HAlign::Center;
   style.color = Color::black();
-  drawText("font0", x + 1, y - 50, "Loading", style);
+  drawText(asset::font0, x + 1, y - 50, "Loading", style);
   style.color = Color::white();
-  drawText("font0", x - 1, y - 52, "Loading", style);
+  drawText(asset::font0, x - 1, y - 52, "Loading", style);
 }
 
 }  // namespace ts

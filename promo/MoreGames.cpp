@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AssetNames.h"
 #include "core/PromoFeed.h"
 #include "core/Rooms.h"
 #include "engine/Runtime.h"
@@ -75,7 +76,7 @@ void MoreGames::draw() const {
   drawRect(0, kListTop, view.w, std::max(kListTop + view.h, view.y + view.h), kBackground);
   TextStyle heading;
   heading.halign = HAlign::Center;
-  drawShadowText("font1", view.w / 2, kHeadingY, "More Games", heading, 2);
+  drawShadowText(asset::font1, view.w / 2, kHeadingY, "More Games", heading, 2);
   if (!list.loaded) return;
   const int n = list.shown();
   for (int i = 1; i < n; i += 2) drawRect(0, kBandTop + kPitch * i, view.w, kBandTop + kPitch * (i + 1), kBand);
@@ -93,16 +94,16 @@ void MoreGames::drawRow(int i, double viewW) const {
   TextStyle title;
   title.color = Color::black();
   const std::string name = shownText(list.gameName[i]);
-  drawText("font1", kMargin + kBox + kMargin, top, name, title);
-  Font* font1 = assets ? assets->font("font1") : nullptr;
+  drawText(asset::font1, kMargin + kBox + kMargin, top, name, title);
+  Font* font1 = assets ? assets->font(asset::font1) : nullptr;
   const double t = font1 ? font1->measure(name).y : 0;
 
   TextStyle about;
   about.color = kDescription;
   about.wrap = viewW - 5 * kMargin - kBox;
-  Font* font0 = assets ? assets->font("font0") : nullptr;
+  Font* font0 = assets ? assets->font(asset::font0) : nullptr;
   if (font0) about.lineSep = kLineFactor * font0->pixelSize();
-  drawText("font0", kMargin + kBox + kMargin, top + kMargin / 2 + t, shownText(list.gameDescription[i]), about);
+  drawText(asset::font0, kMargin + kBox + kMargin, top + kMargin / 2 + t, shownText(list.gameDescription[i]), about);
 
   const Mark mark = playMark(i, viewW);
   if (mark.sprite) drawSprite(mark.sprite, 0, mark.x, mark.y, 1, 1, 0, kPlayTint);

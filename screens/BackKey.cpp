@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/PlayOverlay.h"
 #include "core/SaveFile.h"
@@ -41,7 +42,7 @@ void BackKey::backKey() {
 void BackKey::navigate() {
   const std::string& room = rt().roomName();
   if (room == kPlayRoom) {
-    if (Audio* audio = rt().svc().audio) audio->stop("sound_background");
+    if (Audio* audio = rt().svc().audio) audio->stop(asset::sound_background);
     rt().gotoRoom(kStartRoom);
   } else if (leadsHome(room)) {
     rt().gotoRoom(kStartRoom);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/LevelPages.h"
 #include "core/ObjectNames.h"
@@ -33,7 +34,7 @@ void LevelLabels::draw() const {
     const Instance* thumb = rt().find(obj::oMiniLevels + std::to_string(k));
     if (!thumb) continue;
     const int n = levels_[k - 1];
-    drawText("font0", thumb->x + kLeftX, thumb->y + kTextY, "Level " + std::to_string(n), left);
+    drawText(asset::font0, thumb->x + kLeftX, thumb->y + kTextY, "Level " + std::to_string(n), left);
     drawText("font0", thumb->x + kRightX, thumb->y + kTextY, std::to_string(gs().gridAt(n, row::kFoundCount)) + "/5",
              right);
   }
@@ -41,7 +42,7 @@ void LevelLabels::draw() const {
   centred.halign = HAlign::Center;
   centred.valign = VAlign::Middle;
   centred.xscale = centred.yscale = kPageScale;  // "38/38" clears both arrows
-  drawShadowText("font1", kPageX, levellayout::kArrowY,
+  drawShadowText(asset::font1, kPageX, levellayout::kArrowY,
                  std::to_string(gs().pantallas) + "/" + std::to_string(pageCount()), centred, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/LevelThumbnail.h"
 
+#include "core/AssetNames.h"
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
@@ -48,7 +49,7 @@ void LevelThumbnail::dress() {
 void LevelThumbnail::release() {
   GameState& g = gs();
   if (g.mouse != tapstate::kChoosing) return;
-  if (g.sonido == 1 && rt().svc().audio) rt().svc().audio->play("sound_button");
+  if (g.sonido == 1 && rt().svc().audio) rt().svc().audio->play(asset::sound_button);
   g.level = n_;
   if (g.gridAt(n_, row::kFoundCount) < 5)
     chooseUnfinished();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
 #include "engine/Runtime.h"
@@ -39,10 +40,11 @@ void StatsNumbers::draw() const {
   TextStyle right;
   right.halign = HAlign::Right;
   for (int i = 0; i < 5; ++i)
-    drawShadowText("font1", kRowRight, kFirstRowY + i * kRowPitch, std::to_string(g.*kRows[i].value), right, kShadow);
+    drawShadowText(asset::font1, kRowRight, kFirstRowY + i * kRowPitch, std::to_string(g.*kRows[i].value), right,
+                   kShadow);
   TextStyle centre;
   centre.halign = HAlign::Center;
-  drawShadowText("font1", kScoreX, kScoreY, std::to_string(g.score), centre, kShadow);
+  drawShadowText(asset::font1, kScoreX, kScoreY, std::to_string(g.score), centre, kShadow);
 }
 
 void StatsCard::create() {
@@ -55,7 +57,8 @@ void StatsCard::draw() const {
   TextStyle caption;
   caption.color = {200, 225, 235};
   caption.valign = VAlign::Middle;
-  for (int i = 0; i < 5; ++i) drawText("font0", kCaptionX, y + kFirstRowY + i * kRowPitch, kRows[i].caption, caption);
+  for (int i = 0; i < 5; ++i)
+    drawText(asset::font0, kCaptionX, y + kFirstRowY + i * kRowPitch, kRows[i].caption, caption);
 }
 
 void registerStatsScreen(Runtime& rt) {

@@ -1,5 +1,6 @@
 #include "widgets/SettingToggle.h"
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
 #include "core/SaveFile.h"
@@ -77,13 +78,13 @@ void SettingToggle::action() {
   Audio* audio = rt().svc().audio;
   // A value that is neither on nor off (a hand-edited save) is left as it is.
   if (value == kOff) {
-    if (setting_ == Setting::kSound && audio) audio->play("sound_button");
-    if (setting_ == Setting::kMusic && audio) audio->setGain("sound_background", 1);
+    if (setting_ == Setting::kSound && audio) audio->play(asset::sound_button);
+    if (setting_ == Setting::kMusic && audio) audio->setGain(asset::sound_background, 1);
     if (setting_ == Setting::kVibration && rt().svc().vibration) rt().svc().vibration->vibrate(kVibrationMs);
     value = kOn;
     if (ind) ind->imageIndex = kOn;
   } else if (value == kOn) {
-    if (setting_ == Setting::kMusic && audio) audio->setGain("sound_background", 0);
+    if (setting_ == Setting::kMusic && audio) audio->setGain(asset::sound_background, 0);
     value = kOff;
     if (ind) ind->imageIndex = kOff;
   }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "core/AssetNames.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/ui/ModalBox.h"
@@ -10,7 +11,7 @@
 namespace ts {
 
 bool DesktopDialogs::runBox(const std::string& text, bool question) {
-  Font* font = assets_.font("font0");
+  Font* font = assets_.font(asset::font0);
   SDL_Renderer* r = renderer_.sdl();
   SDL_Texture* screen = renderer_.screen();
   if (!font || !screen) return false;
