@@ -16,6 +16,7 @@
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
 #include "platform/common/Termination.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FrameLoop.h"
@@ -62,14 +63,14 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
   }
   SDL_SetWindowMinimumSize(window, kScreenW / 2, kScreenH / 2);  // smaller, the texts are unreadable
   {
-    Host host(options, Audio::Output::Device);
+    Host host(options, Audio::Output::Device, desktopBackend());
     Renderer renderer(sdl, host.assets);
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
     HouseAdLayer house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
                         deployment().gamename},
-                       &host.log, *host.device, host.assets);
+                       &host.log, *host.device, host.assets, host.makeHttp());
     house.attach(sdl);
     host.setAdServices(&house.ads(), &house.video());
     presenter.setOverlay([&house](SDL_Renderer* r) { house.paintBanner(r); });

@@ -91,12 +91,13 @@ class HouseAdLayer::Videos : public VideoService {
 
 // --- The layer ----------------------------------------------------------------
 
-HouseAdLayer::HouseAdLayer(HouseAdConfig config, EventLog* log, Device& device, Assets& assets)
+HouseAdLayer::HouseAdLayer(HouseAdConfig config, EventLog* log, Device& device, Assets& assets,
+                           std::unique_ptr<Http> http)
     : config_(std::move(config)),
       log_(log),
       device_(device),
       assets_(assets),
-      http_(log),
+      http_(std::move(http)),
       ads_(std::make_unique<Interstitials>(*this)),
       video_(std::make_unique<Videos>(*this)) {}
 
@@ -115,13 +116,13 @@ void HouseAdLayer::record(nlohmann::json fields) {
 
 void HouseAdLayer::requestFeed() {
   if (feedRequest_ != 0) return;  // one fetch at a time
-  feedRequest_ = http_.get(config_.feedBase + promo::moreGamesFile(promo::FeedPlatform::Android));
+  feedRequest_ = http_->get(config_.feedBase + promo::moreGamesFile(promo::FeedPlatform::Android));
 }
 
 void HouseAdLayer::frame() {
   std::vector<AsyncEvent> done;
   std::map<int, SDL_Surface*> surfaces;
-  http_.poll(done, [&](int id, SDL_Surface* s) { surfaces[id] = s; });
+  http_->poll(done, [&](int id, SDL_Surface* s) { surfaces[id] = s; });
   for (const AsyncEvent& ev : done) {
     const int id = static_cast<int>(ev.number("id"));
     if (ev.kind == AsyncEvent::Kind::Http && id == feedRequest_) {
@@ -187,7 +188,7 @@ void HouseAdLayer::pickInterstitial() {
 void HouseAdLayer::ensurePicture(const Game& g) {
   Picture& p = pictures_[g.picture];
   if (p.texture || p.request || p.failed) return;
-  p.request = http_.loadImage(g.picture);
+  p.request = http_->loadImage(g.picture);
   pictureRequests_[p.request] = g.picture;
 }
 

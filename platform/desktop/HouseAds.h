@@ -60,7 +60,8 @@ inline constexpr double kCloseX = 440, kCloseY = 40, kCloseR = 22;
 
 class HouseAdLayer {
  public:
-  HouseAdLayer(HouseAdConfig config, EventLog* log, Device& device, Assets& assets);
+  // `http` is the layer's own client, apart from the game's.
+  HouseAdLayer(HouseAdConfig config, EventLog* log, Device& device, Assets& assets, std::unique_ptr<Http> http);
   ~HouseAdLayer();
   HouseAdLayer(const HouseAdLayer&) = delete;
   HouseAdLayer& operator=(const HouseAdLayer&) = delete;
@@ -136,7 +137,7 @@ class HouseAdLayer {
   Device& device_;
   Assets& assets_;
   SDL_Renderer* renderer_ = nullptr;
-  Http http_;
+  std::unique_ptr<Http> http_;
   std::unique_ptr<Interstitials> ads_;
   std::unique_ptr<Videos> video_;
 

@@ -35,11 +35,6 @@ bool writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-OsServices& osServices() {
-  static DesktopOs os;
-  return os;
-}
-
 bool DesktopOs::networkUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;

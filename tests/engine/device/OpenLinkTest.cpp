@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "tests/engine/device/ScopedEnv.h"
 #include "tests/engine/storage/ScratchDir.h"
+#include "tests/support/TestOs.h"
 
 namespace ts {
 namespace {
@@ -58,7 +59,7 @@ TEST(OpenLink, AcceptsOnlyWebAddresses) {
       {" http://x.y/", false},
   };
   EventLog log;
-  Device device(headless(), &log);
+  Device device(headless(), &log, nullptr);
   for (const auto& c : cases) EXPECT_EQ(device.openLink(c.url), c.accepted) << '"' << c.url << '"';
 
   // Every call is recorded, refused or not, with the address as given.
@@ -71,7 +72,7 @@ TEST(OpenLink, AcceptsOnlyWebAddresses) {
 
 TEST(OpenLink, AnAddressThatIsNotUtf8IsRecordedAsDumpableText) {
   EventLog log;
-  Device device(headless(), &log);
+  Device device(headless(), &log, nullptr);
   EXPECT_TRUE(device.openLink("http://x.y/\xff\xfe"));
   ASSERT_EQ(log.events().size(), 1u);
   EXPECT_NO_THROW((void)log.events()[0].dump());
@@ -110,7 +111,7 @@ class BrowserTest : public ::testing::Test {
 TEST_F(BrowserTest, StartsTheBrowserWithTheAddressAsOneArgumentAndCollectsIt) {
   // Shell syntax in the address stays text: no shell sees it.
   const std::string url = "https://x.y/?a='1'&b=$(touch${IFS}pwned);c=`id`|d";
-  Device device({}, nullptr);
+  Device device({}, nullptr, &test::testOs());
   ASSERT_TRUE(device.openLink(url));
   ASSERT_TRUE(noChildLeft(device)) << "the browser process was not collected";
 
@@ -123,7 +124,7 @@ TEST_F(BrowserTest, StartsTheBrowserWithTheAddressAsOneArgumentAndCollectsIt) {
 }
 
 TEST_F(BrowserTest, RefusedAddressesStartNothing) {
-  Device device({}, nullptr);
+  Device device({}, nullptr, &test::testOs());
   EXPECT_FALSE(device.openLink("file:///etc/passwd"));
   EXPECT_TRUE(noChildLeft(device));
   EXPECT_FALSE(fs::exists(out()));
@@ -131,7 +132,7 @@ TEST_F(BrowserTest, RefusedAddressesStartNothing) {
 
 TEST_F(BrowserTest, NoBrowserOnTheSystemIsAFailure) {
   env_.set("PATH", (scratch_.path() / "empty").c_str());
-  Device device({}, nullptr);
+  Device device({}, nullptr, &test::testOs());
   EXPECT_FALSE(device.openLink("https://x.y/"));
 }
 

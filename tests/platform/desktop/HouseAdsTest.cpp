@@ -13,6 +13,7 @@
 #include "engine/EventLog.h"
 #include "engine/device/Device.h"
 #include "engine/gfx/Assets.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/HouseAds.h"
 
 namespace ts::test {
@@ -41,7 +42,8 @@ class HouseAds : public ::testing::Test {
   }
 
   HouseAdLayer& make(bool on = true, std::string base = packPromo()) {
-    layer_ = std::make_unique<HouseAdLayer>(HouseAdConfig{on, std::move(base), "Twinsight"}, &log_, device_, assets_);
+    layer_ = std::make_unique<HouseAdLayer>(HouseAdConfig{on, std::move(base), "Twinsight"}, &log_, device_, assets_,
+                                            std::make_unique<CurlHttp>(&log_));
     layer_->attach(renderer_);
     layer_->setView(kScreenW, kScreenH, 1);
     layer_->ads().init("twinsight-interstitial");
@@ -82,7 +84,7 @@ class HouseAds : public ::testing::Test {
   }
 
   EventLog log_;
-  Device device_{DeviceConfig{.language = "en", .network = true, .launchLinks = false}, &log_};
+  Device device_{DeviceConfig{.language = "en", .network = true, .launchLinks = false}, &log_, nullptr};
   Assets assets_;
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/net/Http.h"
+#include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
 
@@ -31,7 +31,7 @@ std::string printable(std::string_view url) {
 
 }  // namespace
 
-struct Http::Impl {
+struct CurlHttp::Impl {
   struct Transfer {
     int id = 0;
     bool image = false;
@@ -156,18 +156,18 @@ struct Http::Impl {
   }
 };
 
-Http::Http(EventLog* log, Limits limits) : impl_(std::make_unique<Impl>(log, limits)) {}
+CurlHttp::CurlHttp(EventLog* log, Limits limits) : impl_(std::make_unique<Impl>(log, limits)) {}
 
-Http::~Http() = default;
+CurlHttp::~CurlHttp() = default;
 
-int Http::get(std::string_view url) { return impl_->request(url, false); }
+int CurlHttp::get(std::string_view url) { return impl_->request(url, false); }
 
-int Http::loadImage(std::string_view url) { return impl_->request(url, true); }
+int CurlHttp::loadImage(std::string_view url) { return impl_->request(url, true); }
 
-void Http::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
+void CurlHttp::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
 
-int Http::pending() const { return static_cast<int>(impl_->running.size() + impl_->refused.size()); }
+int CurlHttp::pending() const { return static_cast<int>(impl_->running.size() + impl_->refused.size()); }
 
-void Http::waitIdle(int maxMs) { impl_->waitIdle(maxMs); }
+void CurlHttp::waitIdle(int maxMs) { impl_->waitIdle(maxMs); }
 
 }  // namespace ts
