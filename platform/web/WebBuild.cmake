@@ -136,7 +136,7 @@ set(probe_dir "${CMAKE_BINARY_DIR}/probe")
 add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/WebOs.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebStorage.cpp
   ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp ${PROJECT_SOURCE_DIR}/engine/net/Addresses.cpp
-  ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/gfx/PictureDecoder.cpp
+  ${PROJECT_SOURCE_DIR}/engine/gfx/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/gfx/PictureDecoder.cpp
   ${PROJECT_SOURCE_DIR}/engine/net/HttpAnswer.cpp
   ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
 target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})

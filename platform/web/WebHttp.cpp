@@ -18,7 +18,7 @@
 #include "engine/EventLog.h"
 #include "engine/net/Addresses.h"
 #include "engine/net/HttpAnswer.h"
-#include "engine/net/ImageHeader.h"
+#include "engine/gfx/ImageHeader.h"
 
 namespace ts {
 namespace {
