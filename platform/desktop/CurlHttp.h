@@ -1,6 +1,8 @@
 // The desktop's HTTP (engine/net/Http.h), without threads: libcurl's multi
 // interface is advanced at every poll on the game thread. file:// addresses
-// are read by curl too, within the same time-out.
+// are read at the request, without blocking and only when they name a
+// regular file (a FIFO or a device in a promotion folder would otherwise
+// hold the game); their answer comes at the next poll.
 #pragma once
 #include <memory>
 

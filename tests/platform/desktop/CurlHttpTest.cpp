@@ -1,8 +1,12 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <chrono>
 #include <cstdlib>
@@ -249,6 +253,41 @@ TEST_F(HttpTest, FollowsAtMostThreeRedirectsAndNeverIntoFiles) {
     EXPECT_EQ(e.number("status") == 0, c.ok);
     EXPECT_EQ(e.text("result"), c.ok ? "landed" : "");
   }
+}
+
+// A FIFO, a folder or a device named by a file:// address (a promotion
+// folder's feed or picture) fails at once and is never waited on. Should a
+// request wait on the FIFO, a writer that comes and goes frees it, so that
+// the test fails instead of hanging.
+TEST_F(HttpTest, ALocalFileThatIsNotRegularFailsWithoutWaiting) {
+  const fs::path fifo = *dir_ / "feed.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& url :
+       {"file://" + fifo.string(), "file://" + dir_->string(), std::string("file:///dev/zero")}) {
+    SCOPED_TRACE(url);
+    std::atomic<bool> done{false};
+    std::vector<AsyncEvent> out;
+    std::thread request([&] {
+      CurlHttp http(nullptr);
+      http.get(url);
+      out = settle(http);
+      done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool waited = !done;
+    if (waited) {
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    request.join();
+    EXPECT_FALSE(waited) << "the request waited on the file";
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_LT(out[0].number("status"), 0);
+    EXPECT_EQ(out[0].text("result"), "");
+  }
+  fs::remove(fifo);
 }
 
 TEST_F(HttpTest, ReadsLocalFiles) {

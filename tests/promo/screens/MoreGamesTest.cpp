@@ -1,6 +1,13 @@
 // The more-games screen on feeds the test writes: rows, bands, the play
 // marks, the scroll and the time-out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "tests/promo/screens/PromoSession.h"
 
@@ -100,6 +107,30 @@ TEST_P(MoreGamesScrollTest, TheViewStaysWithinTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoreGamesScrollTest,
                          ::testing::Values(ScrollCase{3, 0}, ScrollCase{5, 182}, ScrollCase{8, 710}));
+
+// A FIFO where a file:// folder's feed should be is no feed: the screen goes
+// on to its time-out instead of waiting on it. Should the game wait, a writer
+// that comes and goes after a while frees it, so that the test fails rather
+// than hangs.
+TEST(MoreGamesTest, AFifoForTheFeedIsNoFeed) {
+  PromoFolder folder;
+  const std::string fifo = folder.base().substr(7) + "moregames.html";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> done{false}, freed{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (done) return;
+    freed = true;
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  });
+  PromoSession g(folder.base());
+  g.run("open rMore\nsettle\nuntil rStart max 700");
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(freed) << "the game waited on the FIFO";
+  EXPECT_EQ(g.rt().roomName(), "rStart");
+}
 
 TEST(MoreGamesTest, AReleaseEndingADragOverAPlayMarkOpensIt) {
   PromoFolder folder;
