@@ -27,7 +27,7 @@ DeviceConfig headless() {
   return config;
 }
 
-TEST(OpenLink, AcceptsOnlyWebAddresses) {
+TEST(OpenLink, AcceptsOnlyWebAndStoreAddresses) {
   const struct {
     std::string url;
     bool accepted;
@@ -57,6 +57,16 @@ TEST(OpenLink, AcceptsOnlyWebAddresses) {
       {std::string("http://x.y/\0a", 13), false},
       {"http://x.y/\x7f", false},
       {" http://x.y/", false},
+      // The phones' stores take their own addresses, handed on unchanged.
+      {"market://details?id=com.example.game", true},
+      {"itms-apps://itunes.apple.com/app/id123456789", true},
+      {"itms-appss://apps.apple.com/app/id123456789", true},
+      {"MARKET://details?id=a", true},
+      {"market:", false},
+      {"market://details?id=a b", false},
+      {"market://details?id=a\n", false},
+      {"marketplace://x", false},
+      {"itms://x", false},
   };
   EventLog log;
   Device device(headless(), &log, nullptr);
@@ -128,6 +138,18 @@ TEST_F(BrowserTest, RefusedAddressesStartNothing) {
   EXPECT_FALSE(device.openLink("file:///etc/passwd"));
   EXPECT_TRUE(noChildLeft(device));
   EXPECT_FALSE(fs::exists(out()));
+}
+
+// A desktop has no store: the link is recorded, and logged, but starts nothing.
+TEST_F(BrowserTest, TheDesktopHandsNoStoreLinkToTheBrowser) {
+  EventLog log;
+  Device device({}, &log, &test::testOs());
+  EXPECT_FALSE(device.openLink("market://details?id=com.example.game"));
+  EXPECT_FALSE(device.openLink("itms-apps://itunes.apple.com/app/id1"));
+  EXPECT_TRUE(noChildLeft(device));
+  EXPECT_FALSE(fs::exists(out()));
+  ASSERT_GE(log.events().size(), 2u);
+  EXPECT_EQ(log.events()[0]["url"], "market://details?id=com.example.game");
 }
 
 TEST_F(BrowserTest, NoBrowserOnTheSystemIsAFailure) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/PromoFeed.h"
 #include "tests/promo/screens/PromoSession.h"
 
 namespace ts::test {
@@ -64,6 +65,41 @@ TEST(MoreGamesTest, ALinkThatIsNotAWebAddressIsNotOpened) {
   EXPECT_TRUE(g.links().empty());
   ASSERT_EQ(g.events("log").size(), 1u);
 }
+
+// A feed's store link is handed to the device as it is written, on either
+// phone platform; what is not a web or store address opens nothing.
+struct StoreLinkCase {
+  const char* url;
+  bool opened;
+};
+
+class MoreGamesStoreLinkTest : public ::testing::TestWithParam<std::tuple<PlatformType, StoreLinkCase>> {};
+
+TEST_P(MoreGamesStoreLinkTest, ThePlayMarkHandsTheLinkToTheDevice) {
+  const auto [platform, c] = GetParam();
+  PromoFolder folder;
+  const std::string feed = std::string("<moreGames><game><gameName>A</gameName><gameImage>A.png</gameImage><gameURL>") +
+                           c.url + "</gameURL></game></moreGames>";
+  folder.write(
+      promo::moreGamesFile(platform == PlatformType::IOS ? promo::FeedPlatform::IOS : promo::FeedPlatform::Android),
+      feed);
+  folder.write("A.png", makePicture(64, 64, PictureFormat::Png));
+  PromoSession g(folder.base(), platform);
+  g.openAndLoad("rMore");
+  g.mark();
+  g.run("tap 424 222");
+  EXPECT_EQ(g.links(), c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, MoreGamesStoreLinkTest,
+    ::testing::Combine(::testing::Values(PlatformType::Android, PlatformType::IOS),
+                       ::testing::Values(StoreLinkCase{"market://details?id=com.a.b", true},
+                                         StoreLinkCase{"itms-apps://itunes.apple.com/app/id1", true},
+                                         StoreLinkCase{"itms-appss://apps.apple.com/app/id2", true},
+                                         StoreLinkCase{"https://store.example/a", true},
+                                         StoreLinkCase{"javascript:alert(1)", false},
+                                         StoreLinkCase{"market:", false})));
 
 TEST(MoreGamesTest, AHugeTextIsDrawnCutShort) {
   PromoFolder folder;
