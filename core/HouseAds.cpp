@@ -120,7 +120,7 @@ void HouseAds::frame() {
   // Each picture becomes a sprite at once (the assets own it from then on),
   // under an id of its own: the game's HTTP gives out the same request ids.
   std::map<int, const Sprite*> arrived;
-  http_->poll(done, [&](int id, SDL_Surface* s) {
+  http_->poll(done, [&](int id, auto* s) {
     const int own = assets_.freshId();
     arrived[id] = assets_.addPicture("@house" + std::to_string(-own), s, 1, 0, 0, own);
   });
