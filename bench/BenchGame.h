@@ -16,6 +16,7 @@
 #include "game/GameSetup.h"
 #include "platform/common/Host.h"
 #include "platform/headless/Automation.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace ts::bench {
 
@@ -29,7 +30,7 @@ class BenchGame {
     o.headless = true;
     o.storage = storage_.string();
     o.data = TS_DATA_DIR;
-    host_ = std::make_unique<Host>(o, Audio::Output::Silent);
+    host_ = std::make_unique<Host>(o, Audio::Output::Silent, headlessBackend());
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();
     host_->setDialogs(std::move(dialogs));

@@ -52,6 +52,4 @@ std::optional<std::string> pictureAddress(std::string_view address, std::string_
   return std::string(base) + std::string(address);
 }
 
-bool isOpenableLink(std::string_view url) { return isWebUrl(url) && isPrintable(url); }
-
 }  // namespace ts::promo

@@ -1,6 +1,6 @@
 // Where the promotion feed comes from, and which of the addresses it names
 // the game will follow. The feed is outside input: its links are opened only
-// when they are web addresses, and its pictures are fetched only from the web
+// when they are web or store addresses, and its pictures are fetched only from the web
 // or from inside the configured local folder.
 #pragma once
 #include <filesystem>
@@ -22,7 +22,7 @@ std::string baseAddress(std::string_view configured, const std::filesystem::path
 // against the base, as a web page would.
 std::optional<std::string> pictureAddress(std::string_view address, std::string_view base);
 
-// Whether an entry's link may be handed to the device: http or https only.
-bool isOpenableLink(std::string_view url);
+// Whether an entry's link may be handed to the device is the game's one link
+// rule, isOpenableLink (engine/net/Addresses.h).
 
 }  // namespace ts::promo

@@ -13,6 +13,7 @@
 #include "core/SaveRanges.h"
 #include "engine/EventLog.h"
 #include "engine/Runtime.h"
+#include "engine/os/OsServices.h"
 #include "engine/storage/IniFile.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Dialogs.h"
@@ -30,6 +31,12 @@ Storage& storage() {
 }
 
 EventLog* eventLog() { return Runtime::current()->svc().log; }
+
+OsServices& os() {
+  OsServices* os = Runtime::current()->svc().os;
+  assert(os && "the backend hands over its OS services before the save file is used");
+  return *os;
+}
 
 // A whole number read from the file, clamped to its range; the first-run value
 // when the key is missing or does not hold a number.
@@ -153,7 +160,7 @@ void protectUnreadable(const IniFile& ini) {
 
 SaveFile::SaveFile() {
   if (savingOff) return;
-  ini_ = std::make_unique<IniFile>(storage().file(kSaveFile), eventLog());
+  ini_ = std::make_unique<IniFile>(storage().file(kSaveFile), eventLog(), os());
   if (ini_->sourceSize() > kSaneSize) ini_->retainOnly(isKnownKey);
 }
 
@@ -180,7 +187,7 @@ void loadSave() {
   GameState& g = gs();
   savingOff = false;
   IniFile::removeStaleTemporaries(storage().file(kSaveFile));
-  IniFile ini(storage().file(kSaveFile), eventLog());
+  IniFile ini(storage().file(kSaveFile), eventLog(), os());
   protectUnreadable(ini);
   for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(ini, k.key, k.firstRun, k.lo, k.hi);
   // The page defaults to the one that shows the current level.

@@ -1,5 +1,8 @@
-// The services a running game uses, made by the platform backend. The runtime
-// and the game borrow them; the backend owns them and outlives the runtime.
+// The services a running game uses, made by the platform backend: everything
+// that differs between the desktop, the web and the headless runs (HTTP, the
+// operating system, boxes, vibration, ads) is an interface here, implemented
+// under platform/. The runtime and the game borrow them; the backend owns
+// them and outlives the runtime.
 #pragma once
 
 namespace ts {
@@ -12,6 +15,7 @@ class Device;
 class Dialogs;
 class EventLog;
 class Http;
+class OsServices;
 class Random;
 struct Settings;
 class Storage;
@@ -31,6 +35,7 @@ struct Services {
   AdService* ads = nullptr;
   VideoService* video = nullptr;
   Random* random = nullptr;
+  OsServices* os = nullptr;  // the network state, links, the storage folder, durable saves
   const Settings* settings = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/gfx/Assets.h"
+#include "engine/net/Addresses.h"
 #include "engine/net/Http.h"
 #include "promo/PromoNames.h"
 
@@ -94,7 +95,7 @@ const Sprite* FeedScreen::picture(int i) const {
 void FeedScreen::openEntryLink(int i) {
   if (i < 0 || i >= static_cast<int>(list.gameURL.size())) return;
   const std::string& url = list.gameURL[i];
-  if (!promo::isOpenableLink(url)) {
+  if (!isOpenableLink(url)) {
     logLine(*this, "promotion link not opened: " + printable(url));
     return;
   }

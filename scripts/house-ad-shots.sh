@@ -39,6 +39,8 @@ shot() { import -window "$window" "$out/$1"; echo "wrote $out/$1"; }
 sleep 3              # the splash, then the start screen
 click 240 420        # play
 sleep 3              # the level banner goes
+click 240 82         # the first level's how-to-play card: "Let's go!"
+sleep 3
 shot house-banner.png
 for _ in 1 2 3; do click 100 200; done   # three misses lose the attempt
 sleep 4.5            # 1.5 s to the interstitial, then 2 s to its close mark

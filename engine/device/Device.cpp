@@ -56,7 +56,7 @@ std::string dumpable(const std::string& text) {
 
 }  // namespace
 
-Device::Device(DeviceConfig config, EventLog* log) : config_(std::move(config)), log_(log) {}
+Device::Device(DeviceConfig config, EventLog* log, OsServices* os) : config_(std::move(config)), log_(log), os_(os) {}
 
 std::string Device::language() const {
   if (config_.language) return languageOfLocale(*config_.language);
@@ -68,17 +68,17 @@ std::string Device::languageOfLocale(const std::string& locale) { return twoLett
 
 bool Device::networkUp() const {
   if (config_.network) return *config_.network;
-  return osServices().networkUp();
+  return os_ && os_->networkUp();
 }
 
 void Device::screensaverOff() { SDL_DisableScreenSaver(); }
 
 bool Device::openLink(const std::string& url) {
   if (log_) log_->add("link", {{"url", dumpable(url)}});
-  osServices().collectEndedBrowsers();
+  if (os_) os_->collectEndedBrowsers();
   if (!isOpenableLink(url)) return false;
   if (!config_.launchLinks) return true;
-  return osServices().openBrowser(url);
+  return os_ && os_->openBrowser(url);
 }
 
 }  // namespace ts

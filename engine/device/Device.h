@@ -8,6 +8,7 @@
 namespace ts {
 
 class EventLog;
+class OsServices;
 
 enum class PlatformType { Android, IOS };
 
@@ -20,7 +21,8 @@ struct DeviceConfig {
 
 class Device {
  public:
-  Device(DeviceConfig config, EventLog* log);
+  // `os` (the backend's, may be null: no network, no browser) outlives this.
+  Device(DeviceConfig config, EventLog* log, OsServices* os);
 
   // Two lower-case letters (ISO 639-1) such as "fr"; "en" when unknown.
   std::string language() const;
@@ -40,10 +42,10 @@ class Device {
   // Keeps the screen from dimming while the game runs.
   void screensaverOff();
 
-  // Opens an http:// or https:// address in the system's browser
-  // (OsServices::openBrowser: one argument, never a shell). Records a "link"
-  // event for every call. Returns false for any other address, or when the
-  // browser could not be started.
+  // Hands a link the game may open (isOpenableLink: a web address, or a
+  // store address of the phones) to the system (OsServices::openBrowser: one
+  // argument, never a shell). Records a "link" event for every call. Returns
+  // false for any other address, or when the system did not take it.
   bool openLink(const std::string& url);
 
   // The language part of a locale name ("pt_BR.UTF-8" -> "pt", "C" -> "en").
@@ -52,6 +54,7 @@ class Device {
  private:
   DeviceConfig config_;
   EventLog* log_;
+  OsServices* os_;
   int displayW_ = 480, displayH_ = 800;
 };
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/net/ImageHeader.h"
+#include "engine/gfx/ImageHeader.h"
 
 namespace ts {
 

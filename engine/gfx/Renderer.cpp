@@ -250,6 +250,10 @@ void Renderer::drawCmd(const DrawCmd& c) {
   }
 }
 
+void Renderer::drawOver(const DrawList& list) {
+  for (const DrawCmd& c : list.commands()) drawCmd(c);
+}
+
 bool Renderer::differs(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) const {
   return !drawn_ || roomW != last_.roomW || roomH != last_.roomH || !(bg == last_.background) || views != last_.views ||
          !(list == last_.list);

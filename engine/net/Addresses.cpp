@@ -24,12 +24,26 @@ bool isPrintableUrl(std::string_view url) {
 
 bool isFetchableUrl(std::string_view url) { return (isWebUrl(url) || isFileUrl(url)) && isPrintableUrl(url); }
 
+namespace {
+
+bool hasBlankOrControl(std::string_view url) {
+  return std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
+}
+
+}  // namespace
+
+bool isStoreLink(std::string_view url) {
+  for (std::string_view scheme : {"market:", "itms-apps:", "itms-appss:"})
+    if (startsWithNoCase(url, scheme)) return url.size() > scheme.size() && isPrintableUrl(url);
+  return false;
+}
+
 // A "file:" or "javascript:" link from a feed must not open anything else on
-// the player's machine, nor run in a web page.
+// the player's machine, nor run in a web page. A store link is what a
+// publisher lists for a phone game; the phone's store takes it.
 bool isOpenableLink(std::string_view url) {
-  if (!isWebUrl(url)) return false;
-  if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
-    return false;
+  if (isStoreLink(url)) return true;
+  if (!isWebUrl(url) || hasBlankOrControl(url)) return false;
   std::string_view host = url.substr(startsWithNoCase(url, "http://") ? 7 : 8);
   host = host.substr(0, host.find_first_of("/?#"));
   if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);

@@ -16,7 +16,13 @@ bool isFileUrl(std::string_view url);
 bool isPrintableUrl(std::string_view url);
 // What HTTP may fetch: a printable web or file address.
 bool isFetchableUrl(std::string_view url);
-// What may open in the browser: a printable web address with a host.
+// A phone store's own address (market:, itms-apps:, itms-appss:) with
+// something after the scheme.
+bool isStoreLink(std::string_view url);
+// The one rule of the whole game for a link it hands to the device (a feed's
+// play mark, open button, house ad): a web address with a host, or a store
+// address; either without blanks or control characters. What the system then
+// does with it is the backend's (a desktop has no store: OsServices).
 bool isOpenableLink(std::string_view url);
 
 }  // namespace ts

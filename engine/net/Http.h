@@ -1,8 +1,10 @@
-// HTTP GET and picture loading from an address, without threads: libcurl's
-// multi interface is polled once a frame on the game thread and finished
-// transfers come back as AsyncEvents.
+// HTTP GET and picture loading from an address, as the game asks for it: a
+// service of the platform backend (Services::http), polled once a frame on the
+// game thread; finished transfers come back as AsyncEvents. The desktop's is
+// libcurl's (platform/desktop/CurlHttp.h), the browser's is fetch
+// (platform/web/WebHttp.h).
 //
-// Contract:
+// Contract, for every backend:
 // - get() and loadImage() return a fresh id (> 0) at once. Every call produces
 //   exactly one notification later, also when the address is refused.
 // - Only http://, https:// and file:// addresses are fetched; anything else is
@@ -17,7 +19,6 @@
 //   picture whose width or height exceeds the dimension cap fails.
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,6 @@
 struct SDL_Surface;
 
 namespace ts {
-
-class EventLog;
 
 class Http {
  public:
@@ -40,31 +39,28 @@ class Http {
   // Receives each decoded picture (ownership passes to the sink) under its id.
   using ImageSink = std::function<void(int id, SDL_Surface* picture)>;
 
-  // `log` (may be null) receives one "http" event per request, with its url.
-  explicit Http(EventLog* log, Limits limits);
-  explicit Http(EventLog* log) : Http(log, Limits{}) {}
-  ~Http();
+  // A backend's client records one "http" event per request, with its url,
+  // in the event log it was made with (if any).
+  Http() = default;
+  virtual ~Http() = default;
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;
 
-  int get(std::string_view url);
-  int loadImage(std::string_view url);
+  virtual int get(std::string_view url) = 0;
+  virtual int loadImage(std::string_view url) = 0;
 
   // Advances the transfers without blocking and appends the notifications of
   // the finished ones to `out`. Call once a frame.
-  void poll(std::vector<AsyncEvent>& out, const ImageSink& sink);
+  virtual void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) = 0;
 
   // Number of requests not yet delivered by poll().
-  int pending() const;
+  virtual int pending() const = 0;
 
   // Blocks (wall clock, at most `maxMs`) until every transfer has finished, so
   // that the next poll() delivers them all. Used by the headless runs to stay
-  // deterministic; never called by the game.
-  void waitIdle(int maxMs);
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  // deterministic; never called by the game. A backend that cannot wait (the
+  // browser answers between frames) returns at once.
+  virtual void waitIdle(int maxMs) = 0;
 };
 
 }  // namespace ts

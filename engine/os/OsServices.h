@@ -1,7 +1,7 @@
 // What the engine needs from the operating system, and nothing more: each
-// platform build (desktop, web, phone) supplies its own implementation, so the
-// engine itself never calls the OS. The desktop one is
-// platform/desktop/os/DesktopOs.cpp.
+// platform backend (desktop, web, headless) supplies its own and hands it over
+// in the game's Services (`Services::os`), so the engine itself never calls the
+// OS. The desktop one is platform/desktop/os/DesktopOs.cpp.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -17,10 +17,12 @@ class OsServices {
   // interface is up and running with an IPv4 or IPv6 address).
   virtual bool networkUp() = 0;
 
-  // Hands `url` to the system's browser. The caller has already checked that
-  // it is an http:// or https:// address with a host and no blanks or control
-  // characters; the implementation passes it on as one argument, never
-  // through a shell. Returns whether the browser was started.
+  // Hands `url` to the system's browser or store. The caller has already
+  // checked it with isOpenableLink (engine/net/Addresses.h): a web address
+  // with a host or a store address, without blanks or control characters.
+  // The implementation passes it on as one argument, never through a shell,
+  // and may refuse what its system cannot open (a desktop has no store).
+  // Returns whether it was handed on.
   virtual bool openBrowser(const std::string& url) = 0;
 
   // Collects the browsers started earlier that have ended (desktop: so none
@@ -38,9 +40,5 @@ class OsServices {
   // place.
   virtual bool replaceFile(const std::filesystem::path& path, std::string_view text) = 0;
 };
-
-// The running platform's services. Defined by the platform library the
-// binary links (desktop: ts_os), never by the engine.
-OsServices& osServices();
 
 }  // namespace ts

@@ -146,6 +146,7 @@ bool writableName(const char* name) { return std::string_view(name).find_first_o
 struct IniFile::Impl {
   std::filesystem::path path;
   EventLog* log = nullptr;
+  OsServices* os = nullptr;
   // Unicode off (bytes kept as they are), one value per key, no multi-line values.
   CSimpleIniA ini{false, false, false};
   std::vector<std::string> written;  // keys in write order, duplicates kept
@@ -178,9 +179,10 @@ struct IniFile::Impl {
   }
 };
 
-IniFile::IniFile(std::filesystem::path path, EventLog* log) : impl_(std::make_unique<Impl>()) {
+IniFile::IniFile(std::filesystem::path path, EventLog* log, OsServices& os) : impl_(std::make_unique<Impl>()) {
   impl_->path = std::move(path);
   impl_->log = log;
+  impl_->os = &os;
   impl_->ini.SetSpaces(false);  // "key=value", as the game's files have it
   std::string content;
   impl_->source = readWholeFile(impl_->path, content);
@@ -273,7 +275,7 @@ bool IniFile::close() {
   d.dropUnwritableNames();
   std::string text;
   bool ok = d.ini.Save(text) >= 0;
-  ok = ok && osServices().replaceFile(d.path, text);
+  ok = ok && d.os->replaceFile(d.path, text);
   if (d.log) {
     nlohmann::json fields = {{"file", d.path.filename().string()}, {"keys", d.written}};
     if (!ok) fields["failed"] = true;

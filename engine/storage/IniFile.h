@@ -28,6 +28,7 @@
 namespace ts {
 
 class EventLog;
+class OsServices;
 
 class IniFile {
  public:
@@ -41,7 +42,8 @@ class IniFile {
     TooLarge,    // there, but over kMaxFileSize
   };
 
-  IniFile(std::filesystem::path path, EventLog* log);
+  // `os` writes the file at close() (OsServices::replaceFile) and outlives this.
+  IniFile(std::filesystem::path path, EventLog* log, OsServices& os);
   ~IniFile();
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/EventLog.h"
-#include "engine/os/OsServices.h"
 
 namespace ts {
 
@@ -22,7 +21,5 @@ bool Storage::remove(const std::string& name) {
   if (log_) log_->add("save", {{"file", name}, {"deleted", removed}});
   return removed;
 }
-
-std::filesystem::path Storage::defaultDir() { return osServices().storageDir(); }
 
 }  // namespace ts

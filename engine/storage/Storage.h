@@ -1,5 +1,6 @@
 // The game's own storage folder (save file, analytics log). On the desktop
-// it is the platform's per-user folder; tests and the headless runs pass their own.
+// it is the platform's per-user folder (OsServices::storageDir); tests and the
+// headless runs pass their own.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -19,9 +20,6 @@ class Storage {
   // Deletes a file of the storage area; records a "save" event with "deleted".
   // Returns whether a file was there.
   bool remove(const std::string& name);
-
-  // The platform's per-user folder (OsServices::storageDir).
-  static std::filesystem::path defaultDir();
 
  private:
   std::filesystem::path dir_;

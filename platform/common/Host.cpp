@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +22,9 @@ std::filesystem::path defaultDataDir() {
   return dir;
 }
 
-Host::Host(const Options& o, Audio::Output audioOutput) : log(o.headless ? 0 : kDesktopEvents), random(o.seed) {
+Host::Host(const Options& o, Audio::Output audioOutput, Backend backend)
+    : log(o.headless ? 0 : kDesktopEvents), random(o.seed), backend_(std::move(backend)) {
+  assert(backend_.os && backend_.makeHttp && "every backend supplies its OS calls and its HTTP");
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   settings.headless = o.headless;
@@ -33,7 +36,7 @@ Host::Host(const Options& o, Audio::Output audioOutput) : log(o.headless ? 0 : k
     char tmpl[] = "/tmp/twinsight-run-XXXXXX";
     if (char* made = mkdtemp(tmpl)) tempStorage_ = dir = made;
   }
-  if (dir.empty()) dir = Storage::defaultDir();
+  if (dir.empty()) dir = backend_.os->storageDir();
   storage = std::make_unique<Storage>(dir, &log);
 
   DeviceConfig dc;
@@ -45,9 +48,9 @@ Host::Host(const Options& o, Audio::Output audioOutput) : log(o.headless ? 0 : k
     if (!dc.language) dc.language = "en";
     dc.launchLinks = false;
   }
-  device = std::make_unique<Device>(dc, &log);
+  device = std::make_unique<Device>(dc, &log, backend_.os);
   analytics = std::make_unique<Analytics>(*storage, &log);
-  http = std::make_unique<Http>(&log);
+  http = makeHttp();
   audio = std::make_unique<Audio>(assets, &log, audioOutput);
   vibration_ = std::make_unique<Vibration>(&log);
 
@@ -86,6 +89,7 @@ Services Host::services() {
   s.ads = adsInUse_ ? adsInUse_ : &ads;
   s.video = videoInUse_ ? videoInUse_ : &video;
   s.random = &random;
+  s.os = backend_.os;
   s.settings = &settings;
   return s;
 }

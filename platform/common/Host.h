@@ -19,6 +19,7 @@
 #include "engine/storage/Random.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Dialogs.h"
+#include "platform/common/Backend.h"
 #include "platform/common/Options.h"
 
 namespace ts {
@@ -26,7 +27,9 @@ namespace ts {
 class Host {
  public:
   // Initialises SDL's image and font libraries; loads the pack's manifests.
-  Host(const Options& options, Audio::Output audioOutput);
+  // The backend's services (desktopBackend(), headlessBackend(), webBackend())
+  // are handed to the game through services().
+  Host(const Options& options, Audio::Output audioOutput, Backend backend);
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -36,6 +39,8 @@ class Host {
   // Other ad services than the scripted ones (the desktop's house ads); not owned.
   void setAdServices(AdService* a, VideoService* v) { adsInUse_ = a, videoInUse_ = v; }
   Services services();
+  // A further HTTP client of the backend, for a part that fetches on its own.
+  std::unique_ptr<Http> makeHttp() { return backend_.makeHttp(&log); }
 
   // Automation keeps every event; a window only the latest few (for a bug report).
   static constexpr size_t kDesktopEvents = 256;
@@ -54,6 +59,7 @@ class Host {
   bool packLoaded() const { return packLoaded_; }
 
  private:
+  Backend backend_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Vibration> vibration_;
   AdService* adsInUse_ = nullptr;

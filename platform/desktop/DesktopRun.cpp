@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/Deployment.h"
+#include "core/HouseAds.h"
 #include "core/PromoFeedAddress.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
@@ -16,11 +17,12 @@
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
 #include "platform/common/Termination.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/HapticVibration.h"
-#include "platform/desktop/HouseAds.h"
+#include "platform/desktop/HouseAdWindow.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -62,17 +64,17 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
   }
   SDL_SetWindowMinimumSize(window, kScreenW / 2, kScreenH / 2);  // smaller, the texts are unreadable
   {
-    Host host(options, Audio::Output::Device);
+    Host host(options, Audio::Output::Device, desktopBackend());
     Renderer renderer(sdl, host.assets);
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
-    HouseAdLayer house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
-                        deployment().gamename},
-                       &host.log, *host.device, host.assets);
-    house.attach(sdl);
+    HouseAds house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
+                    deployment().gamename},
+                   &host.log, *host.device, host.assets, host.makeHttp());
+    HouseAdWindow houseWindow(house, renderer);
     host.setAdServices(&house.ads(), &house.video());
-    presenter.setOverlay([&house](SDL_Renderer* r) { house.paintBanner(r); });
+    presenter.setOverlay([&houseWindow](SDL_Renderer* r) { houseWindow.paintBanner(r); });
     Runtime rt(host.services());
     registerGame(rt);
     catchTermination();
@@ -83,7 +85,7 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     // The house ads take the pointer and the back key while a card is up,
     // and run their clock with the game's frames.
     events.setHouseAds(&house);
-    frames.setHouseAds(&house, sdl);
+    frames.setHouseAds(&house, &houseWindow, sdl);
     bool lateStart = false;  // the icon and the sound device, after the first frame
     while (!rt.ended() && !terminationRequested() && events.pump()) {
       frames.tick(events.input(), events.takeRepaint());

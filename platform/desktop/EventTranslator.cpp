@@ -1,7 +1,7 @@
 #include "platform/desktop/EventTranslator.h"
 
+#include "core/HouseAds.h"
 #include "engine/device/Device.h"
-#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -23,20 +23,14 @@ void EventTranslator::updateDisplaySize() {
   if (house_) house_->setView(w, h, presenter_.scale());
 }
 
-bool EventTranslator::covered() const { return house_ && house_->covering(); }
-
-void EventTranslator::button(bool down, Vec2 logical, Vec2 device) {
-  if (!house_ || !house_->pointer(down, logical, device)) input_.button(down, logical, device);
-}
-
 void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   const double wx = f.x * ww, wy = f.y * wh;
   const Vec2 l = presenter_.toLogical(wx, wy), d = presenter_.toDevice(wx, wy);
   if (type != SDL_FINGERMOTION)
-    button(type == SDL_FINGERDOWN, l, d);
-  else if (!covered())
+    input_.button(type == SDL_FINGERDOWN, l, d);
+  else
     input_.move(l, d);
 }
 
@@ -44,21 +38,21 @@ void EventTranslator::translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && !covered())
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
         input_.move(presenter_.toLogical(e.motion.x, e.motion.y), presenter_.toDevice(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        button(e.type == SDL_MOUSEBUTTONDOWN, presenter_.toLogical(e.button.x, e.button.y),
-               presenter_.toDevice(e.button.x, e.button.y));
+        input_.button(e.type == SDL_MOUSEBUTTONDOWN, presenter_.toLogical(e.button.x, e.button.y),
+                      presenter_.toDevice(e.button.x, e.button.y));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: finger(e.tfinger, e.type); break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
-        if (!house_ || !house_->backKey()) input_.back();
+        input_.back();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

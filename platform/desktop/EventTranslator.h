@@ -10,7 +10,7 @@
 namespace ts {
 
 class Device;
-class HouseAdLayer;
+class HouseAds;
 class Presenter;
 
 class EventTranslator {
@@ -30,18 +30,16 @@ class EventTranslator {
     repaint_ = false;
     return r;
   }
-  // The house ads, which take the pointer and the back key while a card is up.
-  void setHouseAds(HouseAdLayer* house) { house_ = house; }
+  // The house ads, which place their banner in the window's pixels.
+  void setHouseAds(HouseAds* house) { house_ = house; }
 
  private:
   void finger(const SDL_TouchFingerEvent& f, Uint32 type);
-  void button(bool down, Vec2 logical, Vec2 device);
-  bool covered() const;
 
   SDL_Window* window_;
   const Presenter& presenter_;
   Device& device_;
-  HouseAdLayer* house_ = nullptr;
+  HouseAds* house_ = nullptr;
   PointerQueue input_;
   bool quit_ = false;
   bool repaint_ = true;

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/HouseAds.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "platform/common/PointerQueue.h"
-#include "platform/desktop/HouseAds.h"
+#include "platform/desktop/HouseAdWindow.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -58,7 +59,9 @@ bool FrameLoop::step(PointerQueue& input) {
   due_ = std::min(due_, kStep * 5);  // after a stall (a box, a drag of the window) do not race
   bool ran = false;
   while (due_ >= kStep && !rt_.ended()) {
-    rt_.runFrame(input.next());
+    InputFrame in = input.next();
+    if (house_) house_->take(in);
+    rt_.runFrame(in);
     if (!rt_.failedCheck().empty()) {
       // The runtime has printed the check; a broken frame must not go on.
       std::fflush(stderr);
@@ -76,7 +79,7 @@ void FrameLoop::show() {
     // A card stands over the game: the screen texture, the card painted on it.
     renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
     SDL_SetRenderTarget(sdl_, renderer_.screen());
-    house_->paintCard(sdl_);
+    houseWindow_->paintCard();
     SDL_SetRenderTarget(sdl_, nullptr);
     presenter_.present(renderer_.screen());
   } else {

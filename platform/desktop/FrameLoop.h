@@ -10,7 +10,8 @@
 
 namespace ts {
 
-class HouseAdLayer;
+class HouseAdWindow;
+class HouseAds;
 class Presenter;
 class PointerQueue;
 class Renderer;
@@ -25,9 +26,12 @@ class FrameLoop {
   void tick(PointerQueue& input, bool repaint);
   // Frames drawn and presented so far.
   long shown() const { return shown_; }
-  // The house ads: their clock runs with the game's frames, and a card they
-  // show is painted over the game, which runs on under it.
-  void setHouseAds(HouseAdLayer* house, SDL_Renderer* sdl) { house_ = house, sdl_ = sdl; }
+  // The house ads: they see each frame's input before the game, their clock
+  // runs with the game's frames, and a card they show is painted over the
+  // game, which runs on under it.
+  void setHouseAds(HouseAds* house, HouseAdWindow* window, SDL_Renderer* sdl) {
+    house_ = house, houseWindow_ = window, sdl_ = sdl;
+  }
 
  private:
   bool step(PointerQueue& input);
@@ -45,7 +49,8 @@ class FrameLoop {
   bool repaintPending_ = true;
   long shown_ = 0;
   bool exitAfterFirst_ = false;  // TS_EXIT_AFTER_FIRST_FRAME: the start benchmark
-  HouseAdLayer* house_ = nullptr;
+  HouseAds* house_ = nullptr;
+  HouseAdWindow* houseWindow_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   bool houseWasBusy_ = false;
   std::array<double, 5> bannerShown_{};

@@ -13,6 +13,7 @@
 #include "platform/common/Host.h"
 #include "platform/common/Termination.h"
 #include "platform/headless/Automation.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace ts {
 
@@ -25,7 +26,7 @@ int runHeadless(const Options& options, const RegisterGame& registerGame) {
   }
   int code = 0;
   {
-    Host host(options, Audio::Output::Silent);
+    Host host(options, Audio::Output::Silent, headlessBackend());
     auto dialogs = std::make_unique<ScriptedDialogs>(&host.log);
     ScriptedDialogs& scripted = *dialogs;
     host.setDialogs(std::move(dialogs));

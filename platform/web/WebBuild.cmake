@@ -29,9 +29,9 @@ set(web_headers "${CMAKE_BINARY_DIR}/headers")
 file(COPY /usr/include/nlohmann DESTINATION "${web_headers}")
 file(COPY /usr/include/SimpleIni.h DESTINATION "${web_headers}")
 
+# The engine as it is; the browser's services (fetch for HTTP, the page's
+# storage and links) are the backend's own, in platform/web/.
 file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
-# The browser does HTTP (fetch): platform/web/WebHttp.cpp stands in for curl's.
-list(REMOVE_ITEM engine_sources ${PROJECT_SOURCE_DIR}/engine/net/Http.cpp)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/i18n/*.cpp ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/widgets/*.cpp
   ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp ${PROJECT_SOURCE_DIR}/promo/*.cpp
@@ -136,7 +136,7 @@ set(probe_dir "${CMAKE_BINARY_DIR}/probe")
 add_executable(web_probe ${PROJECT_SOURCE_DIR}/tests/web/PlatformProbe.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebHttp.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/WebOs.cpp ${PROJECT_SOURCE_DIR}/platform/web/WebStorage.cpp
   ${PROJECT_SOURCE_DIR}/engine/device/Device.cpp ${PROJECT_SOURCE_DIR}/engine/net/Addresses.cpp
-  ${PROJECT_SOURCE_DIR}/engine/net/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/gfx/PictureDecoder.cpp
+  ${PROJECT_SOURCE_DIR}/engine/gfx/ImageHeader.cpp ${PROJECT_SOURCE_DIR}/engine/gfx/PictureDecoder.cpp
   ${PROJECT_SOURCE_DIR}/engine/net/HttpAnswer.cpp
   ${PROJECT_SOURCE_DIR}/engine/EventLog.cpp)
 target_include_directories(web_probe PRIVATE ${PROJECT_SOURCE_DIR})

@@ -14,6 +14,7 @@
 #include "engine/gfx/Sprite.h"
 #include "platform/common/Host.h"
 #include "platform/desktop/Presenter.h"
+#include "platform/web/WebBackend.h"
 #include "platform/web/WebDialogs.h"
 
 namespace ts {
@@ -83,7 +84,7 @@ std::unique_ptr<WebGame> WebGame::start() {
   Options options;
   options.storage = WebStorage::kDir;
   options.data = kDataDir;
-  g->host_ = std::make_unique<Host>(options, Audio::Output::Device);
+  g->host_ = std::make_unique<Host>(options, Audio::Output::Device, webBackend());
   g->renderer_ = std::make_unique<Renderer>(g->sdl_, g->host_->assets);
   g->presenter_ = std::make_unique<Presenter>(g->window_, g->sdl_);
   g->host_->setDialogs(std::make_unique<WebDialogs>(&g->host_->log));

@@ -1,12 +1,10 @@
-// HTTP GET and pictures from an address in a browser, through Emscripten's
-// fetch API. Stands in for engine/net/Http.cpp in the web build: the same
-// class and contract (see engine/net/Http.h). The browser runs the transfers;
-// their callbacks arrive on the game thread between frames and are queued
-// until poll() hands them to the game.
+// HTTP GET and pictures from an address in a browser (see WebHttp.h).
 //
 // Differences the browser imposes: file:// addresses read the page's own
 // virtual file system; redirects are followed by the browser (which never
 // leaves http and https for a page); a cross-origin answer needs CORS.
+#include "platform/web/WebHttp.h"
+
 #include <SDL.h>
 #include <emscripten/fetch.h>
 
@@ -20,8 +18,7 @@
 #include "engine/EventLog.h"
 #include "engine/net/Addresses.h"
 #include "engine/net/HttpAnswer.h"
-#include "engine/net/Http.h"
-#include "engine/net/ImageHeader.h"
+#include "engine/gfx/ImageHeader.h"
 
 namespace ts {
 namespace {
@@ -48,7 +45,7 @@ bool readLocal(std::string_view url, size_t cap, std::string& body) {
 
 }  // namespace
 
-struct Http::Impl {
+struct WebHttp::Impl {
   struct Transfer {
     int id = 0;
     bool image = false;
@@ -158,20 +155,18 @@ struct Http::Impl {
   }
 };
 
-Http::Http(EventLog* log, Limits limits) : impl_(std::make_unique<Impl>(log, limits)) {}
+WebHttp::WebHttp(EventLog* log, Limits limits) : impl_(std::make_unique<Impl>(log, limits)) {}
 
-Http::~Http() = default;
+WebHttp::~WebHttp() = default;
 
-int Http::get(std::string_view url) { return impl_->request(url, false); }
+int WebHttp::get(std::string_view url) { return impl_->request(url, false); }
 
-int Http::loadImage(std::string_view url) { return impl_->request(url, true); }
+int WebHttp::loadImage(std::string_view url) { return impl_->request(url, true); }
 
-void Http::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
+void WebHttp::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
 
-int Http::pending() const { return static_cast<int>(impl_->transfers.size()); }
+int WebHttp::pending() const { return static_cast<int>(impl_->transfers.size()); }
 
-// The browser cannot be waited on from inside a frame; answers arrive between
-// frames. Only the headless runs call this.
-void Http::waitIdle(int) {}
+void WebHttp::waitIdle(int) {}
 
 }  // namespace ts

@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "engine/os/OsServices.h"
+#include "platform/web/WebBackend.h"
+#include "platform/web/WebHttp.h"
 #include "platform/web/WebStorage.h"
 
 namespace ts {
@@ -58,9 +60,9 @@ class WebOs : public OsServices {
 
 }  // namespace
 
-OsServices& osServices() {
+Backend webBackend() {
   static WebOs os;
-  return os;
+  return {&os, [](EventLog* log) -> std::unique_ptr<Http> { return std::make_unique<WebHttp>(log); }};
 }
 
 }  // namespace ts

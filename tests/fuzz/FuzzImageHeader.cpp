@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/net/ImageHeader.h"
+#include "engine/gfx/ImageHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto s = ts::peekImageSize(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/storage/Storage.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/support/TestOs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ts::fuzz::Folder folder;
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ts::Services svc;
   svc.storage = &storage;
   svc.log = &log;
+  svc.os = &ts::test::testOs();
   ts::Runtime rt(svc);
   ts::resetGameState();
   ts::loadSave();

@@ -20,6 +20,7 @@
 #include "game/GameSetup.h"
 #include "platform/common/Host.h"
 #include "platform/headless/Automation.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace ts::test {
 
@@ -52,7 +53,7 @@ class GameSession {
     o.seed = setup.seed;
     o.promoBase = promoBase;
     o.config = config;
-    host_ = std::make_unique<Host>(o, Audio::Output::Silent);
+    host_ = std::make_unique<Host>(o, Audio::Output::Silent, headlessBackend());
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();
     host_->setDialogs(std::move(dialogs));

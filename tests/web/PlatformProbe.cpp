@@ -16,7 +16,8 @@
 
 #include "engine/EventLog.h"
 #include "engine/device/Device.h"
-#include "engine/net/Http.h"
+#include "platform/web/WebBackend.h"
+#include "platform/web/WebHttp.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ EM_JS(void, ts_probe_device, (const char* json), { window.deviceProbe = JSON.par
 
 struct Probe {
   ts::EventLog log;
-  ts::Http http{&log, ts::Http::Limits{5000, 32 * 1024, 200}};
+  ts::WebHttp http{&log, ts::Http::Limits{5000, 32 * 1024, 200}};
   std::map<int, std::string> names;
   nlohmann::json results = nlohmann::json::object();
   int pictures = 0;
@@ -36,7 +37,7 @@ Probe* probe = nullptr;
 
 ts::Device& device() {
   static ts::EventLog log;
-  static ts::Device d(ts::DeviceConfig{}, &log);
+  static ts::Device d(ts::DeviceConfig{}, &log, ts::webBackend().os);
   return d;
 }
 

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+
+#include "engine/net/Addresses.h"
 
 extern char** environ;
 
@@ -35,11 +38,6 @@ bool writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-OsServices& osServices() {
-  static DesktopOs os;
-  return os;
-}
-
 bool DesktopOs::networkUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -62,6 +60,11 @@ void DesktopOs::collectEndedBrowsers() {
 }
 
 bool DesktopOs::openBrowser(const std::string& url) {
+  // A store link is for a phone: a desktop has no store to hand it to.
+  if (!isWebUrl(url)) {
+    std::fprintf(stderr, "link not opened, no store on the desktop: %s\n", url.c_str());
+    return false;
+  }
   // xdg-open returns soon after handing the address over; later calls collect it.
   std::string program = "xdg-open", address = url;
   char* argv[] = {program.data(), address.data(), nullptr};

@@ -18,6 +18,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Dialogs.h"
 #include "tests/engine/storage/ScratchDir.h"
+#include "tests/support/TestOs.h"
 
 namespace ts {
 namespace {
@@ -33,6 +34,7 @@ class SaveFileTest : public ::testing::Test {
     s.log = &log;
     s.storage = &storage;
     s.dialogs = &dialogs;
+    s.os = &test::testOs();
     return s;
   }
   void writeSave(const std::string& text) { std::ofstream(dir.path() / "save.ini") << text; }

@@ -38,7 +38,7 @@ TEST(Device, LanguageFollowsTheSystemLocale) {
     env.set("LC_ALL", c.lcAll);
     env.set("LC_MESSAGES", c.lcMessages);
     env.set("LANG", c.lang);
-    Device device({}, nullptr);
+    Device device({}, nullptr, nullptr);
     EXPECT_EQ(device.language(), c.language)
         << (c.lcAll ? c.lcAll : "-") << ' ' << (c.lcMessages ? c.lcMessages : "-") << ' ' << (c.lang ? c.lang : "-");
   }
@@ -51,15 +51,15 @@ TEST(Device, LanguageOverrideWinsOverTheSystem) {
   env.set("LANG", "ja_JP.UTF-8");
   DeviceConfig config;
   config.language = "fr";
-  EXPECT_EQ(Device(config, nullptr).language(), "fr");
+  EXPECT_EQ(Device(config, nullptr, nullptr).language(), "fr");
   config.language = "IT";
-  EXPECT_EQ(Device(config, nullptr).language(), "it");
+  EXPECT_EQ(Device(config, nullptr, nullptr).language(), "it");
 }
 
 TEST(Device, NetworkOverrideWinsOverTheInterfaces) {
   DeviceConfig config;
   config.network = false;
-  Device device(config, nullptr);
+  Device device(config, nullptr, nullptr);
   EXPECT_FALSE(device.networkUp());
   device.setNetwork(true);
   EXPECT_TRUE(device.networkUp());

@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "tests/engine/device/ScopedEnv.h"
 #include "tests/engine/storage/ScratchDir.h"
+#include "tests/support/TestOs.h"
 
 namespace ts {
 namespace {
@@ -26,7 +27,7 @@ DeviceConfig headless() {
   return config;
 }
 
-TEST(OpenLink, AcceptsOnlyWebAddresses) {
+TEST(OpenLink, AcceptsOnlyWebAndStoreAddresses) {
   const struct {
     std::string url;
     bool accepted;
@@ -56,9 +57,19 @@ TEST(OpenLink, AcceptsOnlyWebAddresses) {
       {std::string("http://x.y/\0a", 13), false},
       {"http://x.y/\x7f", false},
       {" http://x.y/", false},
+      // The phones' stores take their own addresses, handed on unchanged.
+      {"market://details?id=com.example.game", true},
+      {"itms-apps://itunes.apple.com/app/id123456789", true},
+      {"itms-appss://apps.apple.com/app/id123456789", true},
+      {"MARKET://details?id=a", true},
+      {"market:", false},
+      {"market://details?id=a b", false},
+      {"market://details?id=a\n", false},
+      {"marketplace://x", false},
+      {"itms://x", false},
   };
   EventLog log;
-  Device device(headless(), &log);
+  Device device(headless(), &log, nullptr);
   for (const auto& c : cases) EXPECT_EQ(device.openLink(c.url), c.accepted) << '"' << c.url << '"';
 
   // Every call is recorded, refused or not, with the address as given.
@@ -71,7 +82,7 @@ TEST(OpenLink, AcceptsOnlyWebAddresses) {
 
 TEST(OpenLink, AnAddressThatIsNotUtf8IsRecordedAsDumpableText) {
   EventLog log;
-  Device device(headless(), &log);
+  Device device(headless(), &log, nullptr);
   EXPECT_TRUE(device.openLink("http://x.y/\xff\xfe"));
   ASSERT_EQ(log.events().size(), 1u);
   EXPECT_NO_THROW((void)log.events()[0].dump());
@@ -110,7 +121,7 @@ class BrowserTest : public ::testing::Test {
 TEST_F(BrowserTest, StartsTheBrowserWithTheAddressAsOneArgumentAndCollectsIt) {
   // Shell syntax in the address stays text: no shell sees it.
   const std::string url = "https://x.y/?a='1'&b=$(touch${IFS}pwned);c=`id`|d";
-  Device device({}, nullptr);
+  Device device({}, nullptr, &test::testOs());
   ASSERT_TRUE(device.openLink(url));
   ASSERT_TRUE(noChildLeft(device)) << "the browser process was not collected";
 
@@ -123,15 +134,27 @@ TEST_F(BrowserTest, StartsTheBrowserWithTheAddressAsOneArgumentAndCollectsIt) {
 }
 
 TEST_F(BrowserTest, RefusedAddressesStartNothing) {
-  Device device({}, nullptr);
+  Device device({}, nullptr, &test::testOs());
   EXPECT_FALSE(device.openLink("file:///etc/passwd"));
   EXPECT_TRUE(noChildLeft(device));
   EXPECT_FALSE(fs::exists(out()));
 }
 
+// A desktop has no store: the link is recorded, and logged, but starts nothing.
+TEST_F(BrowserTest, TheDesktopHandsNoStoreLinkToTheBrowser) {
+  EventLog log;
+  Device device({}, &log, &test::testOs());
+  EXPECT_FALSE(device.openLink("market://details?id=com.example.game"));
+  EXPECT_FALSE(device.openLink("itms-apps://itunes.apple.com/app/id1"));
+  EXPECT_TRUE(noChildLeft(device));
+  EXPECT_FALSE(fs::exists(out()));
+  ASSERT_GE(log.events().size(), 2u);
+  EXPECT_EQ(log.events()[0]["url"], "market://details?id=com.example.game");
+}
+
 TEST_F(BrowserTest, NoBrowserOnTheSystemIsAFailure) {
   env_.set("PATH", (scratch_.path() / "empty").c_str());
-  Device device({}, nullptr);
+  Device device({}, nullptr, &test::testOs());
   EXPECT_FALSE(device.openLink("https://x.y/"));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/storage/IniFile.h"
 #include "engine/storage/Random.h"
 #include "tests/engine/storage/ScratchDir.h"
+#include "tests/support/TestOs.h"
 
 namespace ts {
 namespace {
@@ -28,7 +29,7 @@ std::string key(int i) { return "k" + std::to_string(i); }
 
 // One version: every key holds the same counter, one above the version before.
 void writeNextVersion(const fs::path& path) {
-  IniFile ini(path, nullptr);
+  IniFile ini(path, nullptr, test::testOs());
   const long long next = static_cast<long long>(ini.readReal("v", key(0), 0)) + 1;
   for (int i = 0; i < kKeys; ++i) ini.writeReal("v", key(i), static_cast<double>(next));
   ini.writeString("t", "pad", kPad + std::to_string(next));
@@ -78,7 +79,7 @@ TEST(IniFileCrash, KilledWriterLeavesAWholeVersion) {
     ASSERT_TRUE(wrote) << "the writer died before its first version";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
 
-    IniFile ini(path, nullptr);
+    IniFile ini(path, nullptr, test::testOs());
     const double counter = ini.readReal("v", key(0), -1);
     ASSERT_NE(counter, -1) << "torn file in round " << round << ": no counter";
     const long long version = static_cast<long long>(counter);
@@ -96,7 +97,7 @@ TEST(IniFileCrash, KilledWriterLeavesAWholeVersion) {
   }
   // With those temporaries around, a new write and read still see the file.
   writeNextVersion(path);
-  IniFile ini(path, nullptr);
+  IniFile ini(path, nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("v", key(kKeys - 1), -1), static_cast<double>(last + 1));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/storage/IniFile.h"
+#include "tests/support/TestOs.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,11 @@ TEST_F(IniFileTest, NumbersReadBackExactly) {
                            std::numeric_limits<double>::denorm_min(),
                            0.1 + 0.2};
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     for (size_t i = 0; i < std::size(values); ++i) ini.writeReal("N", "k" + std::to_string(i), values[i]);
     ASSERT_TRUE(ini.close());
   }
-  IniFile ini(file(), &log_);
+  IniFile ini(file(), &log_, test::testOs());
   for (size_t i = 0; i < std::size(values); ++i) {
     const double back = ini.readReal("N", "k" + std::to_string(i), -777.0);
     EXPECT_EQ(std::memcmp(&back, &values[i], sizeof back), 0) << values[i] << " read back as " << back;
@@ -73,12 +74,12 @@ TEST_F(IniFileTest, NumbersReadBackExactly) {
 
 TEST_F(IniFileTest, WholeNumbersAreWrittenAsIntegers) {
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.writeReal("GLOBALES", "level", 12);
     ini.writeReal("GLOBALES", "lose", -3);
     ini.writeReal("GLOBALES", "marcador", 4000000000.0);
   }
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readString("GLOBALES", "level", ""), "12");
   EXPECT_EQ(ini.readString("GLOBALES", "lose", ""), "-3");
   EXPECT_EQ(ini.readString("GLOBALES", "marcador", ""), "4000000000");
@@ -113,14 +114,14 @@ TEST_F(IniFileTest, TextsReadBackExactly) {
       "G1:2x2:1,2,3,-4",
   };
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     for (size_t i = 0; i < std::size(texts); ++i) {
       ini.writeString("T", "k" + std::to_string(i), texts[i]);
       EXPECT_EQ(ini.readString("T", "k" + std::to_string(i), "?"), texts[i]) << "before close";
     }
     ASSERT_TRUE(ini.close());
   }
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   for (size_t i = 0; i < std::size(texts); ++i)
     EXPECT_EQ(ini.readString("T", "k" + std::to_string(i), "?"), texts[i]) << "text " << i;
   EXPECT_FALSE(ini.keyExists("evil", "x")) << "a line break in a value must not add keys";
@@ -128,7 +129,7 @@ TEST_F(IniFileTest, TextsReadBackExactly) {
 
 TEST_F(IniFileTest, MissingKeysGiveTheDefault) {
   putFile("[GLOBALES]\nlevel=4\n[Datos]\nobjetos=G1:0x0:\n");
-  IniFile ini(file(), &log_);
+  IniFile ini(file(), &log_, test::testOs());
   EXPECT_TRUE(ini.keyExists("GLOBALES", "level"));
   EXPECT_FALSE(ini.keyExists("GLOBALES", "marcador"));
   EXPECT_FALSE(ini.keyExists("Datos", "level")) << "keys belong to their section";
@@ -140,7 +141,7 @@ TEST_F(IniFileTest, MissingKeysGiveTheDefault) {
 }
 
 TEST_F(IniFileTest, AMissingFileIsEmpty) {
-  IniFile ini(scratch_.path() / "absent.ini", &log_);
+  IniFile ini(scratch_.path() / "absent.ini", &log_, test::testOs());
   EXPECT_FALSE(ini.keyExists("GLOBALES", "level"));
   EXPECT_EQ(ini.readReal("GLOBALES", "level", 5), 5);
 }
@@ -158,10 +159,10 @@ TEST_F(IniFileTest, ReadRealOfTexts) {
       {"0x10", {}}, {"1e999", {}},  {"1,5", {}},   {"five", {}},  {"G1:1x1:3", {}},
   };
   {
-    IniFile ini(file(), nullptr);
+    IniFile ini(file(), nullptr, test::testOs());
     for (size_t i = 0; i < std::size(cases); ++i) ini.writeString("S", "k" + std::to_string(i), cases[i].text);
   }
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   for (size_t i = 0; i < std::size(cases); ++i) {
     const double got = ini.readReal("S", "k" + std::to_string(i), -99);
     EXPECT_EQ(got, cases[i].number.value_or(-99)) << '"' << cases[i].text << '"';
@@ -170,7 +171,7 @@ TEST_F(IniFileTest, ReadRealOfTexts) {
 
 TEST_F(IniFileTest, EventListsKeysInWriteOrder) {
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.writeReal("GLOBALES", "marcador", 10);
     ini.writeReal("GLOBALES", "level", 2);
     ini.writeString("Datos", "objetos", "G1:1x1:0");
@@ -187,14 +188,14 @@ TEST_F(IniFileTest, EventListsKeysInWriteOrder) {
   EXPECT_EQ(e["keys"], nlohmann::json({"marcador", "level", "objetos", "level", "01"}));
   EXPECT_FALSE(e.contains("failed"));
 
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("GLOBALES", "level", 0), 3);
 }
 
 TEST_F(IniFileTest, FileKeepsItsKeyOrder) {
   putFile("; kept\n[B]\nz=1\na=2\nm=3\n[A]\nq=4\n");
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.writeReal("B", "a", 20);
     ini.writeReal("C", "new2", 6);
     ini.writeReal("B", "b", 5);
@@ -210,7 +211,7 @@ TEST_F(IniFileTest, FileKeepsItsKeyOrder) {
 
 TEST_F(IniFileTest, CloseWithoutWritesWritesNothing) {
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.readReal("GLOBALES", "level", 0);
     EXPECT_TRUE(ini.close());
   }
@@ -218,14 +219,14 @@ TEST_F(IniFileTest, CloseWithoutWritesWritesNothing) {
 
   const std::string original = "[GLOBALES]\nlevel = 7\n\n\n";
   putFile(original);
-  { IniFile ini(file(), &log_); }
+  { IniFile ini(file(), &log_, test::testOs()); }
   EXPECT_EQ(fileText(), original);
   EXPECT_TRUE(log_.events().empty());
 }
 
 TEST_F(IniFileTest, DestructorClosesAndCloseCanBeRepeated) {
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.writeReal("GLOBALES", "ok", 1);
     ASSERT_TRUE(ini.close());
     EXPECT_TRUE(ini.close());
@@ -233,7 +234,7 @@ TEST_F(IniFileTest, DestructorClosesAndCloseCanBeRepeated) {
   }
   ASSERT_EQ(log_.events().size(), 2u);
   EXPECT_EQ(log_.events()[1]["keys"], nlohmann::json({"no"}));
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("GLOBALES", "ok", 0), 1);
   EXPECT_EQ(ini.readReal("GLOBALES", "no", 0), 2);
 }
@@ -243,7 +244,7 @@ TEST_F(IniFileTest, FailedCloseKeepsTheOldFileAndLeavesNoTemporary) {
   const fs::path target = scratch_.path() / "blocked.ini";
   fs::create_directories(target / "inside");
   {
-    IniFile ini(target, &log_);
+    IniFile ini(target, &log_, test::testOs());
     ini.writeReal("GLOBALES", "level", 1);
     EXPECT_FALSE(ini.close());
   }
@@ -252,7 +253,7 @@ TEST_F(IniFileTest, FailedCloseKeepsTheOldFileAndLeavesNoTemporary) {
   ASSERT_EQ(log_.events().size(), 1u);
   EXPECT_EQ(log_.events()[0]["failed"], true);
 
-  IniFile lost(scratch_.path() / "no-such-folder" / "save.ini", nullptr);
+  IniFile lost(scratch_.path() / "no-such-folder" / "save.ini", nullptr, test::testOs());
   lost.writeReal("GLOBALES", "level", 1);
   EXPECT_FALSE(lost.close());
 }
@@ -270,14 +271,14 @@ class IniFileGarbage : public IniFileTest, public testing::WithParamInterface<Ga
 TEST_P(IniFileGarbage, IsReadWithoutHarm) {
   putFile(GetParam().text + "\n[good]\nk=5\n");
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.readString("GLOBALES", "level", "");
     ini.readReal("", "", 0);
     EXPECT_EQ(ini.readReal("good", "k", 0), 5);
     ini.writeReal("GLOBALES", "level", 8);
     EXPECT_TRUE(ini.close());
   }
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("GLOBALES", "level", 0), 8);
   EXPECT_EQ(ini.readReal("good", "k", 0), 5);
 }
@@ -304,14 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IniFileTest, AUtf8MarkDoesNotHideTheFirstSection) {
   putFile("\xEF\xBB\xBF[GLOBALES]\nlevel=6\n");
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("GLOBALES", "level", 0), 6);
 }
 
 // What a machine crash can leave behind: a block of NUL bytes mid-file.
 TEST_F(IniFileTest, NulBytesDoNotHideTheRest) {
   putFile("[GLOBALES]\nlevel=4\n" + std::string(4096, '\0') + "[Datos]\nobjetos=G1:0x0:\n");
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("GLOBALES", "level", 0), 4);
   EXPECT_EQ(ini.readString("Datos", "objetos", ""), "G1:0x0:");
 }
@@ -329,7 +330,7 @@ class MalformedLines : public IniFileTest, public testing::WithParamInterface<Ma
 TEST_P(MalformedLines, AreSkippedOneByOne) {
   putFile("[A]\nx=1\n" + GetParam().text + "\ny=2\n[B]\nz=3\n");
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     EXPECT_EQ(ini.source(), IniFile::Source::Read);
     EXPECT_EQ(ini.readReal("A", "x", 0), 1);
     EXPECT_EQ(ini.readReal("A", "y", 0), 2);
@@ -345,7 +346,7 @@ TEST_P(MalformedLines, AreSkippedOneByOne) {
     else
       EXPECT_EQ(line.find_first_of("[]"), std::string::npos) << line;
   }
-  IniFile ini(file(), &log_);
+  IniFile ini(file(), &log_, test::testOs());
   EXPECT_EQ(ini.readReal("A", "y", 0), 2);
   EXPECT_EQ(ini.readReal("B", "w", 0), 4);
 }
@@ -359,26 +360,26 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLines,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, SaysWhetherTheFileCouldBeRead) {
-  EXPECT_EQ(IniFile(file(), nullptr).source(), IniFile::Source::Missing);
+  EXPECT_EQ(IniFile(file(), nullptr, test::testOs()).source(), IniFile::Source::Missing);
   putFile("[A]\nx=1\n");
-  EXPECT_EQ(IniFile(file(), nullptr).source(), IniFile::Source::Read);
+  EXPECT_EQ(IniFile(file(), nullptr, test::testOs()).source(), IniFile::Source::Read);
   putFile(std::string(IniFile::kMaxFileSize + 1, ';'));
-  IniFile big(file(), nullptr);
+  IniFile big(file(), nullptr, test::testOs());
   EXPECT_EQ(big.source(), IniFile::Source::TooLarge);
   EXPECT_EQ(big.sourceSize(), 0u);
   fs::remove(file());
   fs::create_directory(file());
-  EXPECT_EQ(IniFile(file(), nullptr).source(), IniFile::Source::Unreadable);
+  EXPECT_EQ(IniFile(file(), nullptr, test::testOs()).source(), IniFile::Source::Unreadable);
 }
 
 TEST_F(IniFileTest, RetainOnlyDropsTheOtherKeysAtTheNextClose) {
   putFile("[A]\nkeep=1\ndrop=2\n[B]\ngone=3\n");
   {
-    IniFile ini(file(), &log_);
+    IniFile ini(file(), &log_, test::testOs());
     ini.retainOnly([](const std::string& section, const std::string& key) { return section == "A" && key == "keep"; });
     ASSERT_TRUE(ini.close());
   }
-  IniFile ini(file(), nullptr);
+  IniFile ini(file(), nullptr, test::testOs());
   EXPECT_EQ(ini.readReal("A", "keep", 0), 1);
   EXPECT_FALSE(ini.keyExists("A", "drop"));
   EXPECT_FALSE(ini.keyExists("B", "gone"));

@@ -9,6 +9,7 @@
 
 #include "engine/EventLog.h"
 #include "tests/engine/storage/ScratchDir.h"
+#include "tests/support/TestOs.h"
 
 namespace ts {
 namespace {
@@ -52,13 +53,13 @@ TEST(Storage, RemoveRecordsWhetherAFileWasDeleted) {
 
 // SDL picks the folder from the XDG data home; point that at a scratch
 // folder so the test never touches the real one.
-TEST(Storage, DefaultDirIsAnExistingPerUserFolder) {
+TEST(Storage, TheDesktopFolderIsAnExistingPerUserFolder) {
   test::ScratchDir scratch;
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
   setenv("XDG_DATA_HOME", scratch.path().c_str(), 1);
 
-  const fs::path dir = Storage::defaultDir();
+  const fs::path dir = test::testOs().storageDir();
 
   if (saved)
     setenv("XDG_DATA_HOME", saved->c_str(), 1);

@@ -7,6 +7,7 @@
 
 #include "core/PromoFeedAddress.h"
 #include "core/PromoFeedList.h"
+#include "engine/net/Addresses.h"
 
 namespace ts::promo {
 namespace {
@@ -194,11 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"javascript:alert(1)", "http://h/", nullptr},
                       AddressCase{"https://h/a b.png", "http://h/", nullptr}, AddressCase{"", "http://h/", nullptr}));
 
-TEST(LinkTest, OnlyWebLinksOpen) {
+TEST(LinkTest, OnlyWebAndStoreLinksOpen) {
   EXPECT_TRUE(isOpenableLink("https://play.google.com/store/apps/details?id=x"));
   EXPECT_TRUE(isOpenableLink("http://example.com/"));
+  EXPECT_TRUE(isOpenableLink("market://details?id=x"));
+  EXPECT_TRUE(isOpenableLink("itms-apps://itunes.apple.com/app/id1"));
+  EXPECT_FALSE(isOpenableLink("https:///no-host"));
   EXPECT_FALSE(isOpenableLink("file:///etc/passwd"));
-  EXPECT_FALSE(isOpenableLink("market://details?id=x"));
   EXPECT_FALSE(isOpenableLink("javascript:alert(1)"));
   EXPECT_FALSE(isOpenableLink("https://a b"));
   EXPECT_FALSE(isOpenableLink(""));

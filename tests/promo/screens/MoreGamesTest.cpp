@@ -1,7 +1,15 @@
 // The more-games screen on feeds the test writes: rows, bands, the play
 // marks, the scroll and the time-out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/PromoFeed.h"
 #include "tests/promo/screens/PromoSession.h"
 
 namespace ts::test {
@@ -58,6 +66,41 @@ TEST(MoreGamesTest, ALinkThatIsNotAWebAddressIsNotOpened) {
   ASSERT_EQ(g.events("log").size(), 1u);
 }
 
+// A feed's store link is handed to the device as it is written, on either
+// phone platform; what is not a web or store address opens nothing.
+struct StoreLinkCase {
+  const char* url;
+  bool opened;
+};
+
+class MoreGamesStoreLinkTest : public ::testing::TestWithParam<std::tuple<PlatformType, StoreLinkCase>> {};
+
+TEST_P(MoreGamesStoreLinkTest, ThePlayMarkHandsTheLinkToTheDevice) {
+  const auto [platform, c] = GetParam();
+  PromoFolder folder;
+  const std::string feed = std::string("<moreGames><game><gameName>A</gameName><gameImage>A.png</gameImage><gameURL>") +
+                           c.url + "</gameURL></game></moreGames>";
+  folder.write(
+      promo::moreGamesFile(platform == PlatformType::IOS ? promo::FeedPlatform::IOS : promo::FeedPlatform::Android),
+      feed);
+  folder.write("A.png", makePicture(64, 64, PictureFormat::Png));
+  PromoSession g(folder.base(), platform);
+  g.openAndLoad("rMore");
+  g.mark();
+  g.run("tap 424 222");
+  EXPECT_EQ(g.links(), c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, MoreGamesStoreLinkTest,
+    ::testing::Combine(::testing::Values(PlatformType::Android, PlatformType::IOS),
+                       ::testing::Values(StoreLinkCase{"market://details?id=com.a.b", true},
+                                         StoreLinkCase{"itms-apps://itunes.apple.com/app/id1", true},
+                                         StoreLinkCase{"itms-appss://apps.apple.com/app/id2", true},
+                                         StoreLinkCase{"https://store.example/a", true},
+                                         StoreLinkCase{"javascript:alert(1)", false},
+                                         StoreLinkCase{"market:", false})));
+
 TEST(MoreGamesTest, AHugeTextIsDrawnCutShort) {
   PromoFolder folder;
   const std::string huge(1u << 20, 'w');
@@ -100,6 +143,30 @@ TEST_P(MoreGamesScrollTest, TheViewStaysWithinTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoreGamesScrollTest,
                          ::testing::Values(ScrollCase{3, 0}, ScrollCase{5, 182}, ScrollCase{8, 710}));
+
+// A FIFO where a file:// folder's feed should be is no feed: the screen goes
+// on to its time-out instead of waiting on it. Should the game wait, a writer
+// that comes and goes after a while frees it, so that the test fails rather
+// than hangs.
+TEST(MoreGamesTest, AFifoForTheFeedIsNoFeed) {
+  PromoFolder folder;
+  const std::string fifo = folder.base().substr(7) + "moregames.html";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> done{false}, freed{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (done) return;
+    freed = true;
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  });
+  PromoSession g(folder.base());
+  g.run("open rMore\nsettle\nuntil rStart max 700");
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(freed) << "the game waited on the FIFO";
+  EXPECT_EQ(g.rt().roomName(), "rStart");
+}
 
 TEST(MoreGamesTest, AReleaseEndingADragOverAPlayMarkOpensIt) {
   PromoFolder folder;

@@ -1,4 +1,4 @@
-#include "engine/net/ImageHeader.h"
+#include "engine/gfx/ImageHeader.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The desktop build's ads. No ad network serves a desktop Linux game, so the
-// window shows ads of its own behind the game's ad interfaces: cards of the
-// publisher's other games from the promotion feed (moregames.html).
+// The house ads. Where no ad network serves the game (a desktop Linux build),
+// it shows ads of its own behind its ad interfaces: cards of the publisher's
+// other games from the promotion feed (moregames.html).
 //
 // - Interstitial: "load" fetches the feed and one game's picture; the status
 //   reads loaded once that picture has arrived; "show" covers the game with a
@@ -14,6 +14,10 @@
 // pointer and the back key. Every call is recorded as an "ad" event with the
 // same ops as the headless services. Switched off (deploy.ini houseads = off)
 // nothing loads, no video is available and the banner has no size.
+//
+// This is the whole of it but the pixels: it counts frames, takes the
+// engine's input and draws into draw lists; a backend shows the lists
+// (platform/desktop/HouseAdWindow.h).
 #pragma once
 #include <array>
 #include <map>
@@ -25,18 +29,19 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PromoFeed.h"
+#include "engine/Input.h"
 #include "engine/Types.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/net/Http.h"
 #include "engine/services/Ads.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "i18n/HouseAdWords.h"
 
 namespace ts {
 
 class Assets;
 class Device;
 class EventLog;
+class Sprite;
 
 struct HouseAdConfig {
   bool on = true;
@@ -58,15 +63,15 @@ inline constexpr RectD kButton{120, 660, 240, 64};
 inline constexpr double kCloseX = 440, kCloseY = 40, kCloseR = 22;
 }  // namespace card
 
-class HouseAdLayer {
+class HouseAds {
  public:
-  HouseAdLayer(HouseAdConfig config, EventLog* log, Device& device, Assets& assets);
-  ~HouseAdLayer();
-  HouseAdLayer(const HouseAdLayer&) = delete;
-  HouseAdLayer& operator=(const HouseAdLayer&) = delete;
+  // `http` is the house ads' own client, apart from the game's; the pictures
+  // it brings become sprites of `assets`. The words are in the device's language.
+  HouseAds(HouseAdConfig config, EventLog* log, Device& device, Assets& assets, std::unique_ptr<Http> http);
+  ~HouseAds();
+  HouseAds(const HouseAds&) = delete;
+  HouseAds& operator=(const HouseAds&) = delete;
 
-  // Pictures become textures of this renderer; call before the first frame.
-  void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
   AdService& ads();
   VideoService& video();
 
@@ -77,23 +82,25 @@ class HouseAdLayer {
 
   // A card is up: it takes the pointer and the back key from the game.
   bool covering() const { return card_.has_value(); }
-  // A button change. `screen` is on the 480 x 800 screen, `drawable` in window
-  // pixels. Returns true when the layer took it (a card, or the banner).
-  bool pointer(bool down, Vec2 screen, Vec2 drawable);
-  // The back key closes a card once its close mark works. True when taken.
-  bool backKey();
+  // One frame's input, before the game sees it: while a card is up, or a
+  // press that began on the banner is held, the pointer is the house ads'
+  // (the game sees its last pointer again), and so is the back key under a
+  // card, which closes it once its close mark works. Returns whether the
+  // house ads took anything.
+  bool take(InputFrame& frame);
 
-  // Paints the card over the screen texture (the current render target).
-  void paintCard(SDL_Renderer* r);
-  // Paints the banner in window pixels (after the screen has been copied).
-  void paintBanner(SDL_Renderer* r);
+  // The card, on the 480 x 800 screen (nothing when none is up).
+  void drawCard(DrawList& out) const;
+  // The banner strip, kHouseBannerW x kHouseBannerH from (0, 0) (nothing
+  // when it is not up, or a card covers it).
+  void drawBanner(DrawList& out) const;
 
   // Where the banner stands in window pixels (zero size when it is not up).
   RectD bannerRect() const;
   // What the banner shows and where: the window is painted again when it changes.
   std::array<double, 5> bannerLook() const {
     const RectD r = bannerRect();
-    return {double(card_ || !bannerUp_ ? -1 : bannerGame_), r.x, r.y, r.w, r.h};
+    return {double(bannerShown() ? bannerGame_ : -1), r.x, r.y, r.w, r.h};
   }
   bool closable() const;
 
@@ -101,8 +108,7 @@ class HouseAdLayer {
   class Interstitials;
   class Videos;
   struct Picture {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    const Sprite* sprite = nullptr;
     int request = 0;  // pending load, 0 when none
     bool failed = false;
   };
@@ -121,22 +127,25 @@ class HouseAdLayer {
   void record(nlohmann::json fields);
   void requestFeed();
   void onFeed(const AsyncEvent& ev);
-  void onPicture(const AsyncEvent& ev);
+  void onPicture(const AsyncEvent& ev, const std::map<int, const Sprite*>& arrived);
   void ensurePicture(const Game& g);
-  const Picture* pictureOf(const Game& g) const;
-  bool ready(const Game& g) const { return pictureOf(g) && pictureOf(g)->texture; }
+  const Sprite* pictureOf(const Game& g) const;
+  bool ready(const Game& g) const { return pictureOf(g) != nullptr; }
   int nextReady(int after) const;  // index of the next game with its picture, -1 when none
   void pickInterstitial();
   Target targetAt(Vec2 screen) const;
-  void drawCardPicture(SDL_Renderer* r, const Game& g, const RectD& box);
-  void paintBannerStrip(SDL_Renderer* r, const Game& g);
+  bool bannerShown() const;
+  void takeOnCard(const InputFrame& in, bool pressed, bool released);
+  bool takeOnBanner(const InputFrame& in, bool pressed, bool released);
+  void drawPicture(DrawList& out, const Game& g, const RectD& box) const;
+  void drawCloseMark(DrawList& out) const;
 
   HouseAdConfig config_;
   EventLog* log_;
   Device& device_;
   Assets& assets_;
-  SDL_Renderer* renderer_ = nullptr;
-  Http http_;
+  std::unique_ptr<Http> http_;
+  HouseAdWords words_;
   std::unique_ptr<Interstitials> ads_;
   std::unique_ptr<Videos> video_;
 
@@ -149,12 +158,12 @@ class HouseAdLayer {
   int nextInterstitial_ = 0, nextVideo_ = 0;
   std::optional<Card> card_;
 
-  bool bannerUp_ = false;
-  int bannerGame_ = -1, bannerFrames_ = 0, bannerPressed_ = 0;
+  InputFrame gameInput_;  // what the game saw last
+  bool wasDown_ = false;
+  bool bannerUp_ = false, bannerPressed_ = false;
+  int bannerGame_ = -1, bannerFrames_ = 0;
   double bannerX_ = 0, bannerY_ = 0;
   int movedForW_ = 0, movedForH_ = 0;  // the window the banner was placed for
-  SDL_Texture* bannerStrip_ = nullptr;
-  int stripGame_ = -1;
   int drawableW_ = kScreenW, drawableH_ = kScreenH;
   double scale_ = 1;
 };

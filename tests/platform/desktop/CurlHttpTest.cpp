@@ -1,8 +1,12 @@
-#include "engine/net/Http.h"
+#include "platform/desktop/CurlHttp.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <chrono>
 #include <cstdlib>
@@ -206,7 +210,7 @@ class HttpTest : public ::testing::Test {
 };
 
 TEST_F(HttpTest, GetDeliversTheAnswer) {
-  Http http(nullptr);
+  CurlHttp http(nullptr);
   std::string url = server_.url("/feed");
   int id = http.get(url);
   EXPECT_GT(id, 0);
@@ -228,7 +232,7 @@ TEST_F(HttpTest, OnlyTwoHundredsSucceedAndTheCodeIsKept) {
   };
   for (Case c : {Case{200, true}, Case{204, true}, Case{301, false}, Case{404, false}, Case{500, false}}) {
     SCOPED_TRACE(c.code);
-    Http http(nullptr);
+    CurlHttp http(nullptr);
     AsyncEvent e = only(http, http.get(server_.url("/status/" + std::to_string(c.code))));
     EXPECT_EQ(e.number("status") == 0, c.ok);
     EXPECT_LE(e.number("status"), 0);
@@ -244,15 +248,50 @@ TEST_F(HttpTest, FollowsAtMostThreeRedirectsAndNeverIntoFiles) {
   };
   for (Case c : {Case{"/hop/0", true}, Case{"/hop/3", true}, Case{"/hop/4", false}, Case{"/to-file", false}}) {
     SCOPED_TRACE(c.path);
-    Http http(nullptr);
+    CurlHttp http(nullptr);
     AsyncEvent e = only(http, http.get(server_.url(c.path)));
     EXPECT_EQ(e.number("status") == 0, c.ok);
     EXPECT_EQ(e.text("result"), c.ok ? "landed" : "");
   }
 }
 
+// A FIFO, a folder or a device named by a file:// address (a promotion
+// folder's feed or picture) fails at once and is never waited on. Should a
+// request wait on the FIFO, a writer that comes and goes frees it, so that
+// the test fails instead of hanging.
+TEST_F(HttpTest, ALocalFileThatIsNotRegularFailsWithoutWaiting) {
+  const fs::path fifo = *dir_ / "feed.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& url :
+       {"file://" + fifo.string(), "file://" + dir_->string(), std::string("file:///dev/zero")}) {
+    SCOPED_TRACE(url);
+    std::atomic<bool> done{false};
+    std::vector<AsyncEvent> out;
+    std::thread request([&] {
+      CurlHttp http(nullptr);
+      http.get(url);
+      out = settle(http);
+      done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool waited = !done;
+    if (waited) {
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    request.join();
+    EXPECT_FALSE(waited) << "the request waited on the file";
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_LT(out[0].number("status"), 0);
+    EXPECT_EQ(out[0].text("result"), "");
+  }
+  fs::remove(fifo);
+}
+
 TEST_F(HttpTest, ReadsLocalFiles) {
-  Http http(nullptr);
+  CurlHttp http(nullptr);
   std::string url = fileUrl("secret.txt");
   AsyncEvent e = only(http, http.get(url));
   EXPECT_EQ(e.number("status"), 0);
@@ -284,7 +323,7 @@ TEST_F(HttpTest, RefusesOtherAddressesWithoutTheNetwork) {
   for (const std::string& url : refused) {
     for (bool image : {false, true}) {
       SCOPED_TRACE(url + (image ? " (picture)" : " (text)"));
-      Http http(nullptr);
+      CurlHttp http(nullptr);
       int id = image ? http.loadImage(url) : http.get(url);
       EXPECT_GT(id, 0);
       EXPECT_EQ(http.pending(), 1);
@@ -305,7 +344,7 @@ TEST_F(HttpTest, RefusesOtherAddressesWithoutTheNetwork) {
 TEST_F(HttpTest, ASlowAnswerTimesOut) {
   Http::Limits l;
   l.timeoutMs = 300;  // the server stalls ten times as long before it answers
-  Http http(nullptr, l);
+  CurlHttp http(nullptr, l);
   AsyncEvent e = only(http, http.get(server_.url("/slow")));
   EXPECT_LT(e.number("status"), 0);
   EXPECT_EQ(e.text("result"), "");
@@ -324,7 +363,7 @@ TEST_F(HttpTest, BodiesOverTheCapFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    Http http(nullptr, bodyLimits());
+    CurlHttp http(nullptr, bodyLimits());
     AsyncEvent e = only(http, http.get(c.url));
     EXPECT_EQ(e.number("status") == 0, c.ok);
     EXPECT_EQ(e.text("result").size(), c.ok ? kCap : 0u);
@@ -341,7 +380,7 @@ TEST_F(HttpTest, LoadsPicturesIntoOneFormatBeforeNotifying) {
        {Case{"small.png", 32, 16, 0}, Case{"small.jpg", 32, 16, 12}, Case{"edge.png", kSideLimit, kSideLimit, 0}}) {
     SCOPED_TRACE(c.name);
     sunk_.clear();
-    Http http(nullptr, pictureLimits());
+    CurlHttp http(nullptr, pictureLimits());
     std::string url = server_.url(std::string("/pic/") + c.name);
     int id = http.loadImage(url);
     AsyncEvent e = only(http, id);
@@ -366,7 +405,7 @@ TEST_F(HttpTest, LoadsPicturesIntoOneFormatBeforeNotifying) {
 TEST_F(HttpTest, RefusesPicturesOverTheSideLimit) {
   for (const char* name : {"wide.png", "tall.png", "wide.bmp", "tall.jpg"}) {
     SCOPED_TRACE(name);
-    Http http(nullptr, pictureLimits());
+    CurlHttp http(nullptr, pictureLimits());
     AsyncEvent e = only(http, http.loadImage(server_.url(std::string("/pic/") + name)));
     EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
     EXPECT_LT(e.number("status"), 0);
@@ -380,7 +419,7 @@ TEST_F(HttpTest, RefusesPicturesOverTheSideLimit) {
 TEST_F(HttpTest, DecodesOnlyPngAndJpeg) {
   for (const char* name : {"small.bmp", "small.gif", "huge.svg", "huge.bmp", "huge-frame.gif"}) {
     SCOPED_TRACE(name);
-    Http http(nullptr, pictureLimits());
+    CurlHttp http(nullptr, pictureLimits());
     AsyncEvent e = only(http, http.loadImage(server_.url(std::string("/pic/") + name)));
     EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
     EXPECT_LT(e.number("status"), 0);
@@ -391,7 +430,7 @@ TEST_F(HttpTest, DecodesOnlyPngAndJpeg) {
 TEST_F(HttpTest, OtherBodiesAreNotPictures) {
   for (const char* path : {"/feed", "/status/204", "/pic/cut.png", "/status/404"}) {
     SCOPED_TRACE(path);
-    Http http(nullptr, pictureLimits());
+    CurlHttp http(nullptr, pictureLimits());
     AsyncEvent e = only(http, http.loadImage(server_.url(path)));
     EXPECT_EQ(e.kind, AsyncEvent::Kind::ImageLoaded);
     EXPECT_LT(e.number("status"), 0);
@@ -400,7 +439,7 @@ TEST_F(HttpTest, OtherBodiesAreNotPictures) {
 }
 
 TEST_F(HttpTest, EveryRequestGetsItsOwnIdAndOneNotification) {
-  Http http(nullptr, pictureLimits());
+  CurlHttp http(nullptr, pictureLimits());
   std::vector<int> ids = {
       http.get(server_.url("/feed")),  http.loadImage(server_.url("/pic/small.png")),
       http.get("ftp://127.0.0.1/"),    http.loadImage(""),
@@ -423,7 +462,7 @@ TEST_F(HttpTest, EveryRequestGetsItsOwnIdAndOneNotification) {
 
 TEST_F(HttpTest, LogsEveryRequestAsDumpableText) {
   EventLog log;
-  Http http(&log);
+  CurlHttp http(&log);
   std::string feed = server_.url("/feed"), picture = server_.url("/pic/small.png");
   http.get(feed);
   http.loadImage(picture);
@@ -441,7 +480,7 @@ TEST_F(HttpTest, LogsEveryRequestAsDumpableText) {
 }
 
 TEST_F(HttpTest, DestroyingWithTransfersUnderwayHangsUp) {
-  auto http = std::make_unique<Http>(nullptr);
+  auto http = std::make_unique<CurlHttp>(nullptr);
   http->get(server_.url("/slow"));
   for (int i = 0; i < 200 && server_.connections() == 0; ++i) http->waitIdle(20);
   ASSERT_EQ(server_.connections(), 1);
