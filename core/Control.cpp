@@ -58,7 +58,7 @@ oControl::oControl() {
   defineAction("reviewTick", [this] {
     // 0 means the player has answered for good: the count stops for this run.
     if (gs().review < 1) return;
-    gs().review = addInRange(gs().review, 1, "review");
+    gs().review = addInRange(gs().review, 1, &GameState::review);
     writeReview();
     schedule("reviewTick", seconds(60));
   });
@@ -114,7 +114,7 @@ void oControl::askReview() {
 
 void oControl::writeReview() {
   SaveFile save;
-  save.write("review", gs().review);
+  save.write(&GameState::review);
   save.close();
 }
 

@@ -1,5 +1,7 @@
 #include "core/GameState.h"
 
+#include <cassert>
+
 namespace ts {
 
 namespace {
@@ -13,43 +15,29 @@ GameState& gs() { return instance(); }
 
 void resetGameState() { instance() = GameState{}; }
 
+GameState::GameState() {
+  for (const GameField& f : kGameFields) this->*f.member = f.firstRun;
+}
+
+const GameField& gameField(int GameState::*member) {
+  for (const GameField& f : kGameFields)
+    if (f.member == member) return f;
+  assert(false && "every game-wide value has its row in kGameFields");
+  return kGameFields[0];
+}
+
+const GameField* savedField(const std::string& key) {
+  for (const GameField& f : kGameFields)
+    if (f.saveKey && key == f.saveKey) return &f;
+  return nullptr;
+}
+
 void GameState::writeState(nlohmann::json& s) const {
+  nlohmann::json g = nlohmann::json::object();
+  for (const GameField& f : kGameFields) g[f.name] = this->*f.member;
   // `l`, the hint's candidate list, lives only within the hint's own event:
   // between frames it is always empty.
-  nlohmann::json g = {
-      {"level", level},
-      {"score", score},
-      {"lives", lives},
-      {"ok", ok},
-      {"no", no},
-      {"up", up},
-      {"lose", lose},
-      {"hint", hint},
-      {"sonido", sonido},
-      {"musica", musica},
-      {"vibrar", vibrar},
-      {"tuto", tuto},
-      {"firsthint", firsthint},
-      {"firstzoom", firstzoom},
-      {"daygame", daygame},
-      {"review", review},
-      {"pantallas", pantallas},
-      {"idioma", idioma},
-      {"publi", publi},
-      {"cinter", cinter},
-      {"banner", banner},
-      {"win", win},
-      {"zoom", zoom},
-      {"help", help},
-      {"mouse", mouse},
-      {"offsetX", offsetX},
-      {"offsetY", offsetY},
-      {"w", w},
-      {"h", h},
-      {"play", play},
-      {"back", back},
-      {"l", 0},
-  };
+  g["l"] = 0;
   s["globals"] = g;
   nlohmann::json n = nlohmann::json::array();
   for (int i = 1; i <= kLevels; ++i) n.push_back(nivel[i]);

@@ -127,7 +127,7 @@ constexpr std::uintmax_t kSaneSize = 16u << 10;
 bool isKnownKey(const std::string& section, const std::string& key) {
   if (section == kData) return key == kGridKey;
   if (section != kGlobals) return false;
-  if (savedNumber(key.c_str())) return true;
+  if (savedField(key)) return true;
   int n = 0;
   auto [ptr, err] = std::from_chars(key.data(), key.data() + key.size(), n);
   return err == std::errc() && ptr == key.data() + key.size() && n >= 1 && n <= kLevels && levelKey(n) == key;
@@ -159,8 +159,14 @@ SaveFile::SaveFile() {
 
 SaveFile::~SaveFile() { close(); }
 
-void SaveFile::write(const std::string& key, int value) {
-  if (ini_) ini_->writeReal(kGlobals, key, value);
+void SaveFile::write(int GameState::*field) {
+  const GameField& f = gameField(field);
+  assert(f.saveKey && "only a saved value is written to the save file");
+  if (ini_ && f.saveKey) ini_->writeReal(kGlobals, f.saveKey, gs().*field);
+}
+
+void SaveFile::writeLevel(int level) {
+  if (ini_) ini_->writeReal(kGlobals, levelKey(level), gs().nivel[level]);
 }
 
 void SaveFile::writeGrid() {
@@ -182,7 +188,8 @@ void loadSave() {
   IniFile::removeStaleTemporaries(storage().file(kSaveFile));
   IniFile ini(storage().file(kSaveFile), eventLog());
   protectUnreadable(ini);
-  for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(ini, k.key, k.firstRun, k.lo, k.hi);
+  for (const GameField& f : kGameFields)
+    if (f.saveKey) g.*f.member = readInt(ini, f.saveKey, f.firstRun, f.lo, f.hi);
   // The page defaults to the one that shows the current level.
   if (!ini.keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
   for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
@@ -197,16 +204,12 @@ void loadSave() {
 }
 
 void saveAll() {
-  const GameState& g = gs();
   SaveFile save;
-  save.write("marcador", g.score);
-  save.write("level", g.level);
-  save.write("review", g.review);
-  save.write("pantallas", g.pantallas);
-  save.write("up", g.up);
-  save.write("lose", g.lose);
+  for (auto field : {&GameState::score, &GameState::level, &GameState::review, &GameState::pantallas, &GameState::up,
+                     &GameState::lose})
+    save.write(field);
   save.writeGrid();
-  for (int i = 1; i <= kLevels; ++i) save.write(levelKey(i), g.nivel[i]);
+  for (int i = 1; i <= kLevels; ++i) save.writeLevel(i);
   save.close();
 }
 

@@ -8,6 +8,7 @@
 namespace ts {
 
 class IniFile;
+struct GameState;
 
 inline constexpr const char* kSaveFile = "save.ini";
 inline constexpr const char* kGlobals = "GLOBALES";
@@ -22,8 +23,11 @@ class SaveFile {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  void write(const std::string& key, int value);  // section "GLOBALES"
-  void writeGrid();                               // "objetos" in "Datos", from gs().grid
+  // A game-wide value under its key in "GLOBALES" (its row of kGameFields):
+  // save.write(&GameState::firstzoom).
+  void write(int GameState::*field);
+  void writeLevel(int level);  // nivel[level] under levelKey(level), in "GLOBALES"
+  void writeGrid();            // "objetos" in "Datos", from gs().grid
   void close();
 
  private:

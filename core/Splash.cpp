@@ -52,7 +52,7 @@ void oFirst::handOver() {
     else if (g.daygame == 2)
       g.daygame = 1;
     SaveFile save;
-    save.write("daygame", g.daygame);
+    save.write(&GameState::daygame);
     save.close();
   }
   rt().gotoRoom(kStartRoom);

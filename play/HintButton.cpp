@@ -92,10 +92,10 @@ void HintButton::giveHint() {
     rt().create(obj::oHand, x0 - kHandOffset, y0 - kHandOffset);
     g.firsthint = 0;
     SaveFile first;
-    first.write("firsthint", g.firsthint);
+    first.write(&GameState::firsthint);
   }
   SaveFile save;
-  save.write("hint", g.hint);
+  save.write(&GameState::hint);
   save.writeGrid();
 }
 

@@ -37,7 +37,7 @@ void winAttempt(oControl& c) {
   announcePlayPhase(rt, PlayPhase::kEnded);
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.up = addInRange(g.up, 1, "up");
+    g.up = addInRange(g.up, 1, &GameState::up);
     rt.create(obj::oScore2, 0, 0);
     g.nivel[g.level] = levelstate::kCompleted;
   }
@@ -53,13 +53,13 @@ void onFound(oControl& c) {
   g.cinter += 1;
   if (g.cinter >= c.trueinter && g.publi == 0) c.schedule("armInterstitial", 1);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.ok = addInRange(g.ok, 1, "ok");
+    g.ok = addInRange(g.ok, 1, &GameState::ok);
     rt.create(obj::oScore1, 0, 0);
   }
   {
     SaveFile f;
     f.writeGrid();
-    f.write("ok", g.ok);
+    f.write(&GameState::ok);
   }
   if (rt.count(obj::o0) == kAllFound) winAttempt(c);
 }

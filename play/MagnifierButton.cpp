@@ -116,7 +116,7 @@ void MagnifierButton::switchOn() {
     rt().create(obj::oHand2, kHandX, kHandY);
     g.firstzoom = 0;
     SaveFile save;
-    save.write("firstzoom", g.firstzoom);
+    save.write(&GameState::firstzoom);
   }
   imageIndex = kOn;
 }

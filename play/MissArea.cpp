@@ -48,13 +48,13 @@ void MissArea::miss() {
   if (levelInRange(g.level)) g.setGrid(g.level, row::kMissCount, g.gridAt(g.level, row::kMissCount) + 1);
   vibrateOnMiss(rt());
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.no = addInRange(g.no, 1, "no");
+    g.no = addInRange(g.no, 1, &GameState::no);
     trackLevel(rt(), "Miss");
   }
   {
     SaveFile f;
     f.writeGrid();
-    f.write("no", g.no);
+    f.write(&GameState::no);
   }
   if (g.lives == 0) loseAttempt(rt());
 }
@@ -63,9 +63,9 @@ void loseAttempt(Runtime& rt) {
   GameState& g = gs();
   g.back = backmode::kIgnore;  // until the results panel shows
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.lose = addInRange(g.lose, 1, "lose");
+    g.lose = addInRange(g.lose, 1, &GameState::lose);
     SaveFile f;
-    f.write("lose", g.lose);
+    f.write(&GameState::lose);
   }
   playEffect(rt, "sound_lose");
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);

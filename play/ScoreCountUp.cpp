@@ -28,13 +28,13 @@ void ScoreCountUp::create() {
 void ScoreCountUp::step() {
   GameState& g = gs();
   if (points > 0) {
-    g.score = addInRange(g.score, kPointsPerFrame, "marcador");
+    g.score = addInRange(g.score, kPointsPerFrame, &GameState::score);
     points -= kPointsPerFrame;
     return;
   }
   {
     SaveFile f;
-    f.write("marcador", g.score);
+    f.write(&GameState::score);
   }
   if (holdsPlay_) g.play = countUpMode(g.play, playmode::kOpen);
   destroy();
@@ -46,10 +46,10 @@ namespace ts {
 
 void ScoreCountUp::finish() {
   GameState& g = gs();
-  g.score = addInRange(g.score, points, "marcador");
+  g.score = addInRange(g.score, points, &GameState::score);
   points = 0;
   SaveFile f;
-  f.write("marcador", g.score);
+  f.write(&GameState::score);
   destroy();
 }
 

@@ -49,7 +49,7 @@ void endTutorial(Runtime& rt) {
   GameState& g = gs();
   g.tuto = 0;
   SaveFile save;
-  save.write("tuto", g.tuto);
+  save.write(&GameState::tuto);
   save.close();
   g.back = backmode::kNavigate;
   rt.restartRoom();

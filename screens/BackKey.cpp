@@ -27,7 +27,7 @@ void BackKey::backKey() {
     case backmode::kEndTutorial: {
       g.tuto = 0;
       SaveFile save;
-      save.write("tuto", g.tuto);
+      save.write(&GameState::tuto);
       save.close();
       rt().restartRoom();
       g.back = backmode::kNavigate;

@@ -13,16 +13,15 @@ namespace {
 
 struct SettingInfo {
   int GameState::*value;
-  const char* key;        // in "GLOBALES"
   const char* indicator;  // the indicator's object
   int toggleFrame;        // of sToggle
 };
 
 const SettingInfo& info(Setting s) {
   static const SettingInfo table[] = {
-      {&GameState::sonido, "sonido", obj::oSonidoT, 0},
-      {&GameState::musica, "musica", obj::oMusicT, 1},
-      {&GameState::vibrar, "vibrar", obj::oVibrateT, 2},
+      {&GameState::sonido, obj::oSonidoT, 0},
+      {&GameState::musica, obj::oMusicT, 1},
+      {&GameState::vibrar, obj::oVibrateT, 2},
   };
   return table[static_cast<int>(s)];
 }
@@ -88,7 +87,7 @@ void SettingToggle::action() {
     if (ind) ind->imageIndex = kOff;
   }
   SaveFile save;
-  save.write(s.key, value);
+  save.write(s.value);
   save.close();
 }
 
