@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "game/GameSetup.h"
@@ -78,6 +79,7 @@ class BenchGame {
   }
 
   Runtime& rt() { return *rt_; }
+  GameState& gs() { return ts::gs(*rt_); }
   ScriptedDialogs& dialogs() { return *dialogs_; }
   Host& host() { return *host_; }
   Renderer& renderer() { return *renderer_; }

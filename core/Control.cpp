@@ -51,20 +51,20 @@ oControl::oControl() {
   persistent = true;
   // The nine actions, in the order the controller runs them within a frame.
   defineAction("armInterstitial", [this] {
-    gs().publi = 1;
+    gs(rt()).publi = 1;
     if (auto* ads = rt().svc().ads) ads->loadInterstitial();
     schedule("retryInterstitial", seconds(30));
   });
   defineAction("reviewTick", [this] {
     // 0 means the player has answered for good: the count stops for this run.
-    if (gs().review < 1) return;
-    gs().review = addInRange(gs().review, 1, &GameState::review);
+    if (gs(rt()).review < 1) return;
+    gs(rt()).review = addInRange(gs(rt()).review, 1, &GameState::review);
     writeReview();
     schedule("reviewTick", seconds(60));
   });
   defineAction("showInterstitial", [this] {
     // The attempt's end sound would play on under the ad.
-    if (Audio* audio = rt().svc().audio) audio->stop(gs().win == 1 ? "sound_victory" : "sound_lose");
+    if (Audio* audio = rt().svc().audio) audio->stop(gs(rt()).win == 1 ? "sound_victory" : "sound_lose");
     if (AdService* ads = rt().svc().ads) ads->showInterstitial();
     adShown();
   });
@@ -75,19 +75,19 @@ oControl::oControl() {
   defineAction("askReview", [this] { askReview(); });
   defineAction("showResults", [this] { run(playHandlers().showResults, *this); });
   defineAction("onFound", [this] { run(playHandlers().onFound, *this); });
-  defineAction("saveAll", [] { saveAll(); });
+  defineAction("saveAll", [this] { saveAll(rt()); });
   defineAction("retryInterstitial", [this] {
     // One retry per arming, and only when it can help.
     AdService* ads = rt().svc().ads;
     Device* device = rt().svc().device;
-    if (ads && device && device->networkUp() && ads->interstitialStatus() != AdService::kLoaded && gs().publi == 1)
+    if (ads && device && device->networkUp() && ads->interstitialStatus() != AdService::kLoaded && gs(rt()).publi == 1)
       ads->loadInterstitial();
   });
 }
 
 void oControl::adShown() {
-  gs().publi = 0;
-  gs().cinter = 0;
+  gs(rt()).publi = 0;
+  gs(rt()).cinter = 0;
   cancel("retryInterstitial");
   schedule("showResults", kAfterAd);
   schedule("armInterstitial", showinter);
@@ -97,7 +97,7 @@ void oControl::askReview() {
   const Services& svc = rt().svc();
   const PlatformType platform = svc.device ? svc.device->platform() : PlatformType::Android;
   const std::string& link = platform == PlatformType::IOS ? iurl : gurl;
-  GameState& g = gs();
+  GameState& g = gs(rt());
   // Without boxes there is no answer: as a no, the game never asks again.
   const bool liked = svc.dialogs && svc.dialogs->question(messageText(Message::kAskLiked, g.idioma));
   if (!liked) {
@@ -113,7 +113,7 @@ void oControl::askReview() {
 }
 
 void oControl::writeReview() {
-  SaveFile save;
+  SaveFile save(rt());
   save.write(&GameState::review);
   save.close();
 }

@@ -2,18 +2,20 @@
 
 #include <cassert>
 
+#include "engine/Runtime.h"
+
 namespace ts {
 
-namespace {
-GameState& instance() {
-  static GameState state;
-  return state;
+GameState& gs(const Runtime& rt) { return rt.record<GameState>(); }
+
+void makeGameState(Runtime& rt) { rt.makeRecord<GameState>(); }
+
+void resetGameState(Runtime& rt) {
+  GameState& g = gs(rt);
+  const bool savingOff = g.savingOff;
+  g = GameState{};
+  g.savingOff = savingOff;
 }
-}  // namespace
-
-GameState& gs() { return instance(); }
-
-void resetGameState() { instance() = GameState{}; }
 
 GameState::GameState() {
   for (const GameField& f : kGameFields) this->*f.member = f.firstRun;

@@ -19,6 +19,8 @@
 
 namespace ts {
 
+class Runtime;
+
 // Rows of a level's column in the progress grid.
 namespace row {
 inline constexpr int kFoundFirst = 0;  // rows 0..4: difference 1..5 found
@@ -47,6 +49,10 @@ struct GameState {
   int offsetX, offsetY, w, h;
   int play;
   int back;
+
+  // The save file could be neither read nor moved aside: this run saves
+  // nothing (kept over a restart; the loader decides it again).
+  bool savingOff = false;
 
   // The next-unfinished-level choice under way: complete levels it has passed,
   // and the frame of its last step (its steps come one a frame).
@@ -127,9 +133,11 @@ const GameField& gameField(int GameState::*member);
 // The row saved under `key` (null for a level key or an unknown one).
 const GameField* savedField(const std::string& key);
 
-// The one game state of the run.
-GameState& gs();
+// The game state of the run `rt`, owned by it: gs(rt()) from an object.
+GameState& gs(const Runtime& rt);
+// Set-up: gives the run its game state, at its first-run values.
+void makeGameState(Runtime& rt);
 // Starts the values afresh (a new run, or the restart after a wipe).
-void resetGameState();
+void resetGameState(Runtime& rt);
 
 }  // namespace ts

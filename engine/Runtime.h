@@ -25,6 +25,8 @@
 // actions; then the new screen's layout is created (create events in layout
 // order) and every instance gets roomStart. The views are reset first.
 #pragma once
+#include <any>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -78,6 +80,19 @@ class Runtime {
   // Runs at shutdown(), in the order added: what the game must still write
   // when the run is cut short (window closed, SIGTERM, end of a script).
   void addShutdownHandler(std::function<void()> fn) { shutdownHandlers_.push_back(std::move(fn)); }
+
+  // The game's own record of the run (its game-wide values), owned by the
+  // runtime: made once at set-up, then reached through the run, never a global.
+  template <class T>
+  T& makeRecord() {
+    return record_.emplace<T>();
+  }
+  template <class T>
+  T& record() const {
+    T* r = std::any_cast<T>(&record_);
+    assert(r && "the game makes its record of this type at set-up");
+    return *r;
+  }
 
   // Enters the first room. Call once.
   void start();
@@ -171,6 +186,7 @@ class Runtime {
   void checkFrame();
 
   static Runtime* current_;
+  mutable std::any record_;
   Services svc_;
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::string, RoomDef, std::less<>> rooms_;

@@ -24,7 +24,7 @@ constexpr int kAllFound = 2 * kDifferences;
 
 void winAttempt(oControl& c) {
   Runtime& rt = c.rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   trackLevel(rt, "Win");
   g.back = backmode::kIgnore;
   g.win = 1;
@@ -48,7 +48,7 @@ void winAttempt(oControl& c) {
 
 void onFound(oControl& c) {
   Runtime& rt = c.rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   playEffect(rt, "sound_correct");
   g.cinter += 1;
   if (g.cinter >= c.trueinter && g.publi == 0) c.schedule("armInterstitial", 1);
@@ -57,7 +57,7 @@ void onFound(oControl& c) {
     rt.create(obj::oScore1, 0, 0);
   }
   {
-    SaveFile f;
+    SaveFile f(rt);
     f.writeGrid();
     f.write(&GameState::ok);
   }
@@ -66,7 +66,7 @@ void onFound(oControl& c) {
 
 void attemptEndHandOff(oControl& c, bool won) {
   const Services& svc = c.rt().svc();
-  const GameState& g = gs();
+  const GameState& g = gs(c.rt());
   const char* next = "showResults";
   if (g.publi == 0) {
     if (won && g.review >= kReviewAsk && svc.device && svc.device->networkUp()) next = "askReview";
@@ -80,7 +80,7 @@ void attemptEndHandOff(oControl& c, bool won) {
 
 void showResults(oControl& c) {
   Runtime& rt = c.rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   for (Instance* medal : rt.all(obj::oWinF)) medal->destroy();
   Instance* panel = rt.create(obj::oWin, 86, 80);
   if (g.win == 1) {

@@ -24,7 +24,7 @@ void MissArea::create() {
 }
 
 void MissArea::release() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   switch (g.play) {
     case playmode::kOpen: miss(); break;
     case playmode::kCounting:  // the first tap beside the spots during a count-up costs nothing
@@ -36,7 +36,7 @@ void MissArea::release() {
 }
 
 void MissArea::miss() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   playEffect(rt(), "sound_error");
   g.lives -= 1;
   g.cinter += 1;
@@ -52,7 +52,7 @@ void MissArea::miss() {
     trackLevel(rt(), "Miss");
   }
   {
-    SaveFile f;
+    SaveFile f(rt());
     f.writeGrid();
     f.write(&GameState::no);
   }
@@ -60,11 +60,11 @@ void MissArea::miss() {
 }
 
 void loseAttempt(Runtime& rt) {
-  GameState& g = gs();
+  GameState& g = gs(rt);
   g.back = backmode::kIgnore;  // until the results panel shows
   if (g.nivelOf(g.level) == levelstate::kOpen) {
     g.lose = addInRange(g.lose, 1, &GameState::lose);
-    SaveFile f;
+    SaveFile f(rt);
     f.write(&GameState::lose);
   }
   playEffect(rt, "sound_lose");

@@ -22,7 +22,7 @@ void finishPendingSaves(Runtime& rt) {
   bool endPending = false;
   for (const char* action : {"askReview", "showInterstitial", "showVideo", "showResults", "saveAll"})
     endPending = endPending || c->framesLeft(action) > 0;
-  if (endPending) saveAll();
+  if (endPending) saveAll(rt);
 }
 
 }  // namespace ts

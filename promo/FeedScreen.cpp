@@ -45,7 +45,7 @@ FeedScreen::FeedScreen() : list(control() ? control()->gamename : std::string())
 }
 
 void FeedScreen::startFeed(const std::string& file, double lx, double ly) {
-  gs().back = backmode::kNavigate;
+  gs(rt()).back = backmode::kNavigate;
   rt().create(promo::oLoading, lx, ly);
   const Services& svc = rt().svc();
   base_ = promo::baseAddress(svc.settings ? svc.settings->promoBase : std::string(),

@@ -12,7 +12,7 @@
 namespace ts {
 
 void BackKey::backKey() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const bool onPlay = rt().roomName() == kPlayRoom;
   switch (g.back) {
     case backmode::kNavigate: navigate(); break;
@@ -26,7 +26,7 @@ void BackKey::backKey() {
       break;
     case backmode::kEndTutorial: {
       g.tuto = 0;
-      SaveFile save;
+      SaveFile save(rt());
       save.write(&GameState::tuto);
       save.close();
       rt().restartRoom();

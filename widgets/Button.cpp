@@ -22,7 +22,7 @@ bool Button::inBox() const {
 }
 
 void Button::playButtonSound() const {
-  if (gs().sonido == 1 && rt().svc().audio) rt().svc().audio->play("sound_button");
+  if (gs(rt()).sonido == 1 && rt().svc().audio) rt().svc().audio->play("sound_button");
 }
 
 void Button::press() {

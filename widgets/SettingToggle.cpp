@@ -69,7 +69,7 @@ void SettingToggle::release() {
 }
 
 void SettingToggle::action() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const SettingInfo& s = info(setting_);
   int& value = g.*s.value;
   Instance* ind = indicator();
@@ -86,7 +86,7 @@ void SettingToggle::action() {
     value = kOff;
     if (ind) ind->imageIndex = kOff;
   }
-  SaveFile save;
+  SaveFile save(rt());
   save.write(s.value);
   save.close();
 }
@@ -95,7 +95,7 @@ void SettingIndicator::create() {
   setSprite("sIndicator");
   depth = kToggleDepth - 1;  // over its toggle
   imageSpeed = 0;
-  imageIndex = gs().*info(setting_).value == kOn ? kOn : kOff;
+  imageIndex = gs(rt()).*info(setting_).value == kOn ? kOn : kOff;
 }
 
 }  // namespace ts

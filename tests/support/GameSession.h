@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "game/GameSetup.h"
@@ -96,6 +97,7 @@ class GameSession {
 
   nlohmann::json state() const { return rt_->state(); }
   Runtime& rt() { return *rt_; }
+  GameState& gs() { return ts::gs(*rt_); }
   Host& host() { return *host_; }
   ScriptedDialogs& dialogs() { return *dialogs_; }
   const std::filesystem::path& storage() const { return storage_; }

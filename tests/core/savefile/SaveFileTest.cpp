@@ -27,8 +27,12 @@ namespace {
 // A runtime with just a log and a storage folder: all the save file needs.
 class SaveFileTest : public ::testing::Test {
  protected:
-  SaveFileTest() : storage(dir.path(), &log), rt(services()) { resetGameState(); }
-  ~SaveFileTest() override { resetGameState(); }
+  SaveFileTest() : storage(dir.path(), &log), rt(services()) { makeGameState(rt); }
+
+  GameState& gs() { return ts::gs(rt); }
+  void loadSave() { ts::loadSave(rt); }
+  void saveAll() { ts::saveAll(rt); }
+  void resetGameState() { ts::resetGameState(rt); }
 
   Services services() {
     Services s;
@@ -203,12 +207,12 @@ TEST_F(SaveFileTest, AGoodFileMakesNoDamagedCopy) {
 
 TEST_F(SaveFileTest, EachWriteIsOneOpenAndCloseWithItsKeysInOrder) {
   {
-    SaveFile save;
+    SaveFile save(rt);
     save.writeGrid();
     gs().no = 3;
     save.write(&GameState::no);
   }  // closed by going out of scope
-  SaveFile second;
+  SaveFile second(rt);
   gs().score = 88;
   second.write(&GameState::score);
   second.close();
@@ -433,7 +437,7 @@ TEST_F(SaveFileTest, UnknownKeysOfAHugeFileAreNotCarriedForward) {
     for (int i = 0; i < unknown; ++i) globals += "junk" + std::to_string(i) + "=1\n";
     writeSave(globals + "[Other]\nk=1\n");
     loadSave();
-    SaveFile save;
+    SaveFile save(rt);
     save.write(&GameState::no);
     save.close();
     const std::string after = readFile("save.ini");
@@ -455,7 +459,7 @@ TEST_F(SaveFileTest, AFullSaveIsFarBelowTheSizeCaps) {
   saveAll();
   for (const GameField& n : kGameFields) {
     if (!n.saveKey) continue;
-    SaveFile save;
+    SaveFile save(rt);
     save.write(n.member);
   }
   const auto size = std::filesystem::file_size(dir.path() / "save.ini");
