@@ -14,11 +14,10 @@
 
 namespace ts {
 
-Runtime* Runtime::current_ = nullptr;
+thread_local Runtime* Runtime::current_ = nullptr;
 
 Runtime::Runtime(Services services) : svc_(services) {
-  assert(!current_ && "only one runtime at a time");
-  current_ = this;
+  enter();
   addFrameCheck("unique instance ids", [this] {
     std::set<int> ids;
     for (auto& p : instances_)
@@ -33,6 +32,7 @@ Runtime::Runtime(Services services) : svc_(services) {
 }
 
 Runtime::~Runtime() {
+  enter();  // the instances' destructors run in their own run
   instances_.clear();
   graveyard_.clear();
   current_ = nullptr;
@@ -62,6 +62,7 @@ void Runtime::addFrameCheck(std::string name, FrameCheck check) {
 
 void Runtime::start() {
   assert(!started_ && "start() runs once");
+  enter();
   started_ = true;
   if (gameStart_) gameStart_();
   enterRoom(firstRoom_);
@@ -70,6 +71,7 @@ void Runtime::start() {
 
 void Runtime::shutdown() {
   if (shutDown_ || !started_) return;
+  enter();
   shutDown_ = true;
   for (auto& fn : shutdownHandlers_) fn();
 }
@@ -80,6 +82,7 @@ std::unique_ptr<Instance> Runtime::make(std::string_view object) {
   auto it = factories_.find(object);
   assert(it != factories_.end() && "object type not defined");
   if (it == factories_.end()) return nullptr;
+  enter();  // the new instance binds to this run
   auto inst = it->second();
   inst->name_ = std::string(object);
   return inst;
@@ -225,6 +228,7 @@ void Runtime::sweep() {
 void Runtime::runFrame(const InputFrame& input) {
   assert(started_ && "start() first");
   if (ended_ || !failedCheck_.empty()) return;
+  enter();
   ++frame_;
   if (svc_.log) svc_.log->setFrame(frame_);
   if (svc_.audio) svc_.audio->tick(frame_);

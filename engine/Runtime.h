@@ -53,9 +53,12 @@ class Runtime {
   // Returns "" when all is well, else what is wrong.
   using FrameCheck = std::function<std::string()>;
 
-  // At most one runtime exists at a time; instances reach it through rt().
+  // Several runtimes may exist at once (tests run two games side by side);
+  // instances reach their own through rt().
   explicit Runtime(Services services);
   ~Runtime();
+  // The runtime whose set-up, frame or shutdown runs now on this thread (the
+  // last one made or entered): what a new instance binds to.
   static Runtime* current() { return current_; }
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -185,7 +188,10 @@ class Runtime {
   void sweep();
   void checkFrame();
 
-  static Runtime* current_;
+  // Binds current() to this runtime for what follows on this thread.
+  void enter() { current_ = this; }
+
+  static thread_local Runtime* current_;
   mutable std::any record_;
   Services svc_;
   std::map<std::string, Factory, std::less<>> factories_;
