@@ -31,7 +31,8 @@ inline constexpr int kHintsUsed = 7;
 
 inline constexpr int kGridRows = 8;
 
-// Each value's first-run value and range are in kGameFields below.
+// Each value's first-run value and range are in kGameFields below; the
+// constructor sets them from there, so a new int value needs its row there.
 struct GameState {
   GameState();  // every value at its first-run value
 

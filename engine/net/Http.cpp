@@ -21,14 +21,6 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The event log ends up in JSON dumps, which need valid UTF-8.
-std::string printable(std::string_view url) {
-  std::string s(url);
-  for (char& c : s)
-    if (c < 0x20 || c > 0x7e) c = '?';
-  return s;
-}
-
 }  // namespace
 
 struct Http::Impl {
@@ -97,7 +89,7 @@ struct Http::Impl {
     t->image = image;
     t->url = std::string(url);
     t->maxBody = limits.maxBodyBytes;
-    if (log) log->add("http", {{"url", printable(url)}});
+    if (log) log->add("http", {{"url", url}});
     int id = t->id;
     if (multi && isFetchableUrl(url)) t->easy = makeEasy(*t);
     if (t->easy && curl_multi_add_handle(multi, t->easy) == CURLM_OK) {
