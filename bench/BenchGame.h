@@ -11,12 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Runtime.h"
-#include "engine/gfx/Renderer.h"
+#include "core/GameState.h"
 #include "game/GameSetup.h"
-#include "platform/common/Host.h"
-#include "platform/headless/Automation.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessGame.h"
 
 namespace ts::bench {
 
@@ -30,31 +27,11 @@ class BenchGame {
     o.headless = true;
     o.storage = storage_.string();
     o.data = TS_DATA_DIR;
-    host_ = std::make_unique<Host>(o, Audio::Output::Silent, headlessBackend());
-    auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
-    dialogs_ = dialogs.get();
-    host_->setDialogs(std::move(dialogs));
-    host_->device->setDisplaySize(kScreenW, kScreenH);
-    rt_ = std::make_unique<Runtime>(host_->services());
-    registerGame(*rt_);
-    if (!sdl) {
-      target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-      sdl = ownSdl_ = SDL_CreateSoftwareRenderer(target_);
-    }
-    renderer_ = std::make_unique<Renderer>(sdl, host_->assets);
-    automation_ = std::make_unique<Automation>(*rt_, *host_, *dialogs_, [this](const std::filesystem::path& f) {
-      render();
-      return renderer_->saveScreen(f);
-    });
-    rt_->start();
+    game_ = std::make_unique<HeadlessGame>(o, registerGame, nullptr, sdl);
+    game_->start();
   }
   ~BenchGame() {
-    automation_.reset();
-    renderer_.reset();
-    rt_.reset();
-    if (ownSdl_) SDL_DestroyRenderer(ownSdl_);
-    if (target_) SDL_FreeSurface(target_);
-    host_.reset();
+    game_.reset();
     std::error_code ec;
     std::filesystem::remove_all(storage_, ec);
   }
@@ -65,7 +42,7 @@ class BenchGame {
     while (start <= script.size()) {
       const size_t end = script.find('\n', start);
       const std::string line = script.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      if (!automation_->command(line) && automation_->failed()) {
+      if (!game_->automation().command(line) && game_->automation().failed()) {
         std::fprintf(stderr, "bench script failed: %s\n", line.c_str());
         return false;
       }
@@ -74,24 +51,17 @@ class BenchGame {
     }
     return true;
   }
-  void render() {
-    renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
-  }
+  void render() { game_->render(); }
 
-  Runtime& rt() { return *rt_; }
-  ScriptedDialogs& dialogs() { return *dialogs_; }
-  Host& host() { return *host_; }
-  Renderer& renderer() { return *renderer_; }
+  Runtime& rt() { return game_->rt(); }
+  GameState& gs() { return ts::gs(game_->rt()); }
+  ScriptedDialogs& dialogs() { return game_->dialogs(); }
+  Host& host() { return game_->host(); }
+  Renderer& renderer() { return game_->renderer(); }
 
  private:
   std::filesystem::path storage_;
-  std::unique_ptr<Host> host_;
-  ScriptedDialogs* dialogs_ = nullptr;
-  std::unique_ptr<Runtime> rt_;
-  SDL_Surface* target_ = nullptr;
-  SDL_Renderer* ownSdl_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<Automation> automation_;
+  std::unique_ptr<HeadlessGame> game_;
 };
 
 // The first level opens with its tutorial: "Let's go!" closes it.

@@ -241,7 +241,7 @@ void BM_EnterPlay(benchmark::State& state) {
     state.PauseTiming();
     SDL_Delay(30);
     level = level % kLevels + 1;
-    gs().level = level;
+    g.gs().level = level;
     g.rt().gotoRoom(kPlayRoom);
     state.ResumeTiming();
     g.rt().runFrame({});  // the change of screen
@@ -261,7 +261,7 @@ void BM_EnterPlayCold(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     level = (level + 150) % kLevels + 1;  // far from the last: nothing decoded ahead
-    gs().level = level;
+    g.gs().level = level;
     g.rt().gotoRoom(kPlayRoom);
     state.ResumeTiming();
     g.rt().runFrame({});
@@ -288,7 +288,7 @@ BENCHMARK(BM_LevelSelectPage)->Unit(benchmark::kMillisecond);
 void BM_SaveAll(benchmark::State& state) {
   BenchGame g;
   if (!g.run(kToPlay)) return state.SkipWithError("the play screen was not reached");
-  for (auto _ : state) saveAll();
+  for (auto _ : state) saveAll(g.rt());
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
 
@@ -334,7 +334,7 @@ void BM_Run300Levels(benchmark::State& state) {
     double at10 = 0, at300 = 0;
     bool ok = g.run(std::string(kFirstPlay) + "wait 1");
     for (int level = 1; ok && level <= kLevels; ++level) {
-      if (gs().level != level) {
+      if (g.gs().level != level) {
         ok = false;
         break;
       }
@@ -345,7 +345,7 @@ void BM_Run300Levels(benchmark::State& state) {
     }
     at300 = residentMB();
     if (!ok) {
-      std::fprintf(stderr, "stopped at level %d on %s\n", gs().level, g.rt().roomName().c_str());
+      std::fprintf(stderr, "stopped at level %d on %s\n", g.gs().level, g.rt().roomName().c_str());
       return state.SkipWithError("the run did not reach level 300");
     }
     state.counters["rss_at_10_MB"] = at10;

@@ -14,7 +14,7 @@ void oBanner::create() {
   Device* device = rt().svc().device;
   oControl* c = control();
   if (!ads || !device || !c) return;
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const std::string& room = rt().roomName();
   if (room == kPlayRoom && g.banner == 0) {
     ads->addBanner(c->gbanner, kBannerSizeCode);

@@ -42,20 +42,20 @@ oControl::oControl(PlayHandOffs play) {
   persistent = true;
   // The nine actions, in the order the controller runs them within a frame.
   actions_.armInterstitial = defineAction("armInterstitial", [this] {
-    gs().publi = 1;
+    gs(rt()).publi = 1;
     if (auto* ads = rt().svc().ads) ads->loadInterstitial();
     schedule(actions_.retryInterstitial, seconds(30));
   });
   actions_.reviewTick = defineAction("reviewTick", [this] {
     // 0 means the player has answered for good: the count stops for this run.
-    if (gs().review < 1) return;
-    gs().review = addInRange(gs().review, 1, "review");
+    if (gs(rt()).review < 1) return;
+    gs(rt()).review = addInRange(gs(rt()).review, 1, &GameState::review);
     writeReview();
     schedule(actions_.reviewTick, seconds(60));
   });
   actions_.showInterstitial = defineAction("showInterstitial", [this] {
     // The attempt's end sound would play on under the ad.
-    if (Audio* audio = rt().svc().audio) audio->stop(gs().win == 1 ? "sound_victory" : "sound_lose");
+    if (Audio* audio = rt().svc().audio) audio->stop(gs(rt()).win == 1 ? "sound_victory" : "sound_lose");
     if (AdService* ads = rt().svc().ads) ads->showInterstitial();
     adShown();
   });
@@ -70,19 +70,19 @@ oControl::oControl(PlayHandOffs play) {
   actions_.onFound = defineAction("onFound", [this, found = play.onFound] {
     if (found) found(*this);
   });
-  actions_.saveAll = defineAction("saveAll", [] { saveAll(); });
+  actions_.saveAll = defineAction("saveAll", [this] { saveAll(rt()); });
   actions_.retryInterstitial = defineAction("retryInterstitial", [this] {
     // One retry per arming, and only when it can help.
     AdService* ads = rt().svc().ads;
     Device* device = rt().svc().device;
-    if (ads && device && device->networkUp() && ads->interstitialStatus() != AdService::kLoaded && gs().publi == 1)
+    if (ads && device && device->networkUp() && ads->interstitialStatus() != AdService::kLoaded && gs(rt()).publi == 1)
       ads->loadInterstitial();
   });
 }
 
 void oControl::adShown() {
-  gs().publi = 0;
-  gs().cinter = 0;
+  gs(rt()).publi = 0;
+  gs(rt()).cinter = 0;
   cancel(actions_.retryInterstitial);
   schedule(actions_.showResults, kAfterAd);
   schedule(actions_.armInterstitial, showinter);
@@ -92,7 +92,7 @@ void oControl::askReview() {
   const Services& svc = rt().svc();
   const PlatformType platform = svc.device ? svc.device->platform() : PlatformType::Android;
   const std::string& link = platform == PlatformType::IOS ? iurl : gurl;
-  GameState& g = gs();
+  GameState& g = gs(rt());
   // Without boxes there is no answer: as a no, the game never asks again.
   const bool liked = svc.dialogs && svc.dialogs->question(messageText(Message::kAskLiked, g.idioma));
   if (!liked) {
@@ -108,8 +108,8 @@ void oControl::askReview() {
 }
 
 void oControl::writeReview() {
-  SaveFile save;
-  save.write("review", gs().review);
+  SaveFile save(rt());
+  save.write(&GameState::review);
   save.close();
 }
 

@@ -1,55 +1,45 @@
 #include "core/GameState.h"
 
+#include <cassert>
+
+#include "engine/Runtime.h"
+
 namespace ts {
 
-namespace {
-GameState& instance() {
-  static GameState state;
-  return state;
+GameState& gs(const Runtime& rt) { return rt.record<GameState>(); }
+
+void makeGameState(Runtime& rt) { rt.makeRecord<GameState>(); }
+
+void resetGameState(Runtime& rt) {
+  GameState& g = gs(rt);
+  const bool savingOff = g.savingOff;
+  g = GameState{};
+  g.savingOff = savingOff;
 }
-}  // namespace
 
-GameState& gs() { return instance(); }
+GameState::GameState() {
+  for (const GameField& f : kGameFields) this->*f.member = f.firstRun;
+}
 
-void resetGameState() { instance() = GameState{}; }
+const GameField& gameField(int GameState::*member) {
+  for (const GameField& f : kGameFields)
+    if (f.member == member) return f;
+  assert(false && "every game-wide value has its row in kGameFields");
+  return kGameFields[0];
+}
+
+const GameField* savedField(const std::string& key) {
+  for (const GameField& f : kGameFields)
+    if (f.saveKey && key == f.saveKey) return &f;
+  return nullptr;
+}
 
 void GameState::writeState(nlohmann::json& s) const {
+  nlohmann::json g = nlohmann::json::object();
+  for (const GameField& f : kGameFields) g[f.name] = this->*f.member;
   // `l`, the hint's candidate list, lives only within the hint's own event:
   // between frames it is always empty.
-  nlohmann::json g = {
-      {"level", level},
-      {"score", score},
-      {"lives", lives},
-      {"ok", ok},
-      {"no", no},
-      {"up", up},
-      {"lose", lose},
-      {"hint", hint},
-      {"sonido", sonido},
-      {"musica", musica},
-      {"vibrar", vibrar},
-      {"tuto", tuto},
-      {"firsthint", firsthint},
-      {"firstzoom", firstzoom},
-      {"daygame", daygame},
-      {"review", review},
-      {"pantallas", pantallas},
-      {"idioma", idioma},
-      {"publi", publi},
-      {"cinter", cinter},
-      {"banner", banner},
-      {"win", win},
-      {"zoom", zoom},
-      {"help", help},
-      {"mouse", mouse},
-      {"offsetX", offsetX},
-      {"offsetY", offsetY},
-      {"w", w},
-      {"h", h},
-      {"play", play},
-      {"back", back},
-      {"l", 0},
-  };
+  g["l"] = 0;
   s["globals"] = g;
   nlohmann::json n = nlohmann::json::array();
   for (int i = 1; i <= kLevels; ++i) n.push_back(nivel[i]);

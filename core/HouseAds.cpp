@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AssetNames.h"
 #include "core/PromoFeedAddress.h"
 #include "engine/EventLog.h"
 #include "engine/device/Device.h"
@@ -355,15 +356,15 @@ void HouseAds::drawCloseMark(DrawList& out) const {
   const int waitFrames = c.video ? kVideoFrames : kCloseAfterFrames;
   const int secondsLeft = (waitFrames - c.frames + kFps - 1) / kFps;
   disc(out, card::kCloseX, card::kCloseY, card::kCloseR, Color::black(), 120 / 255.0);
-  text(out, assets_.font("font0"), card::kCloseX, card::kCloseY - 11, std::to_string(secondsLeft), HAlign::Center, -1,
+  text(out, assets_.font(asset::font0), card::kCloseX, card::kCloseY - 11, std::to_string(secondsLeft), HAlign::Center, -1,
        Color{170, 170, 170});
 }
 
 void HouseAds::drawCard(DrawList& out) const {
   if (!card_) return;
   const Card& c = *card_;
-  Font* small = assets_.font("font0");
-  Font* bold = assets_.font("font1");
+  Font* small = assets_.font(asset::font0);
+  Font* bold = assets_.font(asset::font1);
   fill(out, {0, 0, double(kScreenW), double(kScreenH)}, kNight);
   const double mark = std::max(44.0, textWidth(small, words_.ad) + 16);
   fill(out, {16, 24, mark, 26}, kGold);
@@ -387,7 +388,7 @@ void HouseAds::drawCard(DrawList& out) const {
 void HouseAds::drawBanner(DrawList& out) const {
   if (!bannerShown()) return;
   const Game& g = games_[bannerGame_];
-  Font* small = assets_.font("font0");
+  Font* small = assets_.font(asset::font0);
   fill(out, {0, 0, double(kHouseBannerW), double(kHouseBannerH)}, Color::white());
   fill(out, {0, 0, double(kHouseBannerW), 2}, kGold);
   drawPicture(out, g, {4, 4, 42, 42});

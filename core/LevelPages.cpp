@@ -18,7 +18,7 @@ int pageCount() {
 }
 
 void openLevelSelect(Runtime& rt) {
-  GameState& g = gs();
+  GameState& g = gs(rt);
   const int levels = levelCount(), pages = pageCount();
   g.mouse = 1;
   if (g.level >= 1 && g.level <= levels)

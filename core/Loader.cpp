@@ -22,7 +22,7 @@ oCargar::oCargar() {
 void oCargar::create() { schedule("firstRun", 1); }
 
 void oCargar::setFirstRunValues() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   g.firsthint = 1;
   g.firstzoom = 1;
   g.tuto = 1;
@@ -49,11 +49,11 @@ void oCargar::setFirstRunValues() {
 }
 
 void oCargar::loadLanguageAndSave() {
-  gs().idioma = deviceLanguageIndex(rt().svc().device);
-  if (Dialogs* d = rt().svc().dialogs) d->setWords(boxWords(gs().idioma));
+  gs(rt()).idioma = deviceLanguageIndex(rt().svc().device);
+  if (Dialogs* d = rt().svc().dialogs) d->setWords(boxWords(gs(rt()).idioma));
   // Sent at every start, before the save file is read.
-  if (Analytics* a = rt().svc().analytics) a->event("Idioma", std::to_string(gs().idioma));
-  loadSave();
+  if (Analytics* a = rt().svc().analytics) a->event("Idioma", std::to_string(gs(rt()).idioma));
+  loadSave(rt());
   destroy();
 }
 

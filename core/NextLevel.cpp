@@ -13,7 +13,7 @@ bool nextUnfinishedLevelStep() {
   oControl* c = control();
   assert(c && "the controller exists from start-up on");
   Runtime& rt = c->rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
 
   // A step that does not follow the previous one by a frame starts a new search.
   if (g.search.lastFrame != rt.frame() - 1) g.search.skipped = 0;

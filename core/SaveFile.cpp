@@ -24,18 +24,14 @@ namespace {
 
 constexpr const char* kGridKey = "objetos";
 
-Storage& storage() {
-  Runtime* rt = Runtime::current();
-  assert(rt && rt->svc().storage && "the save file needs the storage folder");
-  return *rt->svc().storage;
+Storage& storageOf(const Runtime& rt) {
+  assert(rt.svc().storage && "the save file needs the storage folder");
+  return *rt.svc().storage;
 }
 
-EventLog* eventLog() { return Runtime::current()->svc().log; }
-
-OsServices& os() {
-  OsServices* os = Runtime::current()->svc().os;
-  assert(os && "the backend hands over its OS services before the save file is used");
-  return *os;
+OsServices& osOf(const Runtime& rt) {
+  assert(rt.svc().os && "the backend hands over its OS services before the save file is used");
+  return *rt.svc().os;
 }
 
 // A whole number read from the file, clamped to its range; the first-run value
@@ -49,19 +45,19 @@ int readInt(const IniFile& ini, const char* key, int firstRun, int lo, int hi) {
 // The page of level select that holds `level`.
 int pageOf(int level) { return std::clamp((level + kLevelsPerPage - 1) / kLevelsPerPage, 1, kPages); }
 
-void note(const std::string& text) {
-  if (EventLog* log = eventLog()) log->add("log", {{"text", text}});
+void note(const Runtime& rt, const std::string& text) {
+  if (EventLog* log = rt.svc().log) log->add("log", {{"text", text}});
 }
 
 // Copies kept beside the save file: "save.ini.<kind>-<n>", the newest with the
 // highest n. Only the newest few are kept, so they cannot pile up.
 constexpr int kCopiesKept = 3;
 
-std::vector<int> copyNumbers(const std::string& kind) {
+std::vector<int> copyNumbers(const Runtime& rt, const std::string& kind) {
   const std::string prefix = std::string(kSaveFile) + "." + kind + "-";
   std::vector<int> numbers;
   std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(storage().dir(), ec);
+  for (auto it = std::filesystem::directory_iterator(storageOf(rt).dir(), ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (!name.starts_with(prefix)) continue;
@@ -79,13 +75,13 @@ std::string copyName(const std::string& kind, int n) {
   return std::string(kSaveFile) + "." + kind + "-" + std::to_string(n);
 }
 
-void dropOldCopies(const std::string& kind) {
-  std::vector<int> numbers = copyNumbers(kind);
+void dropOldCopies(const Runtime& rt, const std::string& kind) {
+  std::vector<int> numbers = copyNumbers(rt, kind);
   for (size_t i = 0; i + kCopiesKept < numbers.size(); ++i) {
     std::error_code ec;
-    if (std::filesystem::remove(storage().file(copyName(kind, numbers[i])), ec))
-      note("removed the older copy " + copyName(kind, numbers[i]) + "; the newest " + std::to_string(kCopiesKept) +
-           " are kept");
+    if (std::filesystem::remove(storageOf(rt).file(copyName(kind, numbers[i])), ec))
+      note(rt, "removed the older copy " + copyName(kind, numbers[i]) + "; the newest " + std::to_string(kCopiesKept) +
+                   " are kept");
   }
 }
 
@@ -99,33 +95,31 @@ bool sameContent(const std::filesystem::path& a, const std::filesystem::path& b)
 // A grid that cannot be read back is copied beside the save file, so the
 // player's progress can still be recovered by hand. The same file met again
 // at the next start is not copied again.
-void keepDamagedCopy() {
+void keepDamagedCopy(const Runtime& rt) {
   const char* kind = "damaged";
-  const auto from = storage().file(kSaveFile);
-  const std::vector<int> numbers = copyNumbers(kind);
-  if (!numbers.empty() && sameContent(from, storage().file(copyName(kind, numbers.back())))) return;
+  const auto from = storageOf(rt).file(kSaveFile);
+  const std::vector<int> numbers = copyNumbers(rt, kind);
+  if (!numbers.empty() && sameContent(from, storageOf(rt).file(copyName(kind, numbers.back())))) return;
   const std::string to = copyName(kind, numbers.empty() ? 1 : numbers.back() + 1);
   std::error_code ec;
-  if (std::filesystem::copy_file(from, storage().file(to), ec)) note("save.ini: unreadable grid, copied to " + to);
-  dropOldCopies(kind);
+  if (std::filesystem::copy_file(from, storageOf(rt).file(to), ec))
+    note(rt, "save.ini: unreadable grid, copied to " + to);
+  dropOldCopies(rt, kind);
 }
 
 // A save file that could not be read is moved aside whole, so that no later
 // save replaces it; returns its new name, or "" when it could not be moved.
-std::string moveAside() {
+std::string moveAside(const Runtime& rt) {
   const char* kind = "unreadable";
-  const std::vector<int> numbers = copyNumbers(kind);
+  const std::vector<int> numbers = copyNumbers(rt, kind);
   const std::string to = copyName(kind, numbers.empty() ? 1 : numbers.back() + 1);
   std::error_code ec;
-  std::filesystem::rename(storage().file(kSaveFile), storage().file(to), ec);
+  std::filesystem::rename(storageOf(rt).file(kSaveFile), storageOf(rt).file(to), ec);
   if (ec) return "";
-  note("save.ini could not be read; moved to " + to);
-  dropOldCopies(kind);
+  note(rt, "save.ini could not be read; moved to " + to);
+  dropOldCopies(rt, kind);
   return to;
 }
-
-// When the save file could not be read nor moved aside, this run saves nothing.
-bool savingOff = false;
 
 // Over this size a file holds far more than the game ever writes: what the
 // game does not know of it is not carried into the next save.
@@ -134,44 +128,50 @@ constexpr std::uintmax_t kSaneSize = 16u << 10;
 bool isKnownKey(const std::string& section, const std::string& key) {
   if (section == kData) return key == kGridKey;
   if (section != kGlobals) return false;
-  if (savedNumber(key.c_str())) return true;
+  if (savedField(key)) return true;
   int n = 0;
   auto [ptr, err] = std::from_chars(key.data(), key.data() + key.size(), n);
   return err == std::errc() && ptr == key.data() + key.size() && n >= 1 && n <= kLevels && levelKey(n) == key;
 }
 
-void tellPlayer(const std::string& text) {
-  if (Dialogs* d = Runtime::current()->svc().dialogs) d->message(text);
+void tellPlayer(const Runtime& rt, const std::string& text) {
+  if (Dialogs* d = rt.svc().dialogs) d->message(text);
 }
 
 // A file that is there but could not be read is never written over: it is
 // moved aside whole or, when it cannot be moved, this run saves nothing.
-void protectUnreadable(const IniFile& ini) {
+void protectUnreadable(const Runtime& rt, const IniFile& ini) {
   if (ini.source() != IniFile::Source::Unreadable && ini.source() != IniFile::Source::TooLarge) return;
-  const std::string aside = moveAside();
-  savingOff = aside.empty();
-  if (savingOff)
-    tellPlayer("Your saved game could not be read.#This run will not save, so it stays as it is.");
+  const std::string aside = moveAside(rt);
+  gs(rt).savingOff = aside.empty();
+  if (gs(rt).savingOff)
+    tellPlayer(rt, "Your saved game could not be read.#This run will not save, so it stays as it is.");
   else
-    tellPlayer("Your saved game could not be read, so this run starts afresh.#It is kept as " + aside + ".");
+    tellPlayer(rt, "Your saved game could not be read, so this run starts afresh.#It is kept as " + aside + ".");
 }
 
 }  // namespace
 
-SaveFile::SaveFile() {
-  if (savingOff) return;
-  ini_ = std::make_unique<IniFile>(storage().file(kSaveFile), eventLog(), os());
+SaveFile::SaveFile(const Runtime& rt) : state_(gs(rt)) {
+  if (state_.savingOff) return;
+  ini_ = std::make_unique<IniFile>(storageOf(rt).file(kSaveFile), rt.svc().log, osOf(rt));
   if (ini_->sourceSize() > kSaneSize) ini_->retainOnly(isKnownKey);
 }
 
 SaveFile::~SaveFile() { close(); }
 
-void SaveFile::write(const std::string& key, int value) {
-  if (ini_) ini_->writeReal(kGlobals, key, value);
+void SaveFile::write(int GameState::*field) {
+  const GameField& f = gameField(field);
+  assert(f.saveKey && "only a saved value is written to the save file");
+  if (ini_ && f.saveKey) ini_->writeReal(kGlobals, f.saveKey, state_.*field);
+}
+
+void SaveFile::writeLevel(int level) {
+  if (ini_) ini_->writeReal(kGlobals, levelKey(level), state_.nivel[level]);
 }
 
 void SaveFile::writeGrid() {
-  if (ini_) ini_->writeString(kData, kGridKey, gs().grid.toString());
+  if (ini_) ini_->writeString(kData, kGridKey, state_.grid.toString());
 }
 
 void SaveFile::close() {
@@ -183,19 +183,20 @@ std::string levelKey(int level) {
   return (level < 10 ? "0" : "") + std::to_string(level);
 }
 
-void loadSave() {
-  GameState& g = gs();
-  savingOff = false;
-  IniFile::removeStaleTemporaries(storage().file(kSaveFile));
-  IniFile ini(storage().file(kSaveFile), eventLog(), os());
-  protectUnreadable(ini);
-  for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(ini, k.key, k.firstRun, k.lo, k.hi);
+void loadSave(Runtime& rt) {
+  GameState& g = gs(rt);
+  g.savingOff = false;
+  IniFile::removeStaleTemporaries(storageOf(rt).file(kSaveFile));
+  IniFile ini(storageOf(rt).file(kSaveFile), rt.svc().log, osOf(rt));
+  protectUnreadable(rt, ini);
+  for (const GameField& f : kGameFields)
+    if (f.saveKey) g.*f.member = readInt(ini, f.saveKey, f.firstRun, f.lo, f.hi);
   // The page defaults to the one that shows the current level.
   if (!ini.keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
   for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
   if (ini.keyExists(kData, kGridKey) && !g.grid.fromString(ini.readString(kData, kGridKey, ""))) {
     g.grid.fill(0);
-    keepDamagedCopy();
+    keepDamagedCopy(rt);
   }
   ini.close();
   // Rows out of range, counts that disagree with their flags, and a win whose
@@ -203,17 +204,13 @@ void loadSave() {
   repairProgress(g);
 }
 
-void saveAll() {
-  const GameState& g = gs();
-  SaveFile save;
-  save.write("marcador", g.score);
-  save.write("level", g.level);
-  save.write("review", g.review);
-  save.write("pantallas", g.pantallas);
-  save.write("up", g.up);
-  save.write("lose", g.lose);
+void saveAll(Runtime& rt) {
+  SaveFile save(rt);
+  for (auto field : {&GameState::score, &GameState::level, &GameState::review, &GameState::pantallas, &GameState::up,
+                     &GameState::lose})
+    save.write(field);
   save.writeGrid();
-  for (int i = 1; i <= kLevels; ++i) save.write(levelKey(i), g.nivel[i]);
+  for (int i = 1; i <= kLevels; ++i) save.writeLevel(i);
   save.close();
 }
 

@@ -8,25 +8,32 @@
 namespace ts {
 
 class IniFile;
+class Runtime;
+struct GameState;
 
 inline constexpr const char* kSaveFile = "save.ini";
 inline constexpr const char* kGlobals = "GLOBALES";
 inline constexpr const char* kData = "Datos";
 
-// One open-write-close of the save file. Writes are kept in order; the file is
-// written when close() runs or the object goes out of scope.
+// One open-write-close of the save file of the run `rt`, with the values of
+// its game state. Writes are kept in order; the file is written when close()
+// runs or the object goes out of scope.
 class SaveFile {
  public:
-  SaveFile();
+  explicit SaveFile(const Runtime& rt);
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  void write(const std::string& key, int value);  // section "GLOBALES"
-  void writeGrid();                               // "objetos" in "Datos", from gs().grid
+  // A game-wide value under its key in "GLOBALES" (its row of kGameFields):
+  // save.write(&GameState::firstzoom).
+  void write(int GameState::*field);
+  void writeLevel(int level);  // nivel[level] under levelKey(level), in "GLOBALES"
+  void writeGrid();            // "objetos" in "Datos", from the grid
   void close();
 
  private:
+  const GameState& state_;
   std::unique_ptr<IniFile> ini_;
 };
 
@@ -35,7 +42,7 @@ std::string levelKey(int level);
 
 // The loader's read of the whole file into the game state (first-run values
 // for missing keys), and saveAll's write of it.
-void loadSave();
-void saveAll();
+void loadSave(Runtime& rt);
+void saveAll(Runtime& rt);
 
 }  // namespace ts

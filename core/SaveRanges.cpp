@@ -1,7 +1,6 @@
 #include "core/SaveRanges.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ts {
 
@@ -18,18 +17,11 @@ RowRange gridRowRange(int r) {
   }
 }
 
-const SavedNumber* savedNumber(const char* key) {
-  for (const SavedNumber& n : kSavedNumbers)
-    if (std::strcmp(n.key, key) == 0) return &n;
-  return nullptr;
-}
-
-int addInRange(int value, int by, const char* key) {
-  const SavedNumber* n = savedNumber(key);
-  if (!n) return value + by;
+int addInRange(int value, int by, int GameState::*field) {
+  const GameField& f = gameField(field);
   // In 64 bits the sum cannot overflow, whatever the two ints are.
   const long long sum = static_cast<long long>(value) + by;
-  return static_cast<int>(std::clamp<long long>(sum, n->lo, n->hi));
+  return static_cast<int>(std::clamp<long long>(sum, f.lo, f.hi));
 }
 
 int repairProgress(GameState& g) {
@@ -52,7 +44,7 @@ int repairProgress(GameState& g) {
     else
       g.setGrid(lvl, row::kFoundCount, flags);
   }
-  g.up = addInRange(g.up, completed, "up");
+  g.up = addInRange(g.up, completed, &GameState::up);
   // `ok` counts the finds made in open levels, so it is never more than the
   // found counts added up. A larger one (a damaged file) would tell the Play
   // button that every difference of the game is found.

@@ -46,13 +46,13 @@ void oFirst::handOver() {
   Device* device = rt().svc().device;
   if (device && device->networkUp()) {
     // Feed 1 and 2 take turns over the starts that can fetch them.
-    GameState& g = gs();
+    GameState& g = gs(rt());
     if (g.daygame == 1)
       g.daygame = 2;
     else if (g.daygame == 2)
       g.daygame = 1;
-    SaveFile save;
-    save.write("daygame", g.daygame);
+    SaveFile save(rt());
+    save.write(&GameState::daygame);
     save.close();
   }
   rt().gotoRoom(kStartRoom);

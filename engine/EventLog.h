@@ -11,12 +11,19 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace ts {
+
+// `text` made valid UTF-8: each byte that does not start a well-formed
+// sequence becomes '?'. The one sanitiser of the game's texts: every event's
+// texts pass it as they enter the log, and the state's exposed fields as they
+// enter the state, so a dump can never fail on them.
+std::string validUtf8(std::string_view text);
 
 class EventLog {
  public:
@@ -25,7 +32,8 @@ class EventLog {
   explicit EventLog(size_t cap = 0) : cap_(cap) {}
 
   // Records one event of `kind`; `fields` must be a JSON object (or null).
-  // "frame" and "kind" are added here.
+  // "frame" and "kind" are added here. Texts of any bytes may be given: each
+  // key and text is made valid UTF-8 here (validUtf8).
   void add(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
 
   void setFrame(int64_t frame) { frame_ = frame; }

@@ -14,11 +14,10 @@
 
 namespace ts {
 
-Runtime* Runtime::current_ = nullptr;
+thread_local Runtime* Runtime::current_ = nullptr;
 
 Runtime::Runtime(Services services) : svc_(services) {
-  assert(!current_ && "only one runtime at a time");
-  current_ = this;
+  enter();
   addFrameCheck("unique instance ids", [this] {
     std::set<int> ids;
     for (auto& p : instances_)
@@ -33,6 +32,7 @@ Runtime::Runtime(Services services) : svc_(services) {
 }
 
 Runtime::~Runtime() {
+  enter();  // the instances' destructors run in their own run
   instances_.clear();
   graveyard_.clear();
   current_ = nullptr;
@@ -62,6 +62,7 @@ void Runtime::addFrameCheck(std::string name, FrameCheck check) {
 
 void Runtime::start() {
   assert(!started_ && "start() runs once");
+  enter();
   started_ = true;
   if (gameStart_) gameStart_();
   enterRoom(firstRoom_);
@@ -70,6 +71,7 @@ void Runtime::start() {
 
 void Runtime::shutdown() {
   if (shutDown_ || !started_) return;
+  enter();
   shutDown_ = true;
   for (auto& fn : shutdownHandlers_) fn();
 }
@@ -80,6 +82,7 @@ std::unique_ptr<Instance> Runtime::make(std::string_view object) {
   auto it = factories_.find(object);
   assert(it != factories_.end() && "object type not defined");
   if (it == factories_.end()) return nullptr;
+  enter();  // the new instance binds to this run
   auto inst = it->second();
   inst->name_ = std::string(object);
   return inst;
@@ -225,6 +228,7 @@ void Runtime::sweep() {
 void Runtime::runFrame(const InputFrame& input) {
   assert(started_ && "start() first");
   if (ended_ || !failedCheck_.empty()) return;
+  enter();
   ++frame_;
   if (svc_.log) svc_.log->setFrame(frame_);
   if (svc_.audio) svc_.audio->tick(frame_);
@@ -356,35 +360,8 @@ void Runtime::checkFrame() {
 
 namespace {
 
-// Exposed texts may come from the network; the state must stay valid UTF-8,
-// so a byte that does not start a well-formed sequence becomes '?'.
-std::string validUtf8(const std::string& in) {
-  std::string out;
-  out.reserve(in.size());
-  for (size_t i = 0; i < in.size();) {
-    const auto c = static_cast<unsigned char>(in[i]);
-    const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len > 0 && i + len <= in.size() && !(len == 2 && c < 0xC2) && !(len == 4 && c > 0xF4);
-    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80;
-    if (ok && len == 3) {
-      const auto c1 = static_cast<unsigned char>(in[i + 1]);
-      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);  // overlong, surrogates
-    }
-    if (ok && len == 4) {
-      const auto c1 = static_cast<unsigned char>(in[i + 1]);
-      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-    }
-    if (!ok) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out.append(in, i, len);
-    i += len;
-  }
-  return out;
-}
-
+// Exposed texts may come from the network or a file: they enter the state
+// made valid, as the log's own do.
 nlohmann::json texts(const std::vector<std::string>& list) {
   nlohmann::json a = nlohmann::json::array();
   for (const std::string& t : list) a.push_back(validUtf8(t));

@@ -25,6 +25,8 @@
 // actions; then the new screen's layout is created (create events in layout
 // order) and every instance gets roomStart. The views are reset first.
 #pragma once
+#include <any>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,9 +53,12 @@ class Runtime {
   // Returns "" when all is well, else what is wrong.
   using FrameCheck = std::function<std::string()>;
 
-  // At most one runtime exists at a time; instances reach it through rt().
+  // Several runtimes may exist at once (tests run two games side by side);
+  // instances reach their own through rt().
   explicit Runtime(Services services);
   ~Runtime();
+  // The runtime whose set-up, frame or shutdown runs now on this thread (the
+  // last one made or entered): what a new instance binds to.
   static Runtime* current() { return current_; }
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -78,6 +83,19 @@ class Runtime {
   // Runs at shutdown(), in the order added: what the game must still write
   // when the run is cut short (window closed, SIGTERM, end of a script).
   void addShutdownHandler(std::function<void()> fn) { shutdownHandlers_.push_back(std::move(fn)); }
+
+  // The game's own record of the run (its game-wide values), owned by the
+  // runtime: made once at set-up, then reached through the run, never a global.
+  template <class T>
+  T& makeRecord() {
+    return record_.emplace<T>();
+  }
+  template <class T>
+  T& record() const {
+    T* r = std::any_cast<T>(&record_);
+    assert(r && "the game makes its record of this type at set-up");
+    return *r;
+  }
 
   // Enters the first room. Call once.
   void start();
@@ -170,7 +188,11 @@ class Runtime {
   void sweep();
   void checkFrame();
 
-  static Runtime* current_;
+  // Binds current() to this runtime for what follows on this thread.
+  void enter() { current_ = this; }
+
+  static thread_local Runtime* current_;
+  mutable std::any record_;
   Services svc_;
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::string, RoomDef, std::less<>> rooms_;

@@ -29,15 +29,16 @@ void registerGame(Runtime& rt) {
   registerStartScreen(rt);
 
   rt.setFirstRoom(kSplashRoom);
-  rt.setGameStart(resetGameState);
+  makeGameState(rt);
+  rt.setGameStart([&rt] { resetGameState(rt); });
   rt.addShutdownHandler([&rt] { finishPendingSaves(rt); });
-  rt.setStateWriter([](nlohmann::json& s) { gs().writeState(s); });
+  rt.setStateWriter([&rt](nlohmann::json& s) { gs(rt).writeState(s); });
   rt.addFrameCheck("exactly one controller", [&rt] {
     const int n = rt.count("oControl");
     return n == 1 ? std::string() : std::to_string(n) + " controllers";
   });
-  rt.addFrameCheck("play and back hold known modes", [] {
-    const int p = gs().play, b = gs().back;
+  rt.addFrameCheck("play and back hold known modes", [&rt] {
+    const int p = gs(rt).play, b = gs(rt).back;
     return isPlayMode(p) && isBackMode(b) ? std::string() : "play " + std::to_string(p) + ", back " + std::to_string(b);
   });
   registerScreens(rt);

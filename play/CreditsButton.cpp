@@ -33,20 +33,20 @@ bool CreditsButton::inBox() const {
 }
 
 void CreditsButton::press() {
-  if (!inBox() || go != 0 || gs().play != playmode::kOpen) return;
+  if (!inBox() || go != 0 || gs(rt()).play != playmode::kOpen) return;
   go = 1;
   xscale = yscale = kPressedScale;
 }
 
 void CreditsButton::leave() {
   if (xscale == kPressedScale) xscale = yscale = 1;
-  if (gs().play == playmode::kOpen) go = 0;
+  if (gs(rt()).play == playmode::kOpen) go = 0;
 }
 
 void CreditsButton::release() {
   // Anywhere on the image: the press box is not tested again.
-  if (gs().play != playmode::kOpen || go != 1) return;
-  gs().play = playmode::kTaken;
+  if (gs(rt()).play != playmode::kOpen || go != 1) return;
+  gs(rt()).play = playmode::kTaken;
   go = 0;
   schedule("credit", kCreditDelay);
   playEffect(rt(), asset::sound_button);
@@ -54,13 +54,13 @@ void CreditsButton::release() {
 }
 
 void CreditsButton::showCredit() {
-  const int level = gs().level;
+  const int level = gs(rt()).level;
   const Credit* c = CreditsTable::of(rt().svc().assets->dataDir()).credit(level);
   if (c && levelInRange(level) && rt().svc().dialogs)
     rt().svc().dialogs->message(CreditsTable::message(level, CreditsTable::withSite(*c, deployment().site)));
   // Only the hold of the credit is released: a tap on the pictures meanwhile
   // may have reopened play and ended the attempt, and an ended attempt stays closed.
-  if (gs().play == playmode::kTaken) gs().play = playmode::kOpen;
+  if (gs(rt()).play == playmode::kTaken) gs(rt()).play = playmode::kOpen;
 }
 
 }  // namespace ts

@@ -26,7 +26,7 @@ void DifferenceSpot::create() {
 }
 
 void DifferenceSpot::release() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   if (g.play == playmode::kOpen) g.play = playmode::kCounting;
   if (g.play != playmode::kCounting) return;
   g.play = playmode::kTaken;  // nothing under this release takes it after us

@@ -12,8 +12,8 @@ HelpButton::HelpButton() : Button(kButtonDelay) {
 }
 
 void HelpButton::action() {
-  gs().tuto = 1;
-  gs().back = backmode::kEndTutorial;
+  gs(rt()).tuto = 1;
+  gs(rt()).back = backmode::kEndTutorial;
   rt().restartRoom();
 }
 

@@ -31,7 +31,7 @@ void HintButton::create() {
   imageIndex = kHintFrame;
   imageSpeed = 0;
   depth = depth::kHud;
-  GameState& g = gs();
+  GameState& g = gs(rt());
   // A save edited by hand may hold any count: the button shows 0 to 3.
   const int used = levelInRange(g.level) ? g.gridAt(g.level, row::kHintsUsed) : kHintsPerLevel;
   g.help = std::clamp(kHintsPerLevel - used, 0, kHintsPerLevel);
@@ -44,7 +44,7 @@ bool HintButton::inBox() const {
 }
 
 void HintButton::press() {
-  if (!inBox() || gs().play != playmode::kOpen) return;
+  if (!inBox() || gs(rt()).play != playmode::kOpen) return;
   go = 1;
   xscale = yscale = kPressed;
 }
@@ -55,11 +55,11 @@ void HintButton::leave() {
 }
 
 void HintButton::release() {
-  if (!inBox() || go != 1 || gs().play != playmode::kOpen) return;
+  if (!inBox() || go != 1 || gs(rt()).play != playmode::kOpen) return;
   xscale = yscale = 1;
   go = 0;
   playEffect(rt(), asset::sound_button);
-  if (gs().help <= 0) return;  // the click is the only answer
+  if (gs(rt()).help <= 0) return;  // the click is the only answer
   giveHint();
 }
 
@@ -76,7 +76,7 @@ Instance* HintButton::pick(std::vector<Instance*> list) const {
 }
 
 void HintButton::giveHint() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const std::vector<Instance*> list = candidates();
   // A level without spots (a pack that lacks its row) has nothing to hint: no hint is spent.
   if (list.empty() || !levelInRange(g.level)) return;
@@ -92,11 +92,11 @@ void HintButton::giveHint() {
   if (g.firsthint == 1) {
     rt().create(obj::oHand, x0 - kHandOffset, y0 - kHandOffset);
     g.firsthint = 0;
-    SaveFile first;
-    first.write("firsthint", g.firsthint);
+    SaveFile first(rt());
+    first.write(&GameState::firsthint);
   }
-  SaveFile save;
-  save.write("hint", g.hint);
+  SaveFile save(rt());
+  save.write(&GameState::hint);
   save.writeGrid();
 }
 
@@ -106,7 +106,7 @@ void HintButton::draw() const {
   style.halign = HAlign::Center;
   style.valign = VAlign::Middle;
   style.xscale = style.yscale = go == 1 ? kPressed : 1;
-  drawShadowText("font1", x + 1, y, std::to_string(gs().help), style, 2);
+  drawShadowText(asset::font1, x + 1, y, std::to_string(gs(rt()).help), style, 2);
 }
 
 }  // namespace ts

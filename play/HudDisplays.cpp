@@ -43,7 +43,7 @@ void FoundCounter::draw() const {
   drawShadowText(asset::font1, x - 1, y - 16, std::to_string(found) + "/5", centred(), 2);
   const Sprite* heart = rt().svc().assets->sprite("sLife");
   if (!heart) return;
-  const int lives = std::clamp(gs().lives, 0, 3);
+  const int lives = std::clamp(gs(rt()).lives, 0, 3);
   for (int i = 0; i < lives; ++i)
     drawSprite(heart, 0, hud::kLivesX + i * heart->width() + heart->xorig(), hud::kLivesY + heart->yorig());
 }
@@ -57,7 +57,7 @@ void ScoreDisplay::create() {
 
 void ScoreDisplay::draw() const {
   drawSelf();
-  drawShadowText("font0", x - 1, y, std::to_string(gs().score), centred(), 2);
+  drawShadowText(asset::font0, x - 1, y, std::to_string(gs(rt()).score), centred(), 2);
 }
 
 void LivesPlate::create() {

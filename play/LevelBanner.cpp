@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "play/PlayDepths.h"
@@ -13,11 +14,11 @@ void LevelBanner::create() {
   setSprite("sShowLevel");
   depth = depth::kBanner;
   defineAction("close", [this] {
-    gs().play = playmode::kClosed;
+    gs(rt()).play = playmode::kClosed;
     announcePlayPhase(rt(), PlayPhase::kTapsClosed);
   });
   defineAction("open", [this] {
-    gs().play = playmode::kOpen;
+    gs(rt()).play = playmode::kOpen;
     announcePlayPhase(rt(), PlayPhase::kOpen);
     destroy();
   });
@@ -33,7 +34,7 @@ void LevelBanner::draw() const {
   style.halign = HAlign::Center;
   style.valign = VAlign::Middle;
   // The number sits on the card's plate, its black copy a shadow 2 pixels down and right.
-  drawShadowText("font4", x + 98, y + 90, std::to_string(gs().level), style, 2);
+  drawShadowText(asset::font4, x + 98, y + 90, std::to_string(gs(rt()).level), style, 2);
 }
 
 }  // namespace ts

@@ -24,7 +24,7 @@ constexpr int kAllFound = 2 * kDifferences;
 
 void winAttempt(oControl& c) {
   Runtime& rt = c.rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   trackLevel(rt, "Win");
   g.back = backmode::kIgnore;
   g.win = 1;
@@ -37,7 +37,7 @@ void winAttempt(oControl& c) {
   announcePlayPhase(rt, PlayPhase::kEnded);
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.up = addInRange(g.up, 1, "up");
+    g.up = addInRange(g.up, 1, &GameState::up);
     rt.create(obj::oScore2, 0, 0);
     g.nivel[g.level] = levelstate::kCompleted;
   }
@@ -48,25 +48,25 @@ void winAttempt(oControl& c) {
 
 void onFound(oControl& c) {
   Runtime& rt = c.rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   playEffect(rt, "sound_correct");
   g.cinter += 1;
   if (g.cinter >= c.trueinter && g.publi == 0) c.schedule(c.actions().armInterstitial, 1);
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.ok = addInRange(g.ok, 1, "ok");
+    g.ok = addInRange(g.ok, 1, &GameState::ok);
     rt.create(obj::oScore1, 0, 0);
   }
   {
-    SaveFile f;
+    SaveFile f(rt);
     f.writeGrid();
-    f.write("ok", g.ok);
+    f.write(&GameState::ok);
   }
   if (rt.count(obj::o0) == kAllFound) winAttempt(c);
 }
 
 void attemptEndHandOff(oControl& c, bool won) {
   const Services& svc = c.rt().svc();
-  const GameState& g = gs();
+  const GameState& g = gs(c.rt());
   const ControlActions& a = c.actions();
   ActionHandle next = a.showResults;
   if (g.publi == 0) {
@@ -81,7 +81,7 @@ void attemptEndHandOff(oControl& c, bool won) {
 
 void showResults(oControl& c) {
   Runtime& rt = c.rt();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   for (Instance* medal : rt.all(obj::oWinF)) medal->destroy();
   Instance* panel = rt.create(obj::oWin, 86, 80);
   if (g.win == 1) {

@@ -25,8 +25,8 @@ void LevelPicture::create() {
   imageSpeed = 0;
   depth = depth::kPicture;
   // The picture stays that of the level played, also once the results have moved `level` on.
-  shown_ = levelInRange(gs().level);
-  if (shown_) imageIndex = gs().level - 1;
+  shown_ = levelInRange(gs(rt()).level);
+  if (shown_) imageIndex = gs(rt()).level - 1;
 }
 
 void LevelPicture::draw() const {

@@ -23,24 +23,24 @@ constexpr int kTopView = 1, kBottomView = 2;
 constexpr double kHandX = 132, kHandY = 350;
 
 // The gap between the copies: the bottom copy's region is the top one's moved this far down.
-double copyStep() { return gs().h + kCopyGap; }
+double copyStep(const Runtime& rt) { return gs(rt).h + kCopyGap; }
 
 }  // namespace
 
-PanBounds panBounds() {
-  const GameState& g = gs();
+PanBounds panBounds(const Runtime& rt) {
+  const GameState& g = gs(rt);
   const double rw = static_cast<double>(g.w) / kGrado, rh = static_cast<double>(g.h) / kGrado;
   return {static_cast<double>(g.offsetX), kScreenW - rw, static_cast<double>(g.offsetY), g.offsetY + g.h - rh};
 }
 
 void panRegions(Runtime& rt, double dx, double dy) {
-  const PanBounds b = panBounds();
+  const PanBounds b = panBounds(rt);
   View& top = rt.views()[kTopView];
   View& bottom = rt.views()[kBottomView];
   top.region.x = std::clamp(top.region.x + dx, b.minX, b.maxX);
   top.region.y = std::clamp(top.region.y + dy, b.minY1, b.maxY1);
   bottom.region.x = std::clamp(bottom.region.x + dx, b.minX, b.maxX);
-  bottom.region.y = std::clamp(bottom.region.y + dy, b.minY1 + copyStep(), b.maxY1 + copyStep());
+  bottom.region.y = std::clamp(bottom.region.y + dy, b.minY1 + copyStep(rt), b.maxY1 + copyStep(rt));
 }
 
 void removePanning(Runtime& rt) {
@@ -55,7 +55,7 @@ void MagnifierButton::create() {
   depth = depth::kHud;
   playable = 1;
   go = zoom = tf = 0;
-  GameState& g = gs();
+  GameState& g = gs(rt());
   g.zoom = 0;
   // Two quick taps are two taps: the platforms here have no double-tap gesture to switch off.
   g.offsetX = kCopyX, g.offsetY = kTopCopyY, g.w = kCopyW, g.h = kCopyH;
@@ -66,8 +66,8 @@ void MagnifierButton::create() {
   top.region = {static_cast<double>(g.offsetX), static_cast<double>(g.offsetY), rw, rh};
   top.port = {static_cast<double>(g.offsetX), static_cast<double>(g.offsetY), static_cast<double>(g.w),
               static_cast<double>(g.h)};
-  bottom.region = {top.region.x, top.region.y + copyStep(), rw, rh};
-  bottom.port = {top.port.x, top.port.y + copyStep(), top.port.w, top.port.h};
+  bottom.region = {top.region.x, top.region.y + copyStep(rt()), rw, rh};
+  bottom.port = {top.port.x, top.port.y + copyStep(rt()), top.port.w, top.port.h};
   expose("zoom", zoom);
   expose("tf", tf);
   expose("go", go);
@@ -80,7 +80,7 @@ bool MagnifierButton::inBox() const {
   return std::abs(p.x - x) < kBox && std::abs(p.y - y) < kBox;
 }
 
-bool MagnifierButton::usable() const { return gs().play == playmode::kOpen || playable == 1; }
+bool MagnifierButton::usable() const { return gs(rt()).play == playmode::kOpen || playable == 1; }
 
 void MagnifierButton::press() {
   if (!inBox() || !usable()) return;
@@ -90,7 +90,7 @@ void MagnifierButton::press() {
 
 void MagnifierButton::leave() {
   if (xscale == kPressed) xscale = yscale = 1;
-  if (gs().play == playmode::kOpen) go = 0;
+  if (gs(rt()).play == playmode::kOpen) go = 0;
 }
 
 void MagnifierButton::release() {
@@ -99,7 +99,7 @@ void MagnifierButton::release() {
   tf = 1;
   xscale = yscale = 1;
   zoom = zoom == 0 ? 1 : 0;
-  if (gs().zoom == 0)
+  if (gs(rt()).zoom == 0)
     switchOn();
   else
     switchOff();
@@ -107,7 +107,7 @@ void MagnifierButton::release() {
 }
 
 void MagnifierButton::switchOn() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   g.zoom = 1;
   g.back = backmode::kMagnifier;
   rt().create(obj::oView, 0, 0);
@@ -116,14 +116,14 @@ void MagnifierButton::switchOn() {
   if (g.firstzoom == 1) {
     rt().create(obj::oHand2, kHandX, kHandY);
     g.firstzoom = 0;
-    SaveFile save;
-    save.write("firstzoom", g.firstzoom);
+    SaveFile save(rt());
+    save.write(&GameState::firstzoom);
   }
   imageIndex = kOn;
 }
 
 void MagnifierButton::switchOff() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   tf = 0;
   g.play = playmode::kOpen;
   g.zoom = 0;
@@ -133,12 +133,12 @@ void MagnifierButton::switchOff() {
 }
 
 void MagnifierButton::backKey() {
-  if (tf == 1 && gs().play == playmode::kOpen) schedule("backOff", 1);
+  if (tf == 1 && gs(rt()).play == playmode::kOpen) schedule("backOff", 1);
 }
 
 // A frame after the key: the back-key handler has seen mode 30 and let it be.
 void MagnifierButton::backKeyOff() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   tf = 0;
   zoom = 0;
   if (g.zoom != 1) return;
@@ -155,7 +155,7 @@ void MagnifierButton::switchOffForOverlay() {
   go = 0;
   zoom = 0;
   playable = 0;
-  gs().zoom = 0;
+  gs(rt()).zoom = 0;
   showViews();
 }
 

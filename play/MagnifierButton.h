@@ -43,7 +43,7 @@ class MagnifierButton : public Instance, public PlayPhaseListener {
 struct PanBounds {
   double minX, maxX, minY1, maxY1;
 };
-PanBounds panBounds();
+PanBounds panBounds(const Runtime& rt);
 // Moves both regions by (dx, dy) and clamps them, so they stay 304 apart.
 void panRegions(Runtime& rt, double dx, double dy);
 // Removes the pan controller and the bars.

@@ -18,7 +18,7 @@ void MagnifierPan::create() {
   drag_y = p.deviceY;
   expose("drag_x", drag_x);
   expose("drag_y", drag_y);
-  defineAction("hold", [] { gs().play = playmode::kClosed; });
+  defineAction("hold", [this] { gs(rt()).play = playmode::kClosed; });
 }
 
 void MagnifierPan::step() {
@@ -38,7 +38,7 @@ void MagnifierPan::step() {
 
 void MagnifierPan::globalRelease() {
   cancel("hold");
-  if (gs().play == playmode::kClosed) gs().play = playmode::kOpen;
+  if (gs(rt()).play == playmode::kClosed) gs(rt()).play = playmode::kOpen;
 }
 
 }  // namespace ts

@@ -24,7 +24,7 @@ void MissArea::create() {
 }
 
 void MissArea::release() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   switch (g.play) {
     case playmode::kOpen: miss(); break;
     case playmode::kCounting:  // the first tap beside the spots during a count-up costs nothing
@@ -36,7 +36,7 @@ void MissArea::release() {
 }
 
 void MissArea::miss() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   playEffect(rt(), "sound_error");
   g.lives -= 1;
   g.cinter += 1;
@@ -48,24 +48,24 @@ void MissArea::miss() {
   if (levelInRange(g.level)) g.setGrid(g.level, row::kMissCount, g.gridAt(g.level, row::kMissCount) + 1);
   vibrateOnMiss(rt());
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.no = addInRange(g.no, 1, "no");
+    g.no = addInRange(g.no, 1, &GameState::no);
     trackLevel(rt(), "Miss");
   }
   {
-    SaveFile f;
+    SaveFile f(rt());
     f.writeGrid();
-    f.write("no", g.no);
+    f.write(&GameState::no);
   }
   if (g.lives == 0) loseAttempt(rt());
 }
 
 void loseAttempt(Runtime& rt) {
-  GameState& g = gs();
+  GameState& g = gs(rt);
   g.back = backmode::kIgnore;  // until the results panel shows
   if (g.nivelOf(g.level) == levelstate::kOpen) {
-    g.lose = addInRange(g.lose, 1, "lose");
-    SaveFile f;
-    f.write("lose", g.lose);
+    g.lose = addInRange(g.lose, 1, &GameState::lose);
+    SaveFile f(rt);
+    f.write(&GameState::lose);
   }
   playEffect(rt, "sound_lose");
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);

@@ -60,7 +60,7 @@ bool OptionsButton::inBox() const {
 }
 
 void OptionsButton::press() {
-  const int play = gs().play;
+  const int play = gs(rt()).play;
   // With the overlay open, anywhere on the button arms it.
   if ((inBox() && play == playmode::kOpen) || play == playmode::kOverlay) {
     go = 1;
@@ -75,13 +75,13 @@ void OptionsButton::leave() {
 
 void OptionsButton::release() {
   // Closing first: it clears `go`, so one release never closes and reopens.
-  if (inBox() && tf == 1 && go == 1 && gs().play == playmode::kOverlay) {
+  if (inBox() && tf == 1 && go == 1 && gs(rt()).play == playmode::kOverlay) {
     playEffect(rt(), asset::sound_button);
     closeOptionsOverlay(rt());
   }
   if (inBox() && go == 1 && tf == 0) {
     go = 0;
-    if (gs().play == playmode::kOpen) open();
+    if (gs(rt()).play == playmode::kOpen) open();
   }
 }
 
@@ -89,8 +89,8 @@ void OptionsButton::open() {
   playEffect(rt(), asset::sound_button);
   xscale = yscale = 1;
   if (MagnifierButton* lupa = magnifier(rt())) lupa->switchOffForOverlay();
-  gs().zoom = 0;
-  GameState& g = gs();
+  gs(rt()).zoom = 0;
+  GameState& g = gs(rt());
   g.play = playmode::kOverlay;
   g.back = backmode::kCloseOverlay;
   tf = 1;
@@ -110,7 +110,7 @@ void OptionsButton::closed() {
 void closeOptionsOverlay(Runtime& rt) {
   for (const OverlayPart& part : kOverlay)
     for (Instance* i : rt.all(part.object)) i->destroy();
-  GameState& g = gs();
+  GameState& g = gs(rt);
   g.back = backmode::kNavigate;
   g.play = playmode::kOpen;
   if (MagnifierButton* lupa = magnifier(rt)) lupa->setPlayable(1);

@@ -23,7 +23,7 @@ void finishPendingSaves(Runtime& rt) {
   bool endPending = false;
   for (ActionHandle action : {a.askReview, a.showInterstitial, a.showVideo, a.showResults, a.saveAll})
     endPending = endPending || c->framesLeft(action) > 0;
-  if (endPending) saveAll();
+  if (endPending) saveAll(rt);
 }
 
 }  // namespace ts

@@ -13,11 +13,11 @@
 namespace ts {
 
 void PlayLoad::roomStart() {
-  if (gs().tuto == 1)
+  if (gs(rt()).tuto == 1)
     openTutorial();
   else
     openLevel();
-  const int level = gs().level;
+  const int level = gs(rt()).level;
   if (level == kLevels + 1) {
     // Every level has been played through: the other games instead.
     rt().gotoRoom(kMoreRoom);
@@ -34,17 +34,17 @@ void PlayLoad::roomStart() {
 
 void PlayLoad::openLevel() {
   rt().create(obj::oShowLevel, 140, 293);
-  gs().back = backmode::kNavigate;
+  gs(rt()).back = backmode::kNavigate;
   rt().create(obj::oTrans, 0, 0);
   if (Audio* audio = rt().svc().audio) {
     if (!audio->isPlaying(kMusic)) audio->loop(kMusic);
-    audio->setGain(kMusic, gs().musica == 1 ? 1.0 : 0.0);
+    audio->setGain(kMusic, gs(rt()).musica == 1 ? 1.0 : 0.0);
   }
 }
 
 // No banner, no fade, and the music left as it is: the level waits under the tutorial.
 void PlayLoad::openTutorial() {
-  gs().back = backmode::kEndTutorial;
+  gs(rt()).back = backmode::kEndTutorial;
   rt().create(obj::oPlay2, 240, 86);
   rt().create(obj::oTuto, 0, 0);
   rt().create(obj::oHand, 62, 428);
@@ -63,11 +63,11 @@ void PlayLoad::placeSpots(int level) {
 
 void PlayLoad::restoreFound(int level) {
   for (int d = 1; d <= kDifferences; ++d)
-    if (gs().gridAt(level, row::kFoundFirst + d - 1) != 0) markFound(rt(), d);
+    if (gs(rt()).gridAt(level, row::kFoundFirst + d - 1) != 0) markFound(rt(), d);
 }
 
 void PlayLoad::setLives(int level) {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   // After a lost attempt the level starts afresh. So does a level saved with
   // all three misses used (lost, then left): it would start with no lives and
   // could never be lost.

@@ -18,16 +18,16 @@ inline constexpr const char* kMusic = asset::sound_background;
 
 // A sound effect, heard only with sound on.
 inline void playEffect(Runtime& rt, std::string_view name) {
-  if (gs().sonido == 1 && rt.svc().audio) rt.svc().audio->play(name);
+  if (gs(rt).sonido == 1 && rt.svc().audio) rt.svc().audio->play(name);
 }
 
 inline void vibrateOnMiss(Runtime& rt) {
-  if (gs().vibrar == 1 && rt.svc().vibration) rt.svc().vibration->vibrate(100);
+  if (gs(rt).vibrar == 1 && rt.svc().vibration) rt.svc().vibration->vibrate(100);
 }
 
 // An analytics event whose label is the current level in decimal ("12").
 inline void trackLevel(Runtime& rt, const std::string& event) {
-  if (rt.svc().analytics) rt.svc().analytics->event(event, std::to_string(gs().level));
+  if (rt.svc().analytics) rt.svc().analytics->event(event, std::to_string(gs(rt).level));
 }
 
 inline bool levelInRange(int level) { return level >= 1 && level <= kLevels; }

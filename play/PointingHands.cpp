@@ -13,7 +13,7 @@ constexpr int kRaisedFrames = 30, kTappingFrames = 10;
 constexpr double kSweepSpeed = 2;
 constexpr int kSweepFrames = 30;
 
-bool touchedInPlay(const Runtime& rt) { return rt.pointer().down && gs().play == playmode::kOpen; }
+bool touchedInPlay(const Runtime& rt) { return rt.pointer().down && gs(rt).play == playmode::kOpen; }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ void ResultsPanel::create() {
 void ResultsPanel::draw() const {
   drawSelf();
   // A life is lost at each miss, so the lives left at a win count the stars.
-  const int lit = starsEarned(frame() == kWonFrame, gs().lives);
+  const int lit = starsEarned(frame() == kWonFrame, gs(rt()).lives);
   for (int i = 0; i < 3; ++i)
     drawSprite("sResultStar", i < lit ? 1 : 0, x + kStars[i].dx, y + kStars[i].dy, kStars[i].scale, kStars[i].scale);
 }

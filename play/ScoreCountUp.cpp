@@ -22,19 +22,19 @@ void ScoreCountUp::create() {
   points = start_;
   expose("points", points);
   // Play that has been closed (the win) stays closed.
-  if (holdsPlay_) gs().play = countUpMode(gs().play, playmode::kCounting);
+  if (holdsPlay_) gs(rt()).play = countUpMode(gs(rt()).play, playmode::kCounting);
 }
 
 void ScoreCountUp::step() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   if (points > 0) {
-    g.score = addInRange(g.score, kPointsPerFrame, "marcador");
+    g.score = addInRange(g.score, kPointsPerFrame, &GameState::score);
     points -= kPointsPerFrame;
     return;
   }
   {
-    SaveFile f;
-    f.write("marcador", g.score);
+    SaveFile f(rt());
+    f.write(&GameState::score);
   }
   if (holdsPlay_) g.play = countUpMode(g.play, playmode::kOpen);
   destroy();
@@ -45,11 +45,11 @@ void ScoreCountUp::step() {
 namespace ts {
 
 void ScoreCountUp::finish() {
-  GameState& g = gs();
-  g.score = addInRange(g.score, points, "marcador");
+  GameState& g = gs(rt());
+  g.score = addInRange(g.score, points, &GameState::score);
   points = 0;
-  SaveFile f;
-  f.write("marcador", g.score);
+  SaveFile f(rt());
+  f.write(&GameState::score);
   destroy();
 }
 

@@ -23,7 +23,7 @@ void Tutorial::create() {
   rt().create(obj::oFondo, 0, 0);
   rt().create(obj::oTutoHint, kRingX, kTopRingY);
   rt().create(obj::oTutoHint, kRingX, kBottomRingY);
-  gs().play = playmode::kTutorial;
+  gs(rt()).play = playmode::kTutorial;
   if (auto* lupa = dynamic_cast<MagnifierButton*>(rt().find(obj::oLupa))) lupa->setPlayable(0);
   // The two buttons it explains stand out in front of its ground.
   for (const char* button : {obj::oLupa, obj::oHint})
@@ -46,10 +46,10 @@ void TutorialMark::create() {
 }
 
 void endTutorial(Runtime& rt) {
-  GameState& g = gs();
+  GameState& g = gs(rt);
   g.tuto = 0;
-  SaveFile save;
-  save.write("tuto", g.tuto);
+  SaveFile save(rt);
+  save.write(&GameState::tuto);
   save.close();
   g.back = backmode::kNavigate;
   rt.restartRoom();

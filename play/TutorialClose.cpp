@@ -23,7 +23,7 @@ TutorialClose::TutorialClose() : Button(1) {
 
 void TutorialClose::create() {
   Button::create();
-  imageIndex = std::clamp(gs().idioma, 0, kLanguages - 1);
+  imageIndex = std::clamp(gs(rt()).idioma, 0, kLanguages - 1);
 }
 
 void TutorialClose::globalRelease() {

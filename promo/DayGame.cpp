@@ -34,7 +34,7 @@ void DayGame::create() {
   const Device* device = rt().svc().device;
   const auto platform =
       device && device->platform() == PlatformType::IOS ? promo::FeedPlatform::IOS : promo::FeedPlatform::Android;
-  startFeed(promo::dayGameFile(platform, gs().daygame), kScreenW / 2.0, rt().views()[0].region.h / 2);
+  startFeed(promo::dayGameFile(platform, gs(rt()).daygame), kScreenW / 2.0, rt().views()[0].region.h / 2);
 }
 
 void DayGame::step() {

@@ -16,13 +16,8 @@
 namespace ts {
 namespace {
 
-// The log ends up in JSON: addresses from the feed are shown printable only.
-std::string printable(const std::string& s) {
-  std::string out = s.substr(0, 200);
-  for (char& c : out)
-    if (c < 0x20 || c > 0x7e) c = '?';
-  return out;
-}
+// An address from the feed, as long as a log line needs (the log makes it valid text).
+std::string clipped(const std::string& s) { return s.substr(0, 200); }
 
 void logLine(const Instance& self, const std::string& text) {
   if (EventLog* log = self.rt().svc().log) log->add("log", {{"text", text}});
@@ -46,7 +41,7 @@ FeedScreen::FeedScreen() : list(control() ? control()->gamename : std::string())
 }
 
 void FeedScreen::startFeed(const std::string& file, double lx, double ly) {
-  gs().back = backmode::kNavigate;
+  gs(rt()).back = backmode::kNavigate;
   rt().create(promo::oLoading, lx, ly);
   const Services& svc = rt().svc();
   base_ = promo::baseAddress(svc.settings ? svc.settings->promoBase : std::string(),
@@ -59,7 +54,7 @@ int FeedScreen::requestPicture(const std::string& address) const {
   if (!http) return 0;
   const auto url = promo::pictureAddress(address, base_);
   if (!url) {
-    logLine(*this, "promotion picture not fetched: " + printable(address));
+    logLine(*this, "promotion picture not fetched: " + clipped(address));
     return 0;
   }
   return http->loadImage(*url);
@@ -96,7 +91,7 @@ void FeedScreen::openEntryLink(int i) {
   if (i < 0 || i >= static_cast<int>(list.gameURL.size())) return;
   const std::string& url = list.gameURL[i];
   if (!isOpenableLink(url)) {
-    logLine(*this, "promotion link not opened: " + printable(url));
+    logLine(*this, "promotion link not opened: " + clipped(url));
     return;
   }
   if (Device* device = rt().svc().device) device->openLink(url);

@@ -13,7 +13,7 @@
 namespace ts {
 
 void BackKey::backKey() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const bool onPlay = rt().roomName() == kPlayRoom;
   switch (g.back) {
     case backmode::kNavigate: navigate(); break;
@@ -27,8 +27,8 @@ void BackKey::backKey() {
       break;
     case backmode::kEndTutorial: {
       g.tuto = 0;
-      SaveFile save;
-      save.write("tuto", g.tuto);
+      SaveFile save(rt());
+      save.write(&GameState::tuto);
       save.close();
       rt().restartRoom();
       g.back = backmode::kNavigate;

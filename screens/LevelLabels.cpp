@@ -22,7 +22,7 @@ constexpr double kPageScale = 0.85;
 
 void LevelLabels::create() {
   depth = menudepth::kLabels;
-  for (int k = 1; k <= 8; ++k) levels_[k - 1] = levelOfSlot(gs().pantallas, k);
+  for (int k = 1; k <= 8; ++k) levels_[k - 1] = levelOfSlot(gs(rt()).pantallas, k);
 }
 
 void LevelLabels::draw() const {
@@ -35,7 +35,7 @@ void LevelLabels::draw() const {
     if (!thumb) continue;
     const int n = levels_[k - 1];
     drawText(asset::font0, thumb->x + kLeftX, thumb->y + kTextY, "Level " + std::to_string(n), left);
-    drawText("font0", thumb->x + kRightX, thumb->y + kTextY, std::to_string(gs().gridAt(n, row::kFoundCount)) + "/5",
+    drawText(asset::font0, thumb->x + kRightX, thumb->y + kTextY, std::to_string(gs(rt()).gridAt(n, row::kFoundCount)) + "/5",
              right);
   }
   TextStyle centred;
@@ -43,7 +43,7 @@ void LevelLabels::draw() const {
   centred.valign = VAlign::Middle;
   centred.xscale = centred.yscale = kPageScale;  // "38/38" clears both arrows
   drawShadowText(asset::font1, kPageX, levellayout::kArrowY,
-                 std::to_string(gs().pantallas) + "/" + std::to_string(pageCount()), centred, 2);
+                 std::to_string(gs(rt()).pantallas) + "/" + std::to_string(pageCount()), centred, 2);
 }
 
 }  // namespace ts

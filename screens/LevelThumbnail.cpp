@@ -22,7 +22,7 @@ constexpr double kBorderOffset = 9, kPlateOffset = 67;
 }  // namespace
 
 void LevelThumbnail::create() {
-  n_ = levelOfSlot(gs().pantallas, slot_);
+  n_ = levelOfSlot(gs(rt()).pantallas, slot_);
   expose("slot", slot_);
   expose("n", n_);
   setSprite("sLevelThumb");
@@ -41,13 +41,13 @@ void LevelThumbnail::create() {
 }
 
 void LevelThumbnail::dress() {
-  if (gs().nivelOf(n_) == levelstate::kCompleted) rt().create(obj::oCompleted, x, y);
+  if (gs(rt()).nivelOf(n_) == levelstate::kCompleted) rt().create(obj::oCompleted, x, y);
   rt().create(obj::oRecuadro, x - kBorderOffset, y - kBorderOffset);
   rt().create(obj::oMiniLevel, x, y + kPlateOffset);
 }
 
 void LevelThumbnail::release() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   if (g.mouse != tapstate::kChoosing) return;
   if (g.sonido == 1 && rt().svc().audio) rt().svc().audio->play(asset::sound_button);
   g.level = n_;
@@ -59,13 +59,13 @@ void LevelThumbnail::release() {
 
 void LevelThumbnail::chooseUnfinished() {
   schedule("open", seconds(kOpenDelay));
-  gs().mouse = tapstate::kChosen;
+  gs(rt()).mouse = tapstate::kChosen;
   rt().create(obj::oTrans2, 0, 0);
   depth = menudepth::kChosen;  // stays in sight over the fade
 }
 
 void LevelThumbnail::askReplay() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   Dialogs* dialogs = rt().svc().dialogs;
   if (!dialogs || !dialogs->question(messageText(Message::kAskReplay, g.idioma))) return;
   rt().gotoRoom(kPlayRoom);

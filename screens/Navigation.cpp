@@ -16,7 +16,7 @@ bool leadsHome(std::string_view room) {
 void askToExit(Runtime& rt) {
   const Services& svc = rt.svc();
   if (!svc.dialogs || !svc.dialogs->question("Exit Game?")) return;
-  if (svc.analytics) svc.analytics->event("Exit", std::to_string(gs().level));
+  if (svc.analytics) svc.analytics->event("Exit", std::to_string(gs(rt).level));
   rt.endGame();
 }
 

@@ -15,7 +15,7 @@ PageButton::PageButton(int direction) : Button(0), direction_(direction) {
 }
 
 void PageButton::action() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const int pages = pageCount();
   g.pantallas += direction_;
   if (g.pantallas > pages) g.pantallas = 1;

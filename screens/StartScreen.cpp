@@ -30,7 +30,7 @@ class oPlay : public Button {
   oPlay() : Button(kButtonDelay) { setSprite("sPlay9"); }
   void create() override {
     Button::create();
-    imageIndex = gs().idioma;
+    imageIndex = gs(rt()).idioma;
   }
 
  protected:

@@ -36,7 +36,7 @@ constexpr Row kRows[] = {
 void StatsNumbers::create() { depth = menudepth::kLabels; }
 
 void StatsNumbers::draw() const {
-  const GameState& g = gs();
+  const GameState& g = gs(rt());
   TextStyle right;
   right.halign = HAlign::Right;
   for (int i = 0; i < 5; ++i)

@@ -12,7 +12,7 @@ void ThumbBorder::create() {
 }
 
 void ThumbBorder::release() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   if (g.mouse != tapstate::kChosen) return;
   if (g.gridAt(g.level, row::kFoundCount) < 5) {
     blend = {0, 0, 255};

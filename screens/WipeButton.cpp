@@ -20,8 +20,8 @@ WipeButton::WipeButton() : Button(kButtonDelay) {
 
 void WipeButton::action() {
   const Services& svc = rt().svc();
-  const bool yes =
-      svc.dialogs && svc.dialogs->question(messageText(Message::kAskRestart, gs().idioma), QuestionTone::Destructive);
+  const bool yes = svc.dialogs &&
+                   svc.dialogs->question(messageText(Message::kAskRestart, gs(rt()).idioma), QuestionTone::Destructive);
   if (!yes) {
     rt().restartRoom();
     return;

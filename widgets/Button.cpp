@@ -1,5 +1,6 @@
 #include "widgets/Button.h"
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -22,7 +23,7 @@ bool Button::inBox() const {
 }
 
 void Button::playButtonSound() const {
-  if (gs().sonido == 1 && rt().svc().audio) rt().svc().audio->play("sound_button");
+  if (gs(rt()).sonido == 1 && rt().svc().audio) rt().svc().audio->play(asset::sound_button);
 }
 
 void Button::press() {

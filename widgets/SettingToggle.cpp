@@ -14,16 +14,15 @@ namespace {
 
 struct SettingInfo {
   int GameState::*value;
-  const char* key;        // in "GLOBALES"
   const char* indicator;  // the indicator's object
   int toggleFrame;        // of sToggle
 };
 
 const SettingInfo& info(Setting s) {
   static const SettingInfo table[] = {
-      {&GameState::sonido, "sonido", obj::oSonidoT, 0},
-      {&GameState::musica, "musica", obj::oMusicT, 1},
-      {&GameState::vibrar, "vibrar", obj::oVibrateT, 2},
+      {&GameState::sonido, obj::oSonidoT, 0},
+      {&GameState::musica, obj::oMusicT, 1},
+      {&GameState::vibrar, obj::oVibrateT, 2},
   };
   return table[static_cast<int>(s)];
 }
@@ -71,7 +70,7 @@ void SettingToggle::release() {
 }
 
 void SettingToggle::action() {
-  GameState& g = gs();
+  GameState& g = gs(rt());
   const SettingInfo& s = info(setting_);
   int& value = g.*s.value;
   Instance* ind = indicator();
@@ -88,8 +87,8 @@ void SettingToggle::action() {
     value = kOff;
     if (ind) ind->imageIndex = kOff;
   }
-  SaveFile save;
-  save.write(s.key, value);
+  SaveFile save(rt());
+  save.write(s.value);
   save.close();
 }
 
@@ -97,7 +96,7 @@ void SettingIndicator::create() {
   setSprite("sIndicator");
   depth = kToggleDepth - 1;  // over its toggle
   imageSpeed = 0;
-  imageIndex = gs().*info(setting_).value == kOn ? kOn : kOff;
+  imageIndex = gs(rt()).*info(setting_).value == kOn ? kOn : kOff;
 }
 
 }  // namespace ts

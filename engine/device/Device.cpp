@@ -48,12 +48,6 @@ std::optional<std::string> environmentLanguage() {
   return std::nullopt;
 }
 
-// The event log is dumped as JSON, which needs valid UTF-8.
-std::string dumpable(const std::string& text) {
-  const nlohmann::json j = text;
-  return nlohmann::json::parse(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).get<std::string>();
-}
-
 }  // namespace
 
 Device::Device(DeviceConfig config, EventLog* log, OsServices* os) : config_(std::move(config)), log_(log), os_(os) {}
@@ -74,7 +68,7 @@ bool Device::networkUp() const {
 void Device::screensaverOff() { SDL_DisableScreenSaver(); }
 
 bool Device::openLink(const std::string& url) {
-  if (log_) log_->add("link", {{"url", dumpable(url)}});
+  if (log_) log_->add("link", {{"url", url}});
   if (os_) os_->collectEndedBrowsers();
   if (!isOpenableLink(url)) return false;
   if (!config_.launchLinks) return true;

@@ -26,14 +26,6 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The event log ends up in JSON dumps, which need valid UTF-8.
-std::string printable(std::string_view url) {
-  std::string s(url);
-  for (char& c : s)
-    if (c < 0x20 || c > 0x7e) c = '?';
-  return s;
-}
-
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -162,7 +154,7 @@ struct CurlHttp::Impl {
     t->image = image;
     t->url = std::string(url);
     t->maxBody = limits.maxBodyBytes;
-    if (log) log->add("http", {{"url", printable(url)}});
+    if (log) log->add("http", {{"url", url}});
     int id = t->id;
     if (isFileUrl(url) && isFetchableUrl(url)) {
       // Read here rather than by curl, whose open() of a FIFO would wait without end.

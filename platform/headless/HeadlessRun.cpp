@@ -7,13 +7,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "engine/Runtime.h"
-#include "engine/gfx/Renderer.h"
 #include "platform/common/GameEntry.h"
-#include "platform/common/Host.h"
 #include "platform/common/Termination.h"
-#include "platform/headless/Automation.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessGame.h"
 
 namespace ts {
 
@@ -26,49 +22,32 @@ int runHeadless(const Options& options, const RegisterGame& registerGame) {
   }
   int code = 0;
   {
-    Host host(options, Audio::Output::Silent, headlessBackend());
-    auto dialogs = std::make_unique<ScriptedDialogs>(&host.log);
-    ScriptedDialogs& scripted = *dialogs;
-    host.setDialogs(std::move(dialogs));
-    host.device->setDisplaySize(kScreenW, kScreenH);
-
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!sdl) {
+    HeadlessGame game(options, registerGame);
+    if (!game.ready()) {
       std::fprintf(stderr, "software renderer: %s\n", SDL_GetError());
       return 1;
     }
-    {
-      Runtime rt(host.services());
-      registerGame(rt);
-      Renderer renderer(sdl, host.assets);
-      Automation automation(rt, host, scripted, [&](const std::filesystem::path& file) {
-        renderer.render(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
-        return renderer.saveScreen(file);
-      });
-      catchTermination();
-      rt.start();
-      if (options.script == "-") {
-        code = automation.run(std::cin);
-      } else if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-          std::fprintf(stderr, "cannot read script %s\n", options.script.c_str());
-          code = 2;
-        } else {
-          code = automation.run(in);
-        }
-      }
-      if (code == 0 && options.frames > 0 && !automation.frames(options.frames) && automation.failed()) code = 2;
-      if (code == 0 && scripted.failed()) code = 2;
-      rt.shutdown();  // what a quit, the end of the script or SIGTERM leaves unsaved
-      if (!options.stateFile.empty() && !automation.writeState(options.stateFile)) {
-        std::fprintf(stderr, "cannot write %s\n", options.stateFile.c_str());
-        code = code ? code : 2;
+    Automation& automation = game.automation();
+    catchTermination();
+    game.start();
+    if (options.script == "-") {
+      code = automation.run(std::cin);
+    } else if (!options.script.empty()) {
+      std::ifstream in(options.script);
+      if (!in) {
+        std::fprintf(stderr, "cannot read script %s\n", options.script.c_str());
+        code = 2;
+      } else {
+        code = automation.run(in);
       }
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
+    if (code == 0 && options.frames > 0 && !automation.frames(options.frames) && automation.failed()) code = 2;
+    if (code == 0 && game.dialogs().failed()) code = 2;
+    game.rt().shutdown();  // what a quit, the end of the script or SIGTERM leaves unsaved
+    if (!options.stateFile.empty() && !automation.writeState(options.stateFile)) {
+      std::fprintf(stderr, "cannot write %s\n", options.stateFile.c_str());
+      code = code ? code : 2;
+    }
   }
   SDL_Quit();
   return code;

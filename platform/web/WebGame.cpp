@@ -191,7 +191,7 @@ void WebGame::prefetchLevel(int level, double now) {
 // The level the next play screen will most likely show, fetched while this
 // screen shows. A level-select page fetches its eight small thumbnails when drawn.
 void WebGame::prefetchForScreen(double now) {
-  prefetchLevel(screen_ == "rPlay" ? gs().level + 1 : gs().level, now);
+  prefetchLevel(screen_ == "rPlay" ? gs(*rt_).level + 1 : gs(*rt_).level, now);
 }
 
 void WebGame::present() {

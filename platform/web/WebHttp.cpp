@@ -23,13 +23,6 @@
 namespace ts {
 namespace {
 
-std::string printable(std::string_view url) {
-  std::string s(url);
-  for (char& c : s)
-    if (c < 0x20 || c > 0x7e) c = '?';
-  return s;
-}
-
 // A local file named by a file:// address, within the size cap.
 bool readLocal(std::string_view url, size_t cap, std::string& body) {
   std::string path(url.substr(7));
@@ -113,7 +106,7 @@ struct WebHttp::Impl {
     t.image = image;
     t.url = std::string(url);
     t.cap = limits.maxBodyBytes;
-    if (log) log->add("http", {{"url", printable(url)}});
+    if (log) log->add("http", {{"url", url}});
     if (!isPrintableUrl(url)) {
       t.done = true;
     } else if (isFileUrl(url)) {

@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   svc.log = &log;
   svc.os = &ts::test::testOs();
   ts::Runtime rt(svc);
-  ts::resetGameState();
-  ts::loadSave();
-  const ts::GameState& g = ts::gs();
+  ts::makeGameState(rt);
+  ts::loadSave(rt);
+  const ts::GameState& g = ts::gs(rt);
   if (!ts::checkLevels(g).empty()) __builtin_trap();
   if (g.level < 0 || g.level > ts::kLevels + 1 || g.score < 0 || g.ok < 0 || g.ok > 5 * ts::kLevels) __builtin_trap();
   if (g.up < 0 || g.up > ts::kLevels || g.review < 0 || g.pantallas < 1 || g.pantallas > ts::kPages) __builtin_trap();
-  ts::saveAll();  // what was loaded writes back without a fault
+  ts::saveAll(rt);  // what was loaded writes back without a fault
   return 0;
 }

@@ -48,6 +48,7 @@ class MenuSession {
   void answer(bool yes) { g.dialogs().queueAnswer(yes); }
 
   long frame() { return g.rt().frame(); }
+  GameState& gs() { return g.gs(); }
   std::string screen() { return g.rt().roomName(); }
 
   // The instances of `object` in the state, in creation order.

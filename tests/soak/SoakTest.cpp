@@ -42,13 +42,13 @@ struct Violations {
 void addInvariants(Runtime& rt, Violations& v) {
   rt.addFrameCheck("progress", [&rt, &v] {
     if (rt.roomName() != kSplashRoom)
-      if (std::string p = checkProgress(gs()); !p.empty()) v.add(rt, p);
+      if (std::string p = checkProgress(gs(rt)); !p.empty()) v.add(rt, p);
     return std::string();
   });
   rt.addFrameCheck("finds counted", [&rt, &v] {
     const oControl* c = control();
     if (rt.roomName() != kSplashRoom && c)
-      if (std::string p = checkFindCount(gs(), c->framesLeft("onFound") > 0); !p.empty()) v.add(rt, p);
+      if (std::string p = checkFindCount(gs(rt), c->framesLeft("onFound") > 0); !p.empty()) v.add(rt, p);
     return std::string();
   });
 }

@@ -6,7 +6,6 @@
 //   g.run("until rStart");         // any script command of docs/automation.md
 //   EXPECT_EQ(g.state()["globals"]["level"], 1);
 #pragma once
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,12 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Runtime.h"
-#include "engine/gfx/Renderer.h"
+#include "core/GameState.h"
 #include "game/GameSetup.h"
-#include "platform/common/Host.h"
-#include "platform/headless/Automation.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessGame.h"
 
 namespace ts::test {
 
@@ -53,29 +49,11 @@ class GameSession {
     o.seed = setup.seed;
     o.promoBase = promoBase;
     o.config = config;
-    host_ = std::make_unique<Host>(o, Audio::Output::Silent, headlessBackend());
-    auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
-    dialogs_ = dialogs.get();
-    host_->setDialogs(std::move(dialogs));
-    rt_ = std::make_unique<Runtime>(host_->services());
-    registerGame(*rt_);
-    if (extend) extend(*rt_);
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl_ = SDL_CreateSoftwareRenderer(target_);
-    renderer_ = std::make_unique<Renderer>(sdl_, host_->assets);
-    automation_ = std::make_unique<Automation>(*rt_, *host_, *dialogs_, [this](const std::filesystem::path& f) {
-      renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
-      return renderer_->saveScreen(f);
-    });
-    rt_->start();
+    game_ = std::make_unique<HeadlessGame>(o, registerGame, extend);
+    game_->start();
   }
   ~GameSession() {
-    automation_.reset();
-    renderer_.reset();
-    rt_.reset();
-    if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (target_) SDL_FreeSurface(target_);
-    host_.reset();
+    game_.reset();
     std::error_code ec;
     std::filesystem::remove_all(storage_, ec);
   }
@@ -86,7 +64,7 @@ class GameSession {
     while (start <= script.size()) {
       const size_t end = script.find('\n', start);
       const std::string line = script.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      if (!automation_->command(line) && automation_->failed()) {
+      if (!game_->automation().command(line) && game_->automation().failed()) {
         ADD_FAILURE() << "script command failed: " << line;
         return;
       }
@@ -95,10 +73,11 @@ class GameSession {
     }
   }
 
-  nlohmann::json state() const { return rt_->state(); }
-  Runtime& rt() { return *rt_; }
-  Host& host() { return *host_; }
-  ScriptedDialogs& dialogs() { return *dialogs_; }
+  nlohmann::json state() const { return game_->rt().state(); }
+  Runtime& rt() { return game_->rt(); }
+  GameState& gs() { return ts::gs(game_->rt()); }
+  Host& host() { return game_->host(); }
+  ScriptedDialogs& dialogs() { return game_->dialogs(); }
   const std::filesystem::path& storage() const { return storage_; }
   std::string saveText() const {
     std::ifstream in(storage_ / "save.ini");
@@ -107,12 +86,12 @@ class GameSession {
   // The events of one kind since the start (or the last mark), in order.
   std::vector<nlohmann::json> events(const std::string& kind) const {
     std::vector<nlohmann::json> out;
-    for (auto& e : host_->log.events())
+    for (auto& e : game_->host().log.events())
       if (e["kind"] == kind) out.push_back(e);
     return out;
   }
   // Forgets the events so far: the lists below then hold only what follows.
-  void mark() { host_->log.clear(); }
+  void mark() { game_->host().log.clear(); }
   // "op name" of each sound event.
   std::vector<std::string> sounds() const {
     return describe("sound", [](const nlohmann::json& e) { return text(e, "op") + " " + text(e, "name"); });
@@ -143,13 +122,7 @@ class GameSession {
   }
 
   std::filesystem::path storage_;
-  std::unique_ptr<Host> host_;
-  ScriptedDialogs* dialogs_ = nullptr;
-  std::unique_ptr<Runtime> rt_;
-  SDL_Surface* target_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<Automation> automation_;
+  std::unique_ptr<HeadlessGame> game_;
 };
 
 }  // namespace ts::test

@@ -21,7 +21,7 @@ class AttemptEnd : public ::testing::TestWithParam<EndCase> {};
 TEST_P(AttemptEnd, ShowsTheAdThenTheResultsAFewFramesLater) {
   const EndCase c = GetParam();
   PlaySession p(onPlatform(PlatformType::Android, c.won ? oneFindFromWinning() : ""));
-  ASSERT_EQ(gs().publi, 1) << "armed two seconds after start";
+  ASSERT_EQ(p.gs().publi, 1) << "armed two seconds after start";
   p.g.run(std::string("ads interstitial ") + (c.interstitial ? "on" : "off"));
   p.g.run(std::string("ads video ") + (c.video ? "on" : "off"));
   openNearTheEnd(p, c.won);
@@ -37,7 +37,7 @@ TEST_P(AttemptEnd, ShowsTheAdThenTheResultsAFewFramesLater) {
     EXPECT_TRUE(adOps(p.g, "show_interstitial").empty());
     EXPECT_TRUE(adOps(p.g, "show_video").empty());
     EXPECT_EQ(p.count("oWin"), 1) << "the results at once";
-    EXPECT_EQ(gs().publi, 1) << "still armed for the next attempt end";
+    EXPECT_EQ(p.gs().publi, 1) << "still armed for the next attempt end";
     return;
   }
   ASSERT_EQ(adOps(p.g, c.shown).size(), 1u);
@@ -49,8 +49,8 @@ TEST_P(AttemptEnd, ShowsTheAdThenTheResultsAFewFramesLater) {
   for (const std::string& s : p.sounds())
     if (s.rfind("stop ", 0) == 0) stops.push_back(s);
   EXPECT_EQ(stops, *c.stopped ? Strings{std::string("stop ") + c.stopped} : Strings{});
-  EXPECT_EQ(gs().publi, 0);
-  EXPECT_EQ(gs().cinter, 0);
+  EXPECT_EQ(p.gs().publi, 0);
+  EXPECT_EQ(p.gs().cinter, 0);
   EXPECT_EQ(p.pending("retryInterstitial"), 0);
   EXPECT_EQ(p.count("oWin"), 0);
   p.wait(14);
@@ -76,7 +76,7 @@ TEST(AttemptEnd, AnUnarmedEndShowsNoAdEvenWithOneLoaded) {
   endAttempt(p, false);
   p.wait(90 + 15);
   ASSERT_EQ(p.count("oWin"), 1);
-  ASSERT_EQ(gs().publi, 0);
+  ASSERT_EQ(p.gs().publi, 0);
 
   p.tap({240, 335});  // Retry
   p.wait(10);
@@ -84,7 +84,7 @@ TEST(AttemptEnd, AnUnarmedEndShowsNoAdEvenWithOneLoaded) {
   p.g.run("ads interstitial on");
   p.mark();
   for (int miss = 0; miss < 3; ++miss) p.tap(kBlankTop);
-  EXPECT_EQ(gs().lives, 0);
+  EXPECT_EQ(p.gs().lives, 0);
   p.wait(90);
   EXPECT_TRUE(adOps(p.g, "show_interstitial").empty());
   EXPECT_TRUE(adOps(p.g, "show_video").empty());
@@ -104,10 +104,10 @@ TEST_P(NextArming, ComesShowinterAfterTheAd) {
   const int showinter = (GetParam() == PlatformType::IOS ? 360 : 240) * 60;
   p.mark();
   p.wait(showinter - 1);
-  EXPECT_EQ(gs().publi, 0);
+  EXPECT_EQ(p.gs().publi, 0);
   EXPECT_TRUE(adOps(p.g, "load").empty());
   p.wait(1);
-  EXPECT_EQ(gs().publi, 1);
+  EXPECT_EQ(p.gs().publi, 1);
   ASSERT_EQ(adOps(p.g, "load").size(), 1u);
   EXPECT_EQ(adOps(p.g, "load")[0]["frame"], shownAt + showinter);
   EXPECT_EQ(p.pending("retryInterstitial"), 30 * 60);
@@ -137,10 +137,10 @@ TEST_P(EarlyArming, ComesWithTheActivityThatReachesTheThreshold) {
   p.waitBanner();
   p.mark();
   p.tap(c.find ? kLevel1[0] : kBlankTop);
-  EXPECT_EQ(gs().cinter, c.find ? c.cinterBefore : c.cinterBefore + 1) << "a find is counted a frame later";
+  EXPECT_EQ(p.gs().cinter, c.find ? c.cinterBefore : c.cinterBefore + 1) << "a find is counted a frame later";
   p.wait(2);
-  EXPECT_EQ(gs().cinter, c.cinterBefore + 1);
-  EXPECT_EQ(gs().publi, c.arms ? 1 : 0);
+  EXPECT_EQ(p.gs().cinter, c.cinterBefore + 1);
+  EXPECT_EQ(p.gs().publi, c.arms ? 1 : 0);
   EXPECT_EQ(adOps(p.g, "load").size(), c.arms ? 1u : 0u);
 }
 

@@ -24,7 +24,7 @@ void go(PlaySession& p, const char* room) {
 
 TEST(Banner, GoesUpOnThePlayScreenCentredOnTheBottomEdge) {
   PlaySession p;
-  EXPECT_EQ(gs().banner, 0);
+  EXPECT_EQ(p.gs().banner, 0);
   EXPECT_TRUE(bannerOps(p.g).empty()) << "the start screen has none to remove";
   p.g.host().device->setDisplaySize(1080, 1920);
   p.open(1);
@@ -36,7 +36,7 @@ TEST(Banner, GoesUpOnThePlayScreenCentredOnTheBottomEdge) {
   ASSERT_GT(w, 0);
   EXPECT_EQ(move["x"], 1080 / 2 - w / 2);
   EXPECT_EQ(move["y"], 1920 - h);
-  EXPECT_EQ(gs().banner, 1);
+  EXPECT_EQ(p.gs().banner, 1);
 }
 
 TEST(Banner, StaysUpOnceAcrossScreensUntilLevelSelectOrTheStartScreen) {
@@ -50,10 +50,10 @@ TEST(Banner, StaysUpOnceAcrossScreensUntilLevelSelectOrTheStartScreen) {
     go(p, "rStat");
     go(p, "rPlay");
     EXPECT_TRUE(bannerOps(p.g).empty());
-    EXPECT_EQ(gs().banner, 1);
+    EXPECT_EQ(p.gs().banner, 1);
     go(p, takesItDown);
     EXPECT_EQ(bannerOps(p.g), Strings{"remove_banner"});
-    EXPECT_EQ(gs().banner, 0);
+    EXPECT_EQ(p.gs().banner, 0);
     go(p, takesItDown == std::string("rLevel") ? "rStart" : "rLevel");
     EXPECT_EQ(bannerOps(p.g), Strings{"remove_banner"}) << "nothing left to remove";
     go(p, "rPlay");

@@ -45,7 +45,7 @@ TEST_P(RatePrompt, FollowsAWonAttemptAndEndsInTheResults) {
   p.wait(89);
   p.mark();
   p.wait(1);
-  const int idioma = gs().idioma;
+  const int idioma = p.gs().idioma;
   Strings asked = {messageText(Message::kAskLiked, idioma)};
   if (c.answers[0] == "yes") asked.push_back(askRateText(idioma, c.store));
   EXPECT_EQ(questions(p.g), asked);
@@ -56,7 +56,7 @@ TEST_P(RatePrompt, FollowsAWonAttemptAndEndsInTheResults) {
   for (auto& e : p.g.events("link")) links.push_back(e["url"]);
   const std::string page = c.platform == PlatformType::IOS ? control()->iurl : control()->gurl;
   EXPECT_EQ(links, c.opens ? Strings{page} : Strings{});
-  EXPECT_EQ(gs().review, c.reviewAfter);
+  EXPECT_EQ(p.gs().review, c.reviewAfter);
   EXPECT_EQ(p.saves(), std::vector<Strings>{{"review"}});
   EXPECT_NE(p.g.saveText().find("review=" + std::to_string(c.reviewAfter)), std::string::npos);
   EXPECT_TRUE(adOps(p.g, "show_interstitial").empty());
@@ -91,7 +91,7 @@ TEST(RatePrompt, NotAfterALossNorOffline) {
     p.wait(90);
     EXPECT_TRUE(questions(p.g).empty()) << (won ? "offline win" : "loss");
     EXPECT_EQ(p.count("oWin"), 1);
-    EXPECT_EQ(gs().review, 12);
+    EXPECT_EQ(p.gs().review, 12);
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +28,12 @@ namespace {
 // A runtime with just a log and a storage folder: all the save file needs.
 class SaveFileTest : public ::testing::Test {
  protected:
-  SaveFileTest() : storage(dir.path(), &log), rt(services()) { resetGameState(); }
-  ~SaveFileTest() override { resetGameState(); }
+  SaveFileTest() : storage(dir.path(), &log), rt(services()) { makeGameState(rt); }
+
+  GameState& gs() { return ts::gs(rt); }
+  void loadSave() { ts::loadSave(rt); }
+  void saveAll() { ts::saveAll(rt); }
+  void resetGameState() { ts::resetGameState(rt); }
 
   Services services() {
     Services s;
@@ -203,17 +209,20 @@ TEST_F(SaveFileTest, AGoodFileMakesNoDamagedCopy) {
 
 TEST_F(SaveFileTest, EachWriteIsOneOpenAndCloseWithItsKeysInOrder) {
   {
-    SaveFile save;
+    SaveFile save(rt);
     save.writeGrid();
-    save.write("no", 3);
+    gs().no = 3;
+    save.write(&GameState::no);
   }  // closed by going out of scope
-  SaveFile second;
-  second.write("marcador", 88);
+  SaveFile second(rt);
+  gs().score = 88;
+  second.write(&GameState::score);
   second.close();
   const auto events = saves();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0]["keys"], nlohmann::json({"objetos", "no"}));
   EXPECT_EQ(events[1]["keys"], nlohmann::json({"marcador"}));
+  resetGameState();
   loadSave();
   EXPECT_EQ(gs().no, 3);
   EXPECT_EQ(gs().score, 88);
@@ -280,14 +289,16 @@ TEST_F(SaveFileTest, NumbersAtTheIntLimitsAreClampedToTheirRange) {
   for (const char* extreme : {"2147483647", "-2147483648", "1e30", "-1e30"}) {
     SCOPED_TRACE(extreme);
     std::string globals;
-    for (const SavedNumber& n : kSavedNumbers) globals += std::string(n.key) + "=" + extreme + "\n";
+    for (const GameField& n : kGameFields)
+      if (n.saveKey) globals += std::string(n.saveKey) + "=" + extreme + "\n";
     writeSave("[GLOBALES]\n" + globals);
     loadSave();
     const bool top = extreme[0] != '-';
-    for (const SavedNumber& n : kSavedNumbers) {
+    for (const GameField& n : kGameFields) {
+      if (!n.saveKey) continue;
       // `ok` is also held to the finds the grid holds, none here.
-      const int hi = std::string(n.key) == "ok" ? 0 : n.hi;
-      EXPECT_EQ(gs().*n.value, top ? hi : n.lo) << n.key;
+      const int hi = n.member == &GameState::ok ? 0 : n.hi;
+      EXPECT_EQ(gs().*n.member, top ? hi : n.lo) << n.saveKey;
     }
   }
 }
@@ -306,11 +317,28 @@ TEST_F(SaveFileTest, OkIsNeverMoreThanTheFindsTheGridHolds) {
 }
 
 TEST_F(SaveFileTest, SumsStopAtTheTopOfTheirRange) {
-  for (const SavedNumber& n : kSavedNumbers) {
-    SCOPED_TRACE(n.key);
-    EXPECT_EQ(addInRange(n.hi, 1, n.key), n.hi);
-    EXPECT_EQ(addInRange(n.hi - 1, 1, n.key), n.hi);
-    EXPECT_EQ(addInRange(n.lo, -1, n.key), n.lo);
+  for (const GameField& n : kGameFields) {
+    SCOPED_TRACE(n.name);
+    EXPECT_EQ(addInRange(n.hi, 1, n.member), n.hi);
+    EXPECT_EQ(addInRange(n.hi - 1, 1, n.member), n.hi);
+    EXPECT_EQ(addInRange(n.lo, -1, n.member), n.lo);
+  }
+}
+
+// A row copied without being edited would save one value under two keys, or
+// two values under one name of the automation state.
+TEST_F(SaveFileTest, EachGameFieldHasItsOwnNameKeyAndValue) {
+  std::set<std::string> names, keys;
+  std::vector<int GameState::*> members;
+  for (const GameField& n : kGameFields) {
+    EXPECT_TRUE(names.insert(n.name).second) << n.name;
+    EXPECT_EQ(std::count(members.begin(), members.end(), n.member), 0) << n.name;
+    members.push_back(n.member);
+    if (n.saveKey) {
+      EXPECT_TRUE(keys.insert(n.saveKey).second) << n.saveKey;
+    }
+    EXPECT_LE(n.lo, n.firstRun) << n.name;
+    EXPECT_GE(n.hi, n.firstRun) << n.name;
   }
 }
 
@@ -411,8 +439,8 @@ TEST_F(SaveFileTest, UnknownKeysOfAHugeFileAreNotCarriedForward) {
     for (int i = 0; i < unknown; ++i) globals += "junk" + std::to_string(i) + "=1\n";
     writeSave(globals + "[Other]\nk=1\n");
     loadSave();
-    SaveFile save;
-    save.write("no", 1);
+    SaveFile save(rt);
+    save.write(&GameState::no);
     save.close();
     const std::string after = readFile("save.ini");
     EXPECT_NE(after.find("level=9"), std::string::npos);
@@ -424,16 +452,17 @@ TEST_F(SaveFileTest, UnknownKeysOfAHugeFileAreNotCarriedForward) {
 
 TEST_F(SaveFileTest, AFullSaveIsFarBelowTheSizeCaps) {
   GameState& g = gs();
-  for (const SavedNumber& n : kSavedNumbers) g.*n.value = n.hi == kAsRead.hi ? 1 : n.hi;
+  for (const GameField& n : kGameFields)
+    if (n.saveKey) g.*n.member = n.hi == kAsRead.hi ? 1 : n.hi;
   g.score = kMaxScore;
   g.nivel.fill(2);
   for (int lvl = 1; lvl <= kLevels; ++lvl)
     for (int r = 0; r < kGridRows; ++r) g.setGrid(lvl, r, gridRowRange(r).hi);
   saveAll();
-  for (const char* key :
-       {"ok", "no", "hint", "sonido", "musica", "vibrar", "tuto", "firsthint", "firstzoom", "daygame"}) {
-    SaveFile save;
-    save.write(key, g.*savedNumber(key)->value);
+  for (const GameField& n : kGameFields) {
+    if (!n.saveKey) continue;
+    SaveFile save(rt);
+    save.write(n.member);
   }
   const auto size = std::filesystem::file_size(dir.path() / "save.ini");
   EXPECT_LT(size * 2, 16u << 10) << "the size over which unknown keys are dropped";

@@ -68,5 +68,40 @@ TEST(EventLog, ARingKeepsOnlyTheLatestEvents) {
   EXPECT_TRUE(log.events().empty());
 }
 
+// Texts of any bytes enter the log (a broken file, a script, the network): each
+// key and text is made valid UTF-8 as it enters, valid text kept as it is, so
+// the events can always be dumped.
+TEST(EventLog, EveryTextEntersAsValidUtf8) {
+  struct Case {
+    std::string given, kept;
+  };
+  const std::vector<Case> cases{
+      {"plain", "plain"},
+      {"caf\xc3\xa9 \xf0\x9f\x8e\xb2", "caf\xc3\xa9 \xf0\x9f\x8e\xb2"},  // é and a die: valid, unchanged
+      {"caf\xff", "caf?"},
+      {"\xc3", "?"},                 // a sequence cut short
+      {"\xc0\xaf", "??"},            // overlong
+      {"\xed\xa0\x80", "???"},       // a surrogate
+      {"\xf4\x90\x80\x80", "????"},  // past U+10FFFF
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    EventLog log;
+    log.add("log" + c.given, {{"text", c.given},
+                              {"list", std::vector<std::string>(9, c.given)},
+                              {"nested", {{"inner", {c.given}}}},
+                              {c.given, 1}});
+    const json e = log.event(0);
+    EXPECT_NO_THROW((void)e.dump());
+    EXPECT_EQ(e["kind"], "log" + c.kept);
+    EXPECT_EQ(e["text"], c.kept);
+    EXPECT_EQ(e["list"], json(std::vector<std::string>(9, c.kept)));
+    EXPECT_EQ(e["nested"]["inner"][0], c.kept);
+    EXPECT_EQ(e.value(c.kept, 0), 1);
+    EXPECT_EQ(validUtf8(c.given), c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace ts::test

@@ -45,9 +45,9 @@ struct Hinted {
 TEST(Hint, RingsADifferenceNotYetFoundOnBothCopiesAndCountsIt) {
   Hinted h;
   PlaySession& p = h.p;
-  EXPECT_EQ(gs().help, 2);
-  EXPECT_EQ(gs().hint, 1);
-  EXPECT_EQ(gs().gridAt(1, row::kHintsUsed), 1);
+  EXPECT_EQ(p.gs().help, 2);
+  EXPECT_EQ(p.gs().hint, 1);
+  EXPECT_EQ(p.gs().gridAt(1, row::kHintsUsed), 1);
   EXPECT_EQ(p.analytics(), Strings{"Hint:1"});
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
   const auto r = rings(p);
@@ -62,7 +62,7 @@ TEST(Hint, RingsADifferenceNotYetFoundOnBothCopiesAndCountsIt) {
   ASSERT_NE(hand, nullptr);
   EXPECT_EQ(hand->x, r[0].x - 15);
   EXPECT_EQ(hand->y, r[0].y - 15);
-  EXPECT_EQ(gs().firsthint, 0);
+  EXPECT_EQ(p.gs().firsthint, 0);
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"firsthint"}, {"hint", "objetos"}}));
   EXPECT_NE(p.g.saveText().find("firsthint"), std::string::npos);
 
@@ -76,7 +76,7 @@ TEST(Hint, LaterHintsShowNoHandAndSaveTheCountAndTheGrid) {
   setup.saveIni = "[GLOBALES]\nfirsthint=0\nhint=7\n";
   Hinted h(setup);
   EXPECT_EQ(h.p.count("oHand"), 0);
-  EXPECT_EQ(gs().hint, 8);
+  EXPECT_EQ(h.p.gs().hint, 8);
   EXPECT_EQ(h.p.saves(), (std::vector<Strings>{{"hint", "objetos"}}));
 }
 
@@ -86,13 +86,13 @@ TEST(Hint, WithNoneLeftChangesNothingButTheSound) {
   setup.saveIni = saveWith("hint=3\n", gridWithHints(1, 3));
   Hinted h(setup);
   PlaySession& p = h.p;
-  EXPECT_EQ(gs().help, 0);
+  EXPECT_EQ(p.gs().help, 0);
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
   EXPECT_TRUE(p.analytics().empty());
   EXPECT_TRUE(p.saves().empty());
   EXPECT_EQ(p.count("oHint2"), 0);
-  EXPECT_EQ(gs().hint, 3);
-  EXPECT_EQ(gs().gridAt(1, row::kHintsUsed), 3);
+  EXPECT_EQ(p.gs().hint, 3);
+  EXPECT_EQ(p.gs().gridAt(1, row::kHintsUsed), 3);
 }
 
 // The count lives in the grid: a retry, or a replay of a completed level, keeps it.
@@ -103,7 +103,7 @@ TEST(Hint, HintsLeftFollowTheLevelsCount) {
     setup.saveIni = saveWith("", gridWithHints(1, used));
     PlaySession p(setup);
     p.open(1);
-    EXPECT_EQ(gs().help, left) << used;
+    EXPECT_EQ(p.gs().help, left) << used;
   }
 }
 
@@ -119,8 +119,8 @@ TEST(Hint, WithNoSpotLeftToMarkNoHintIsSpent) {
   p.mark();
   p.tap(kHint);
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
-  EXPECT_EQ(gs().help, 3);
-  EXPECT_EQ(gs().hint, 0);
+  EXPECT_EQ(p.gs().help, 3);
+  EXPECT_EQ(p.gs().hint, 0);
   EXPECT_TRUE(p.saves().empty());
   EXPECT_TRUE(p.analytics().empty());
 }
@@ -129,8 +129,8 @@ TEST(Hint, AReplayedCompletedLevelSpendsItsHintsAlike) {
   GameSession::Setup setup;
   setup.saveIni = saveWith("01=2\n", gridWithHints(1, 1));
   Hinted h(setup);
-  EXPECT_EQ(gs().help, 1);
-  EXPECT_EQ(gs().hint, 1);
+  EXPECT_EQ(h.p.gs().help, 1);
+  EXPECT_EQ(h.p.gs().hint, 1);
   EXPECT_EQ(h.p.analytics(), Strings{"Hint:1"});
 }
 
@@ -220,7 +220,7 @@ TEST(Hint, TheButtonTakesNoTapWhileTapsAreClosed) {
   p.wait(5);  // the banner
   p.mark();
   p.tap(kHint);
-  EXPECT_EQ(gs().help, 3);
+  EXPECT_EQ(p.gs().help, 3);
   EXPECT_TRUE(p.sounds().empty());
   EXPECT_EQ(p.count("oHint2"), 0);
 }
@@ -237,7 +237,7 @@ TEST(Hint, SlidingOffTheButtonDisarmsIt) {
   EXPECT_EQ(p.find("oHint")->xscale, 1);
   p.move(kHint);
   p.up();
-  EXPECT_EQ(gs().help, 3);
+  EXPECT_EQ(p.gs().help, 3);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(Hud, ShowsOneHeartPerLifeInARowFromAFixedPoint) {
     SCOPED_TRACE(lives);
     PlaySession p({.saveIni = "[Datos]\nobjetos=" + gridWithFound(1, {}, 3 - lives) + "\n"});
     p.open(1);
-    ASSERT_EQ(gs().lives, lives);
+    ASSERT_EQ(p.gs().lives, lives);
     p.wait(1);
     auto hearts = spritesOf(p.g.rt().drawList(), "sLife");
     ASSERT_EQ(hearts.size(), static_cast<size_t>(lives));
@@ -125,7 +125,7 @@ TEST(Credits, ShowTheLevelsCreditFiveFramesAfterTheReleaseHoldingPlayMeanwhile) 
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
   EXPECT_EQ(button->xscale, 1);
   for (int f = 0; f < 4; ++f) {
-    EXPECT_EQ(gs().play, playmode::kTaken) << "frame " << f;
+    EXPECT_EQ(p.gs().play, playmode::kTaken) << "frame " << f;
     p.wait(1);
   }
   EXPECT_TRUE(p.events("box").empty()) << "four frames after the release";
@@ -135,7 +135,7 @@ TEST(Credits, ShowTheLevelsCreditFiveFramesAfterTheReleaseHoldingPlayMeanwhile) 
   EXPECT_EQ(boxes[0]["type"], "message");
   ASSERT_FALSE(creditText(42).empty());
   EXPECT_EQ(boxes[0]["text"], creditText(42));
-  EXPECT_EQ(gs().play, playmode::kOpen) << "once the box is closed";
+  EXPECT_EQ(p.gs().play, playmode::kOpen) << "once the box is closed";
 }
 
 TEST(Credits, ATapOnThePicturesWhileTheCreditIsPendingIsNeitherAFindNorAMiss) {
@@ -147,7 +147,7 @@ TEST(Credits, ATapOnThePicturesWhileTheCreditIsPendingIsNeitherAFindNorAMiss) {
   p.tap(kLevel1[0]);
   EXPECT_EQ(p.count("o0"), 0);
   EXPECT_EQ(p.count("oX"), 0);
-  EXPECT_EQ(gs().lives, 3);
+  EXPECT_EQ(p.gs().lives, 3);
   p.wait(3);
   EXPECT_EQ(p.events("box").size(), 1u);
 }
@@ -162,13 +162,13 @@ TEST(Credits, ACreditShownAfterTheAttemptWasLostLeavesTapsClosed) {
   p.tap({button->x, button->y});
   p.tap(kBlankTop);  // taken: play back to 1
   p.tap(kBlankTop);  // the third miss
-  ASSERT_EQ(gs().lives, 0);
+  ASSERT_EQ(p.gs().lives, 0);
   p.wait(3);
   ASSERT_EQ(p.events("box").size(), 1u);
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   p.tap(kBlankBottom);
   EXPECT_EQ(p.missCount(1), 3);
-  EXPECT_EQ(gs().lives, 0);
+  EXPECT_EQ(p.gs().lives, 0);
 }
 
 TEST(Credits, SlidingOffDisarmsTheButton) {
@@ -184,7 +184,7 @@ TEST(Credits, SlidingOffDisarmsTheButton) {
   p.g.run("move " + at + "\nup");
   p.wait(6);
   EXPECT_TRUE(p.events("box").empty());
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
 }
 
 TEST(Credits, APressOnTheRimDoesNotArm) {
@@ -196,7 +196,7 @@ TEST(Credits, APressOnTheRimDoesNotArm) {
   p.tap({button->x + rim, button->y});
   p.wait(6);
   EXPECT_TRUE(p.events("box").empty());
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
 }
 
 TEST(Credits, DoNothingWhileTheBannerShows) {
@@ -213,12 +213,12 @@ TEST(Credits, ALevelWithoutACreditShowsNoBoxAndReopensPlay) {
   PlaySession p;
   p.open(1);
   p.waitBanner();
-  gs().level = 0;
+  p.gs().level = 0;
   Instance* button = p.find("oInf");
   p.tap({button->x, button->y});
   p.wait(5);
   EXPECT_TRUE(p.events("box").empty());
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ TEST(Win, TheFifthFindWinsOneFrameLater) {
   p.mark();
   p.wait(1);
   EXPECT_EQ(p.analytics(), Strings{"Win:1"});
-  EXPECT_EQ(gs().back, backmode::kIgnore);
-  EXPECT_EQ(gs().win, 1);
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().back, backmode::kIgnore);
+  EXPECT_EQ(p.gs().win, 1);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   EXPECT_EQ(p.count("oFalse1") + p.count("oFalse2"), 0);
   Instance* medal = p.find("oWinF");
   ASSERT_TRUE(medal);
@@ -44,8 +44,8 @@ TEST(Win, TheFifthFindWinsOneFrameLater) {
   EXPECT_EQ(medal->frame(), 1);
   EXPECT_EQ(p.count("oFondo"), 1);
   EXPECT_EQ(p.sounds(), (Strings{"play sound_correct", "play sound_victory", "stop sound_background"}));
-  EXPECT_EQ(gs().up, 1);
-  EXPECT_EQ(gs().nivel[1], 2);
+  EXPECT_EQ(p.gs().up, 1);
+  EXPECT_EQ(p.gs().nivel[1], 2);
   EXPECT_EQ(p.count("oScore2"), 1);
   EXPECT_EQ(p.pending("showResults"), 90);
 }
@@ -57,9 +57,9 @@ TEST(Win, FollowsFourDifferencesFoundInAnEarlierAttempt) {
   EXPECT_EQ(p.count("o0"), 8);
   p.tap(kLevel1[2]);
   p.wait(1);
-  EXPECT_EQ(gs().win, 1);
-  EXPECT_EQ(gs().nivel[1], 2);
-  EXPECT_EQ(gs().up, 1);
+  EXPECT_EQ(p.gs().win, 1);
+  EXPECT_EQ(p.gs().nivel[1], 2);
+  EXPECT_EQ(p.gs().up, 1);
   EXPECT_EQ(p.foundCount(1), 5);
 }
 
@@ -89,12 +89,12 @@ TEST(Win, TheFirstCleanWinOfAFreshGame) {
   p.waitBanner();
   findOnLevel1(p, {1, 2, 3, 4, 5});
   p.wait(90);  // the results, then saveAll
-  EXPECT_EQ(gs().up, 1);
-  EXPECT_EQ(gs().ok, 5);
-  EXPECT_EQ(gs().score, 5 * 88 + 200);
-  EXPECT_EQ(gs().level, 2);
-  EXPECT_EQ(gs().no, 0);
-  EXPECT_EQ(gs().lose, 0);
+  EXPECT_EQ(p.gs().up, 1);
+  EXPECT_EQ(p.gs().ok, 5);
+  EXPECT_EQ(p.gs().score, 5 * 88 + 200);
+  EXPECT_EQ(p.gs().level, 2);
+  EXPECT_EQ(p.gs().no, 0);
+  EXPECT_EQ(p.gs().lose, 0);
 }
 
 TEST(Win, AFirstWinAddsTwoHundredPointsEightAFrameAndSavesThem) {
@@ -104,13 +104,13 @@ TEST(Win, AFirstWinAddsTwoHundredPointsEightAFrameAndSavesThem) {
   p.tap(kLevel1[4]);
   p.mark();
   p.wait(1);  // onFound: both count-ups start and count this frame
-  EXPECT_EQ(gs().score, 16);
+  EXPECT_EQ(p.gs().score, 16);
   p.wait(10);
-  EXPECT_EQ(gs().score, 88 + 88);
+  EXPECT_EQ(p.gs().score, 88 + 88);
   p.wait(14);
-  EXPECT_EQ(gs().score, 288);
+  EXPECT_EQ(p.gs().score, 288);
   EXPECT_EQ(p.count("oScore1"), 0);
-  EXPECT_EQ(gs().play, playmode::kClosed) << "the find's count-up ends with play closed by the win";
+  EXPECT_EQ(p.gs().play, playmode::kClosed) << "the find's count-up ends with play closed by the win";
   EXPECT_EQ(p.count("oScore2"), 1);
   p.wait(1);
   EXPECT_EQ(p.count("oScore2"), 0);
@@ -134,13 +134,13 @@ TEST(Win, AReplayedCompletedLevelAddsNothing) {
   findOnLevel1(p, {1, 2, 3, 4, 5});
   p.wait(90);
   EXPECT_EQ(p.analytics(), Strings{"Win:1"});
-  EXPECT_EQ(gs().ok, 5);
-  EXPECT_EQ(gs().no, 4);
-  EXPECT_EQ(gs().lose, 1);
-  EXPECT_EQ(gs().up, 1);
-  EXPECT_EQ(gs().score, 640);
-  EXPECT_EQ(gs().nivel[1], 2);
-  EXPECT_EQ(gs().level, 2) << "the level still moves on at the results";
+  EXPECT_EQ(p.gs().ok, 5);
+  EXPECT_EQ(p.gs().no, 4);
+  EXPECT_EQ(p.gs().lose, 1);
+  EXPECT_EQ(p.gs().up, 1);
+  EXPECT_EQ(p.gs().score, 640);
+  EXPECT_EQ(p.gs().nivel[1], 2);
+  EXPECT_EQ(p.gs().level, 2) << "the level still moves on at the results";
   EXPECT_EQ(p.count("oNext"), 1);
 }
 
@@ -160,8 +160,8 @@ TEST(Results, AfterAWin) {
   EXPECT_EQ(panel->x, 86);
   EXPECT_EQ(panel->y, 80);
   EXPECT_EQ(panel->frame(), 1);
-  EXPECT_EQ(gs().level, 2);
-  EXPECT_EQ(gs().back, backmode::kNavigate);
+  EXPECT_EQ(p.gs().level, 2);
+  EXPECT_EQ(p.gs().back, backmode::kNavigate);
   EXPECT_EQ(p.count("oRetry"), 0);
   struct Want {
     const char* name;
@@ -191,7 +191,7 @@ TEST(Results, AfterALossOfferRetryAndKeepTheLevel) {
   Instance* panel = p.find("oWin");
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->frame(), 0);
-  EXPECT_EQ(gs().level, 1);
+  EXPECT_EQ(p.gs().level, 1);
   ASSERT_EQ(p.count("oRetry"), 1);
   EXPECT_EQ(p.find("oRetry")->y, 335);
   EXPECT_EQ(p.count("oNext"), 0);
@@ -201,7 +201,7 @@ TEST(Results, AfterALossOfferRetryAndKeepTheLevel) {
   p.tap({240, 335});
   p.wait(5);
   EXPECT_EQ(p.g.rt().roomName(), "rPlay");
-  EXPECT_EQ(gs().lives, 3);
+  EXPECT_EQ(p.gs().lives, 3);
   EXPECT_EQ(p.missCount(1), 0);
   EXPECT_EQ(p.count("o0"), 2);
   EXPECT_EQ(p.count("oWin"), 0);
@@ -256,7 +256,7 @@ TEST(Results, NextOpensTheFollowingUnfinishedLevel) {
   p.wait(1);
   ASSERT_EQ(p.events("screen").size(), 1u);
   EXPECT_EQ(p.events("screen")[0]["to"], "rPlay");
-  EXPECT_EQ(gs().level, 2);
+  EXPECT_EQ(p.gs().level, 2);
   EXPECT_EQ(p.count("oTrue1"), 1);
 }
 
@@ -267,13 +267,13 @@ TEST(Results, LevelsTurnsToThePageOfTheLevelAndMenuOpensTheStartScreen) {
   p.tap(kBlankTop);
   p.wait(90);
   ASSERT_EQ(p.count("oLevels"), 1);
-  gs().level = 19;
-  gs().mouse = 6;
-  gs().pantallas = 1;
+  p.gs().level = 19;
+  p.gs().mouse = 6;
+  p.gs().pantallas = 1;
   p.tap({240, 415});
   p.wait(5);
-  EXPECT_EQ(gs().mouse, 1);
-  EXPECT_EQ(gs().pantallas, 3) << "levels 17 to 24";
+  EXPECT_EQ(p.gs().mouse, 1);
+  EXPECT_EQ(p.gs().pantallas, 3) << "levels 17 to 24";
   if (p.g.rt().roomDefined("rLevel")) {
     EXPECT_EQ(p.g.rt().roomName(), "rLevel");
     return;
@@ -300,8 +300,8 @@ TEST_P(HandOff, SchedulesExactlyOneStepASecondAndAHalfLater) {
   p.g.run(std::string("network ") + (c.network ? "on" : "off"));
   p.g.run(std::string("ads interstitial ") + (c.interstitial ? "on" : "off"));
   p.g.run(std::string("ads video ") + (c.video ? "on" : "off"));
-  gs().publi = c.publi;
-  gs().review = c.review;
+  p.gs().publi = c.publi;
+  p.gs().review = c.review;
   attemptEndHandOff(*control(), c.won);
   for (const char* a : {"askReview", "showInterstitial", "showVideo", "showResults"})
     EXPECT_EQ(p.pending(a), std::string(a) == c.action ? 90 : 0) << a;

@@ -42,8 +42,8 @@ TEST(Magnifier, SwitchesOnWithBothZoomViewsAndOffAgain) {
   EXPECT_FALSE(p.view(1).visible);
   p.mark();
   p.tap(kLupa);
-  EXPECT_EQ(gs().zoom, 1);
-  EXPECT_EQ(gs().back, backmode::kMagnifier);
+  EXPECT_EQ(p.gs().zoom, 1);
+  EXPECT_EQ(p.gs().back, backmode::kMagnifier);
   for (int v : {1, 2}) EXPECT_TRUE(p.view(v).visible) << v;
   EXPECT_EQ(region(p, 1), (RectD{0, 8, 240, 148}));
   EXPECT_EQ(region(p, 2), (RectD{0, 312, 240, 148}));
@@ -59,9 +59,9 @@ TEST(Magnifier, SwitchesOnWithBothZoomViewsAndOffAgain) {
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
 
   p.tap(kLupa);
-  EXPECT_EQ(gs().zoom, 0);
-  EXPECT_EQ(gs().back, backmode::kNavigate);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().zoom, 0);
+  EXPECT_EQ(p.gs().back, backmode::kNavigate);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   for (int v : {1, 2}) EXPECT_FALSE(p.view(v).visible) << v;
   EXPECT_EQ(p.count("oView"), 0);
   EXPECT_EQ(p.count("oBarra"), 0);
@@ -73,7 +73,7 @@ TEST(Magnifier, SwitchesOnWithBothZoomViewsAndOffAgain) {
 TEST(Magnifier, FirstZoomHandSweepsOnceAndGoesAtTheNextTouch) {
   Zoomed z;
   PlaySession& p = z.p;
-  EXPECT_EQ(gs().firstzoom, 0);
+  EXPECT_EQ(p.gs().firstzoom, 0);
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"firstzoom"}}));
   Instance* hand = p.find("oHand2");
   ASSERT_NE(hand, nullptr);
@@ -125,7 +125,7 @@ TEST_P(TapThroughTheMagnifier, ActsAtThePointTheZoomViewShows) {
     p.move({240 + c.pan.x, 150 + c.pan.y});
     p.up();
   }
-  ASSERT_EQ(gs().play, playmode::kOpen);
+  ASSERT_EQ(p.gs().play, playmode::kOpen);
   const Vec2 expected = shownAt(p, c.room);
   ASSERT_NEAR(expected.x, c.screen.x, 1) << "the case's screen point shows its room point";
   ASSERT_NEAR(expected.y, c.screen.y, 1);
@@ -166,7 +166,7 @@ TEST(Magnifier, ADragShorterThanTheGuardPansAndThenCountsAsATap) {
   ASSERT_EQ(p.count("oX"), 2);
   EXPECT_EQ(p.all("oX")[0]->x, 40 + 260 / 2);
   EXPECT_EQ(p.all("oX")[0]->y, 28 + (180 - 8) / 2);
-  EXPECT_EQ(gs().lives, 2);
+  EXPECT_EQ(p.gs().lives, 2);
 }
 
 // The guard is 0.2 seconds, 12 frames: a release in the 12th frame after the press is no tap.
@@ -176,10 +176,10 @@ TEST(Magnifier, TheGuardClosesTapsTwelveFramesAfterThePress) {
     PlaySession& p = z.p;
     p.down({440, 292});  // difference 2
     p.wait(held);
-    EXPECT_EQ(gs().play, playmode::kOpen) << held;
+    EXPECT_EQ(p.gs().play, playmode::kOpen) << held;
     p.up();  // in the 11th or the 12th frame after the press
     EXPECT_EQ(p.count("o0"), held < 11 ? 2 : 0) << held;
-    EXPECT_EQ(gs().play, playmode::kOpen) << held;
+    EXPECT_EQ(p.gs().play, playmode::kOpen) << held;
   }
 }
 
@@ -192,13 +192,13 @@ TEST_P(HeldPress, DoesNothingOnRelease) {
   p.mark();
   p.down(GetParam().second);
   p.wait(20);
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   p.up();
   p.wait(10);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   EXPECT_EQ(p.count("o0"), 0);
   EXPECT_EQ(p.count("oX"), 0);
-  EXPECT_EQ(gs().help, 3);
+  EXPECT_EQ(p.gs().help, 3);
   EXPECT_EQ(p.count("oPlayOptions"), 1);
   EXPECT_EQ(p.count("oSound"), 0) << "the options overlay stays shut";
   EXPECT_TRUE(p.events("box").empty()) << "no credit";
@@ -217,8 +217,8 @@ TEST(Magnifier, AHeldPressOnItsButtonStillSwitchesItOff) {
   p.down(kLupa);
   p.wait(20);
   p.up();
-  EXPECT_EQ(gs().zoom, 0);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().zoom, 0);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   EXPECT_EQ(p.count("oView"), 0);
 }
 
@@ -265,11 +265,11 @@ TEST(Magnifier, TheBackKeySwitchesItOffAFrameLaterWithoutLeavingTheScreen) {
   PlaySession& p = z.p;
   p.mark();
   p.back();
-  EXPECT_EQ(gs().zoom, 1) << "the key's own frame";
+  EXPECT_EQ(p.gs().zoom, 1) << "the key's own frame";
   p.wait(1);
-  EXPECT_EQ(gs().zoom, 0);
-  EXPECT_EQ(gs().back, backmode::kNavigate);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().zoom, 0);
+  EXPECT_EQ(p.gs().back, backmode::kNavigate);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   EXPECT_FALSE(p.view(1).visible);
   EXPECT_EQ(p.count("oView"), 0);
   EXPECT_EQ(p.count("oBarra"), 0);
@@ -286,12 +286,12 @@ TEST(Magnifier, TheBackKeyDoesNothingWhileAFindIsCounted) {
   PlaySession& p = z.p;
   p.tap({440, 292});
   p.wait(1);  // the count-up starts
-  ASSERT_EQ(gs().play, playmode::kCounting);
+  ASSERT_EQ(p.gs().play, playmode::kCounting);
   p.mark();
   p.back();
   p.wait(2);
-  EXPECT_EQ(gs().zoom, 1);
-  EXPECT_EQ(gs().back, backmode::kMagnifier);
+  EXPECT_EQ(p.gs().zoom, 1);
+  EXPECT_EQ(p.gs().back, backmode::kMagnifier);
   EXPECT_TRUE(p.view(1).visible);
   EXPECT_TRUE(p.screens().empty());
 }
@@ -301,7 +301,7 @@ TEST(Magnifier, TheButtonDoesNothingWhileTheBannerShows) {
   p.open(1);
   p.wait(5);
   p.tap(kLupa);
-  EXPECT_EQ(gs().zoom, 0);
+  EXPECT_EQ(p.gs().zoom, 0);
   EXPECT_EQ(p.field("oLupa", "playable"), 0);
   p.waitBanner();
   EXPECT_EQ(p.field("oLupa", "playable"), 1);
@@ -316,7 +316,7 @@ TEST(Magnifier, SlidingOffTheButtonDisarmsIt) {
   p.move({kLupa.x + 60, kLupa.y});
   p.move(kLupa);
   p.up();
-  EXPECT_EQ(gs().zoom, 0);
+  EXPECT_EQ(p.gs().zoom, 0);
   EXPECT_EQ(p.field("oLupa", "go"), 0);
 }
 
@@ -338,7 +338,7 @@ TEST(Magnifier, TheAttemptsEndHidesTheViews) {
     EXPECT_EQ(p.count("oView"), 0) << won;
     EXPECT_EQ(p.field("oLupa", "zoom"), 0) << won;
     EXPECT_EQ(p.field("oLupa", "playable"), 0) << won;
-    EXPECT_EQ(gs().zoom, 1) << "left as it was";
+    EXPECT_EQ(p.gs().zoom, 1) << "left as it was";
     EXPECT_EQ(p.count("oBarra"), 3) << won;
     p.tap(kLupa);
     EXPECT_FALSE(p.view(1).visible) << won;

@@ -46,8 +46,8 @@ std::vector<std::tuple<std::string, double, double>> lastMade(PlaySession& p, si
 TEST(Overlay, OpensWithItsObjectsInOrderOverABackdrop) {
   Opened o;
   PlaySession& p = o.p;
-  EXPECT_EQ(gs().play, playmode::kOverlay);
-  EXPECT_EQ(gs().back, backmode::kCloseOverlay);
+  EXPECT_EQ(p.gs().play, playmode::kOverlay);
+  EXPECT_EQ(p.gs().back, backmode::kCloseOverlay);
   EXPECT_EQ(p.field("oPlayOptions", "tf"), 1);
   EXPECT_EQ(p.find("oPlayOptions")->depth, -6);
   EXPECT_EQ(p.sounds(), Strings{"play sound_button"});
@@ -74,14 +74,14 @@ TEST(Overlay, TapsOnThePicturesAndTheHudDoNothingWhileItIsOpen) {
   p.wait(10);
   EXPECT_EQ(p.count("o0"), 0);
   EXPECT_EQ(p.count("oX"), 0);
-  EXPECT_EQ(gs().lives, 3);
-  EXPECT_EQ(gs().help, 3);
-  EXPECT_EQ(gs().zoom, 0);
+  EXPECT_EQ(p.gs().lives, 3);
+  EXPECT_EQ(p.gs().help, 3);
+  EXPECT_EQ(p.gs().zoom, 0);
   EXPECT_TRUE(p.events("box").empty());
   EXPECT_TRUE(p.sounds().empty());
-  EXPECT_EQ(gs().play, playmode::kOverlay);
+  EXPECT_EQ(p.gs().play, playmode::kOverlay);
   p.tap(kSoundToggle);
-  EXPECT_EQ(gs().sonido, 0);
+  EXPECT_EQ(p.gs().sonido, 0);
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"sonido"}}));
 }
 
@@ -93,18 +93,18 @@ TEST(Overlay, ACountUpEndingUnderItLeavesPlayClosed) {
   p.waitBanner();
   p.tap(kLevel1[0]);  // a find: its count-up starts a frame later
   p.wait(1);
-  ASSERT_EQ(gs().play, playmode::kCounting);
+  ASSERT_EQ(p.gs().play, playmode::kCounting);
   p.tap(kBlankTop);  // during the count-up: play back to open, no miss
   p.tap(kOptions);
-  ASSERT_EQ(gs().play, playmode::kOverlay);
+  ASSERT_EQ(p.gs().play, playmode::kOverlay);
   ASSERT_GT(p.count("oScore1"), 0) << "the count-up is still running";
   p.wait(60);
   ASSERT_EQ(p.count("oScore1"), 0);
-  EXPECT_EQ(gs().play, playmode::kOverlay);
-  EXPECT_EQ(gs().back, backmode::kCloseOverlay);
+  EXPECT_EQ(p.gs().play, playmode::kOverlay);
+  EXPECT_EQ(p.gs().back, backmode::kCloseOverlay);
   p.tap(kBlankBottom);
   EXPECT_EQ(p.missCount(1), 0);
-  EXPECT_EQ(gs().lives, 3);
+  EXPECT_EQ(p.gs().lives, 3);
 }
 
 struct ClosedState {
@@ -122,13 +122,13 @@ ClosedState closedState(PlaySession& p) {
   int left = 0;
   for (const std::string& name : kOverlay) left += p.count(name);
   Instance* options = p.find("oPlayOptions");
-  return {gs().play,
-          gs().back,
+  return {p.gs().play,
+          p.gs().back,
           p.field("oPlayOptions", "tf").get<int>(),
           p.field("oPlayOptions", "go").get<int>(),
           options->depth,
           p.field("oLupa", "playable").get<int>(),
-          gs().zoom,
+          p.gs().zoom,
           options->xscale,
           left};
 }
@@ -152,7 +152,7 @@ TEST_P(CloseOverlay, LeavesFreePlayWithTheMagnifierUsable) {
   EXPECT_TRUE(p.screens().empty());
   // Free play again: the magnifier switches on, a tap finds.
   p.tap(kLupa);
-  EXPECT_EQ(gs().zoom, 1);
+  EXPECT_EQ(p.gs().zoom, 1);
   p.tap(kLupa);
   p.tap(kLevel1[2]);
   EXPECT_EQ(p.count("o0"), 2);
@@ -168,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(Triggers, CloseOverlay,
 TEST(Overlay, OneReleaseNeverClosesAndReopens) {
   Opened o;
   o.p.tap(kOptions);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(o.p.gs().play, playmode::kOpen);
   EXPECT_EQ(o.p.count("oSound"), 0);
   o.p.tap(kOptions);
-  EXPECT_EQ(gs().play, playmode::kOverlay);
+  EXPECT_EQ(o.p.gs().play, playmode::kOverlay);
 }
 
 // Opening switches the magnifier off entirely; it stays off after closing, its pan kept.
@@ -186,15 +186,15 @@ TEST(Overlay, SwitchesTheMagnifierOffAndKeepsItsPanForLater) {
   p.tap(kOptions);
   EXPECT_FALSE(p.view(1).visible);
   EXPECT_FALSE(p.view(2).visible);
-  EXPECT_EQ(gs().zoom, 0);
+  EXPECT_EQ(p.gs().zoom, 0);
   EXPECT_EQ(p.count("oView"), 0);
   EXPECT_EQ(p.count("oBarra"), 0);
   for (const char* f : {"tf", "go", "zoom", "playable"}) EXPECT_EQ(p.field("oLupa", f), 0) << f;
   EXPECT_EQ(p.find("oLupa")->frame(), 0);
-  EXPECT_EQ(gs().back, backmode::kCloseOverlay);
+  EXPECT_EQ(p.gs().back, backmode::kCloseOverlay);
   p.tap(kOptions);
   EXPECT_FALSE(p.view(1).visible);
-  EXPECT_EQ(gs().back, backmode::kNavigate);
+  EXPECT_EQ(p.gs().back, backmode::kNavigate);
   p.tap(kLupa);
   EXPECT_TRUE(p.view(1).visible);
   EXPECT_EQ(p.view(1).region, panned);
@@ -221,9 +221,9 @@ TEST(Overlay, HelpReplaysTheTutorialWithoutStoringIt) {
   p.tap(kHelp);
   p.wait(10);
   EXPECT_EQ(p.screens(), Strings{"restart rPlay"});
-  EXPECT_EQ(gs().tuto, 1);
-  EXPECT_EQ(gs().back, backmode::kEndTutorial);
-  EXPECT_EQ(gs().play, playmode::kTutorial);
+  EXPECT_EQ(p.gs().tuto, 1);
+  EXPECT_EQ(p.gs().back, backmode::kEndTutorial);
+  EXPECT_EQ(p.gs().play, playmode::kTutorial);
   EXPECT_EQ(p.count("oTuto"), 1);
   EXPECT_EQ(p.count("o0"), 2) << "the level as the grid holds it";
   EXPECT_TRUE(p.saves().empty());
@@ -242,7 +242,7 @@ TEST(Overlay, HelpThenTheTutorialsCloseReturnsToTheLevel) {
   p.wait(10);
   p.tap({240, 86});
   p.wait(1);
-  EXPECT_EQ(gs().tuto, 0);
+  EXPECT_EQ(p.gs().tuto, 0);
   EXPECT_EQ(p.count("oShowLevel"), 1);
   EXPECT_EQ(p.count("oTuto"), 0);
 }
@@ -255,12 +255,12 @@ TEST(Overlay, MenuLeavesItsModesBehind) {
   p.tap(kMenu);
   p.wait(10);
   EXPECT_EQ(p.screens(), Strings{"open rStart"});
-  EXPECT_EQ(gs().play, playmode::kOverlay);
-  EXPECT_EQ(gs().back, backmode::kCloseOverlay);
+  EXPECT_EQ(p.gs().play, playmode::kOverlay);
+  EXPECT_EQ(p.gs().back, backmode::kCloseOverlay);
   for (const auto& s : p.sounds()) EXPECT_NE(s, "stop sound_background");
   p.g.run("tap 240 420\nuntil rPlay max 30\nwait 121");
-  EXPECT_EQ(gs().play, playmode::kOpen);
-  EXPECT_EQ(gs().back, backmode::kNavigate);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().back, backmode::kNavigate);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ class PlaySession {
   }
   const View& view(int i) { return g.rt().views()[i]; }
   int count(const std::string& object) { return g.rt().count(object); }
+  GameState& gs() { return g.gs(); }
   Instance* find(const std::string& object) { return g.rt().find(object); }
   int pending(const std::string& action) { return control()->framesLeft(action); }
   int found(int level, int difference) { return gs().gridAt(level, difference - 1); }

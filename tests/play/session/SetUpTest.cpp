@@ -78,7 +78,7 @@ TEST(PlaySetUp, PastTheLastLevelOpensTheOtherGamesInstead) {
   PlaySession p;
   p.open(301, [](GameState& g) { g.lives = 2; });
   EXPECT_EQ(p.count("oTrue1") + p.count("oTrue11"), 0);
-  EXPECT_EQ(gs().lives, 2);
+  EXPECT_EQ(p.gs().lives, 2);
   p.wait(1);
   EXPECT_EQ(p.g.rt().roomName(), "rMore");
 }
@@ -95,7 +95,7 @@ TEST_P(SetUpLives, FollowTheMissesOfTheLevel) {
   const LivesCase c = GetParam();
   PlaySession p({.saveIni = "[Datos]\nobjetos=" + gridWithFound(5, {}, c.missCountStored) + "\n"});
   p.open(5, [&](GameState& g) { g.lives = c.livesBefore; });
-  EXPECT_EQ(gs().lives, c.lives);
+  EXPECT_EQ(p.gs().lives, c.lives);
   EXPECT_EQ(p.missCount(5), c.missCount);
 }
 
@@ -120,13 +120,13 @@ TEST(PlayBanner, ClosesTapsAFrameAfterItAppearsAndOpensThemTwoSecondsLater) {
   EXPECT_EQ(banner->x, 140);
   EXPECT_EQ(banner->y, 293);
   p.wait(1);
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   p.wait(118);
   EXPECT_EQ(p.count("oShowLevel"), 1);
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   p.wait(1);
   EXPECT_EQ(p.count("oShowLevel"), 0);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
 }
 
 TEST(PlayBanner, ATapAnywhereEndsItAFrameLaterWithoutFindingAnything) {
@@ -135,10 +135,10 @@ TEST(PlayBanner, ATapAnywhereEndsItAFrameLaterWithoutFindingAnything) {
   p.wait(10);
   p.tap(kLevel1[0]);  // on a spot: no find while the banner shows
   EXPECT_EQ(p.count("oShowLevel"), 1);
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   p.wait(1);
   EXPECT_EQ(p.count("oShowLevel"), 0);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   EXPECT_EQ(p.count("o0"), 0);
   EXPECT_EQ(p.count("oX"), 0);
 }

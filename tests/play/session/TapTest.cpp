@@ -25,12 +25,12 @@ TEST_P(TapByMode, TakesTheReleaseAsTheModeSays) {
   PlaySession p;
   p.open(1);
   p.waitBanner();
-  gs().play = c.modeBefore;
+  p.gs().play = c.modeBefore;
   p.tap(c.at);
   EXPECT_EQ(p.count("o0"), c.finds ? 2 : 0);
   EXPECT_EQ(p.count("oX"), c.misses ? 2 : 0);
-  EXPECT_EQ(gs().lives, c.misses ? 2 : 3);
-  EXPECT_EQ(gs().play, c.modeAfter);
+  EXPECT_EQ(p.gs().lives, c.misses ? 2 : 3);
+  EXPECT_EQ(p.gs().play, c.modeAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TapByMode,
@@ -64,15 +64,15 @@ TEST(Find, MarksBothCopiesAndCountsOneFrameLater) {
   EXPECT_EQ(p.foundCount(1), 1);
   EXPECT_EQ(p.pending("onFound"), 1);
   EXPECT_TRUE(p.saves().empty()) << "the find itself saves nothing";
-  EXPECT_EQ(gs().ok, 0);
+  EXPECT_EQ(p.gs().ok, 0);
 
   p.wait(1);  // onFound
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "ok"}}));
-  EXPECT_EQ(gs().ok, 1);
+  EXPECT_EQ(p.gs().ok, 1);
   EXPECT_EQ(p.sounds(), Strings{"play sound_correct"});
-  EXPECT_EQ(gs().cinter, 1);
+  EXPECT_EQ(p.gs().cinter, 1);
   ASSERT_EQ(p.count("oScore1"), 1);
-  EXPECT_EQ(gs().play, playmode::kCounting);
+  EXPECT_EQ(p.gs().play, playmode::kCounting);
 }
 
 // An open level whose count already says five (a replay of a win whose
@@ -98,16 +98,16 @@ TEST(Find, CountsEightyEightPointsEightAFrameThenSavesTheScore) {
   std::vector<int> scores;
   for (int f = 0; f < 11; ++f) {
     p.wait(1);
-    scores.push_back(gs().score);
-    EXPECT_EQ(gs().play, playmode::kCounting) << "frame " << f;
+    scores.push_back(p.gs().score);
+    EXPECT_EQ(p.gs().play, playmode::kCounting) << "frame " << f;
   }
   EXPECT_EQ(scores, (std::vector<int>{1008, 1016, 1024, 1032, 1040, 1048, 1056, 1064, 1072, 1080, 1088}));
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "ok"}}));
   p.wait(1);
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "ok"}, {"marcador"}}));
-  EXPECT_EQ(gs().score, 1088);
+  EXPECT_EQ(p.gs().score, 1088);
   EXPECT_EQ(p.count("oScore1"), 0);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
 }
 
 TEST(Find, DuringACountUpFindsAndOnlyTheSecondTapBesideTheSpotsMisses) {
@@ -116,20 +116,20 @@ TEST(Find, DuringACountUpFindsAndOnlyTheSecondTapBesideTheSpotsMisses) {
   p.waitBanner();
   p.tap(kLevel1[0]);
   p.wait(1);
-  ASSERT_EQ(gs().play, playmode::kCounting);
+  ASSERT_EQ(p.gs().play, playmode::kCounting);
   p.tap(kLevel1[3]);  // a second find while the first is being counted
   EXPECT_EQ(p.count("o0"), 4);
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   p.wait(1);
-  EXPECT_EQ(gs().play, playmode::kCounting) << "the second find's count-up has started";
-  EXPECT_EQ(gs().ok, 2);
+  EXPECT_EQ(p.gs().play, playmode::kCounting) << "the second find's count-up has started";
+  EXPECT_EQ(p.gs().ok, 2);
 
   p.tap(kBlankTop);
   EXPECT_EQ(p.count("oX"), 0) << "the first tap beside the spots only reopens play";
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(p.gs().play, playmode::kOpen);
   p.tap(kBlankTop);
   EXPECT_EQ(p.count("oX"), 2);
-  EXPECT_EQ(gs().lives, 2);
+  EXPECT_EQ(p.gs().lives, 2);
 }
 
 TEST(Find, APressBesideASpotReleasedOnItFinds) {
@@ -160,10 +160,10 @@ TEST_P(Miss, CostsALifeShowsTwoCrossesAndSaves) {
   EXPECT_EQ(crosses[0]->y, GetParam().at.y);
   EXPECT_EQ(crosses[1]->x, GetParam().other.x);
   EXPECT_EQ(crosses[1]->y, GetParam().other.y);
-  EXPECT_EQ(gs().lives, 2);
+  EXPECT_EQ(p.gs().lives, 2);
   EXPECT_EQ(p.missCount(1), 1);
-  EXPECT_EQ(gs().no, 1);
-  EXPECT_EQ(gs().cinter, 1);
+  EXPECT_EQ(p.gs().no, 1);
+  EXPECT_EQ(p.gs().cinter, 1);
   EXPECT_EQ(p.analytics(), Strings{"Miss:1"});
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "no"}}));
   EXPECT_EQ(p.sounds(), Strings{"play sound_error"});
@@ -204,7 +204,7 @@ TEST_P(MissFeedback, FollowsTheSoundAndVibrationSettings) {
   EXPECT_EQ(effects, (c.sonido ? Strings{"play sound_error", "play sound_lose"} : Strings{}));
   EXPECT_EQ(p.events("vibrate").size(), c.vibrar ? 1u : 0u);
   EXPECT_EQ(p.analytics(), (Strings{"Miss:1", "Lose:1"})) << "the rest of the miss and the loss is the same";
-  EXPECT_EQ(gs().lose, 1);
+  EXPECT_EQ(p.gs().lose, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MissFeedback, ::testing::Values(FeedbackCase{1, 0}, FeedbackCase{0, 1}),
@@ -223,19 +223,19 @@ TEST(Loss, TheThirdMissEndsTheAttempt) {
   p.wait(1);
   EXPECT_EQ(p.count("oWinF"), 0);
   p.tap({300, 100});
-  EXPECT_EQ(gs().lives, 0);
+  EXPECT_EQ(p.gs().lives, 0);
   EXPECT_EQ(p.missCount(1), 3);
-  EXPECT_EQ(gs().no, 3);
-  EXPECT_EQ(gs().lose, 1);
+  EXPECT_EQ(p.gs().no, 3);
+  EXPECT_EQ(p.gs().lose, 1);
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "no"}, {"objetos", "no"}, {"objetos", "no"}, {"lose"}}));
   EXPECT_EQ(p.analytics(), (Strings{"Miss:1", "Miss:1", "Miss:1", "Lose:1"}));
   const Strings sounds = p.sounds();
   ASSERT_GE(sounds.size(), 3u);
   EXPECT_EQ(Strings(sounds.end() - 3, sounds.end()),
             (Strings{"play sound_error", "play sound_lose", "stop sound_background"}));
-  EXPECT_EQ(gs().back, backmode::kIgnore);
-  EXPECT_EQ(gs().play, playmode::kClosed);
-  EXPECT_EQ(gs().win, 0);
+  EXPECT_EQ(p.gs().back, backmode::kIgnore);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().win, 0);
   Instance* medal = p.find("oWinF");
   ASSERT_TRUE(medal);
   EXPECT_EQ(medal->x, 230);
@@ -257,15 +257,15 @@ TEST(Loss, InACompletedLevelCountsTheMissesOnlyInTheLevel) {
     oneMissLeft(g, 1);
   });
   p.waitBanner();
-  ASSERT_EQ(gs().lives, 1);
+  ASSERT_EQ(p.gs().lives, 1);
   p.mark();
   p.tap(kBlankTop);
   EXPECT_EQ(p.missCount(1), 3);
-  EXPECT_EQ(gs().no, 0);
-  EXPECT_EQ(gs().lose, 0);
+  EXPECT_EQ(p.gs().no, 0);
+  EXPECT_EQ(p.gs().lose, 0);
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "no"}})) << "no \"lose\" outside an open level";
   EXPECT_EQ(p.analytics(), Strings{"Lose:1"});
-  EXPECT_EQ(gs().play, playmode::kClosed);
+  EXPECT_EQ(p.gs().play, playmode::kClosed);
   EXPECT_EQ(p.count("oWinF"), 1);
 }
 
@@ -287,8 +287,8 @@ TEST(Find, InACompletedLevelChangesNoCount) {
   EXPECT_EQ(p.saves(), (std::vector<Strings>{{"objetos", "ok"}})) << "saved as in any level";
   EXPECT_EQ(p.count("oScore1"), 0);
   p.wait(20);
-  EXPECT_EQ(gs().ok, 5);
-  EXPECT_EQ(gs().score, 500);
+  EXPECT_EQ(p.gs().ok, 5);
+  EXPECT_EQ(p.gs().score, 500);
 }
 
 }  // namespace

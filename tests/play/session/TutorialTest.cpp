@@ -38,8 +38,8 @@ Points where(Runtime& rt, const char* object) {
 TEST(Tutorial, ShowsOverTheLevelOnTheFirstPlayOfAFreshGame) {
   FirstPlay f;
   Runtime& rt = f.g.rt();
-  EXPECT_EQ(gs().play, playmode::kTutorial);
-  EXPECT_EQ(gs().back, backmode::kEndTutorial);
+  EXPECT_EQ(f.g.gs().play, playmode::kTutorial);
+  EXPECT_EQ(f.g.gs().back, backmode::kEndTutorial);
   EXPECT_EQ(where(rt, "oPlay2"), (Points{{240, 86}}));
   EXPECT_EQ(where(rt, "oTuto"), (Points{{0, 0}}));
   EXPECT_EQ(where(rt, "oHand"), (Points{{62, 428}, {390, 428}}));
@@ -95,13 +95,13 @@ TEST(Tutorial, TapsOnTheLevelAndItsButtonsDoNothing) {
   f.g.run("wait 10");
   EXPECT_EQ(f.count("o0"), 0);
   EXPECT_EQ(f.count("oX"), 0);
-  EXPECT_EQ(gs().lives, 3);
-  EXPECT_EQ(gs().zoom, 0);
-  EXPECT_EQ(gs().help, 3);
+  EXPECT_EQ(f.g.gs().lives, 3);
+  EXPECT_EQ(f.g.gs().zoom, 0);
+  EXPECT_EQ(f.g.gs().help, 3);
   EXPECT_EQ(f.count("oSound"), 0);
   EXPECT_TRUE(f.g.events("box").empty());
   EXPECT_EQ(f.count("oHand"), 2);
-  EXPECT_EQ(gs().play, playmode::kTutorial);
+  EXPECT_EQ(f.g.gs().play, playmode::kTutorial);
   EXPECT_TRUE(f.g.saves().empty());
 }
 
@@ -131,12 +131,12 @@ TEST(Tutorial, ClosedByItsButtonForGood) {
   EXPECT_EQ(f.g.screens(), Strings{"restart rPlay"});
   EXPECT_EQ(f.g.saves(), (std::vector<Strings>{{"tuto"}}));
   EXPECT_EQ(f.g.sounds().front(), "play sound_button");
-  EXPECT_EQ(gs().tuto, 0);
+  EXPECT_EQ(f.g.gs().tuto, 0);
   EXPECT_EQ(f.count("oTuto"), 0);
   EXPECT_EQ(f.count("oShowLevel"), 1) << "the level opens normally";
-  EXPECT_EQ(gs().back, backmode::kNavigate);
+  EXPECT_EQ(f.g.gs().back, backmode::kNavigate);
   f.g.run("wait 121");
-  EXPECT_EQ(gs().play, playmode::kOpen);
+  EXPECT_EQ(f.g.gs().play, playmode::kOpen);
   // Not shown again, also after the game starts again.
   f.g.rt().restartGame();
   f.g.run("until rStart\ntap 240 420\nuntil rPlay max 30\nwait 1");
@@ -152,7 +152,7 @@ TEST(Tutorial, ClosedByTheBackKeyForGood) {
   EXPECT_EQ(f.g.saves(), (std::vector<Strings>{{"tuto"}}));
   EXPECT_EQ(f.count("oShowLevel"), 1);
   EXPECT_EQ(f.count("oTuto"), 0);
-  EXPECT_EQ(gs().back, backmode::kNavigate);
+  EXPECT_EQ(f.g.gs().back, backmode::kNavigate);
   EXPECT_NE(f.g.saveText().find("tuto"), std::string::npos);
 }
 
@@ -160,7 +160,7 @@ TEST(Tutorial, APressThatSlidesOffTheCloseButtonDoesNotClose) {
   FirstPlay f;
   f.g.run("down 240 86\nmove 240 300\nup\nwait 5");
   EXPECT_EQ(f.count("oTuto"), 1);
-  EXPECT_EQ(gs().tuto, 1);
+  EXPECT_EQ(f.g.gs().tuto, 1);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ class OpeningPage : public ::testing::TestWithParam<PageCase> {};
 TEST_P(OpeningPage, HoldsTheCurrentLevel) {
   const PageCase& c = GetParam();
   LevelSelect s(saveFile(c.globals));
-  EXPECT_EQ(gs().pantallas, c.page);
-  EXPECT_EQ(gs().mouse, 1);
+  EXPECT_EQ(s.m.gs().pantallas, c.page);
+  EXPECT_EQ(s.m.gs().mouse, 1);
   EXPECT_EQ(s.levels(), c.shown);
   s.m.wait(1);
   // Each thumbnail shown has its border and plate; the empty slots have nothing.
@@ -126,9 +126,9 @@ TEST(LevelSelect, AnUnfinishedLevelOpensAfterTheFade) {
   s.tapSlot(4);
   const long release = s.m.frame();
   EXPECT_EQ(s.m.sounds(), std::vector<std::string>{"play sound_button"});
-  EXPECT_EQ(gs().level, 20);
+  EXPECT_EQ(s.m.gs().level, 20);
   // The thumbnail moved the state on; its border, under the same release, lit.
-  EXPECT_EQ(gs().mouse, 6);
+  EXPECT_EQ(s.m.gs().mouse, 6);
   EXPECT_EQ(s.m.one("oMiniLevels4")["depth"], -51);
   Instance* border = s.borderOf(4);
   ASSERT_NE(border, nullptr);
@@ -141,14 +141,14 @@ TEST(LevelSelect, AnUnfinishedLevelOpensAfterTheFade) {
 
   // Other thumbnails take no choice meanwhile.
   s.tapSlot(1);
-  EXPECT_EQ(gs().level, 20);
+  EXPECT_EQ(s.m.gs().level, 20);
   EXPECT_EQ(s.m.sounds().size(), 1u);
 
   s.m.g.run("until rPlay max 40");
   const auto screens = s.m.events("screen");
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_EQ(screens[0]["frame"], release + 36);  // 0.6 seconds
-  EXPECT_EQ(gs().level, 20);
+  EXPECT_EQ(s.m.gs().level, 20);
 }
 
 TEST(LevelSelect, TheFadeTakesTwentyStepsAndLeavesOnTheNext) {
@@ -170,8 +170,8 @@ TEST(LevelSelect, AReleaseThatBeganElsewhereChooses) {
   s.m.g.run("down 240 760");
   s.m.g.run("move " + std::to_string(int(centre(7).x)) + " " + std::to_string(int(centre(7).y)));
   s.m.g.run("up");
-  EXPECT_EQ(gs().level, 15);
-  EXPECT_EQ(gs().mouse, 6);
+  EXPECT_EQ(s.m.gs().level, 15);
+  EXPECT_EQ(s.m.gs().mouse, 6);
 }
 
 struct ReplayCase {
@@ -192,28 +192,28 @@ TEST_P(Replay, AFinishedLevelAsksFirst) {
   s.tapSlot(5);
   const auto boxes = s.m.events("box");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0]["text"], messageText(Message::kAskReplay, gs().idioma));
-  EXPECT_EQ(gs().level, 5);
-  EXPECT_EQ(gs().mouse, 1);
+  EXPECT_EQ(boxes[0]["text"], messageText(Message::kAskReplay, s.m.gs().idioma));
+  EXPECT_EQ(s.m.gs().level, 5);
+  EXPECT_EQ(s.m.gs().mouse, 1);
   EXPECT_TRUE(s.m.all("oTrans2").empty());
   std::vector<int> column;
-  for (int r = 0; r < 8; ++r) column.push_back(gs().gridAt(5, r));
+  for (int r = 0; r < 8; ++r) column.push_back(s.m.gs().gridAt(5, r));
   if (!c.yes) {
     EXPECT_EQ(column, (std::vector<int>{1, 1, 1, 1, 1, 5, 2, 1}));
     EXPECT_TRUE(s.m.screens().empty());
     // Another level may be chosen.
     s.tapSlot(6);
-    EXPECT_EQ(gs().level, 6);
-    EXPECT_EQ(gs().mouse, 6);
+    EXPECT_EQ(s.m.gs().level, 6);
+    EXPECT_EQ(s.m.gs().mouse, 6);
     return;
   }
   // Found flags and misses cleared; the finds and hints counts stay.
   EXPECT_EQ(column, (std::vector<int>{0, 0, 0, 0, 0, 5, 0, 1}));
   EXPECT_EQ(s.m.screens(), std::vector<std::string>{"open rPlay"});
   EXPECT_EQ(s.m.events("screen")[0]["frame"], s.m.frame());
-  EXPECT_EQ(gs().lives, 3);
+  EXPECT_EQ(s.m.gs().lives, 3);
   EXPECT_EQ(s.m.g.rt().count("o0"), 0);
-  EXPECT_EQ(gs().nivel[5], 2);
+  EXPECT_EQ(s.m.gs().nivel[5], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Replay,
@@ -238,10 +238,10 @@ TEST_P(Paging, TurnsAndWrapsAround) {
   s.m.tapOn(c.arrow);
   EXPECT_EQ(s.m.screens(), std::vector<std::string>{"restart rLevel"});
   EXPECT_EQ(s.m.sounds(), std::vector<std::string>{"play sound_button"});
-  EXPECT_EQ(gs().pantallas, c.page);
+  EXPECT_EQ(s.m.gs().pantallas, c.page);
   const int last = std::min(8 * c.page, 300);
   EXPECT_EQ(s.levels(), range(8 * c.page - 7, last));
-  EXPECT_EQ(gs().mouse, 1);
+  EXPECT_EQ(s.m.gs().mouse, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, Paging,

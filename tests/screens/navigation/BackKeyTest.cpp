@@ -24,14 +24,14 @@ TEST_P(BackKeyMode, DoesWhatTheModeSays) {
   const KeyCase& c = GetParam();
   MenuSession m;
   if (m.screen() != c.screen) m.open(c.screen);
-  gs().back = c.mode;
+  m.gs().back = c.mode;
   m.mark();
   for (int i = 0; i < c.questions; ++i) m.answer(false);
   m.back();
   EXPECT_EQ(m.screens(), c.screens);
   EXPECT_EQ(m.sounds(), c.sounds);
   EXPECT_EQ(m.events("box").size(), static_cast<size_t>(c.questions));
-  EXPECT_EQ(gs().back, c.backAfter);
+  EXPECT_EQ(m.gs().back, c.backAfter);
 }
 
 const std::vector<std::string> kHome{"open rStart"};
@@ -57,21 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Mode 2: the tutorial ends, is saved as seen and the play screen starts again.
 TEST(BackKey, EndsTheTutorialForGood) {
   MenuSession m;
-  gs().level = 4;
+  m.gs().level = 4;
   m.open("rPlay");
-  gs().back = 2;
-  ASSERT_EQ(gs().tuto, 1);
+  m.gs().back = 2;
+  ASSERT_EQ(m.gs().tuto, 1);
   m.mark();
   m.back();
   EXPECT_EQ(m.screens(), std::vector<std::string>{"restart rPlay"});
   EXPECT_EQ(m.saves(), std::vector<std::vector<std::string>>{{"tuto"}});
-  EXPECT_EQ(gs().tuto, 0);
-  EXPECT_EQ(gs().back, 0);
-  EXPECT_EQ(gs().level, 4);
+  EXPECT_EQ(m.gs().tuto, 0);
+  EXPECT_EQ(m.gs().back, 0);
+  EXPECT_EQ(m.gs().level, 4);
   // Not shown again at the next start of the game.
   m.g.rt().restartGame();
   m.g.run("until rStart");
-  EXPECT_EQ(gs().tuto, 0);
+  EXPECT_EQ(m.gs().tuto, 0);
 }
 
 TEST(BackKey, DoesNothingOnTheSplash) {
@@ -92,7 +92,7 @@ TEST(BackKey, WaitsForTheResultsPanel) {
   m.open("rPlay");
   m.wait(121);      // the level banner
   m.tap(100, 200);  // the last life
-  ASSERT_EQ(gs().back, 99);
+  ASSERT_EQ(m.gs().back, 99);
   m.mark();
   m.back();
   EXPECT_TRUE(m.screens().empty());

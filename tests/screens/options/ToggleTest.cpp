@@ -116,7 +116,7 @@ TEST(Toggle, AHandEditedValueIsWrittenBackUnswitched) {
   m.mark();
   m.tapOn("oSound");
   EXPECT_TRUE(soundOps(m).empty());
-  EXPECT_EQ(gs().sonido, 5);
+  EXPECT_EQ(m.gs().sonido, 5);
   EXPECT_EQ(m.saves(), std::vector<std::vector<std::string>>{{"sonido"}});
   EXPECT_NE(compact(m.g.saveText()).find("\nsonido=5\n"), std::string::npos);
 }
@@ -134,7 +134,7 @@ TEST(Toggle, PressShrinksItsIndicatorAndSlidingOffRestoresBoth) {
   m.g.run("move 240 700\nup");
   EXPECT_DOUBLE_EQ(m.one("oMusic")["xscale"].get<double>(), 1);
   EXPECT_DOUBLE_EQ(m.one("oMusicT")["xscale"].get<double>(), 1);
-  EXPECT_EQ(gs().musica, 1);
+  EXPECT_EQ(m.gs().musica, 1);
   EXPECT_TRUE(m.saves().empty());
 }
 
@@ -155,10 +155,10 @@ TEST(Toggle, ASwitchSurvivesARestartOfTheGame) {
   MenuSession m;
   m.open("rOption");
   m.tapOn("oVibrate");
-  ASSERT_EQ(gs().vibrar, 0);
+  ASSERT_EQ(m.gs().vibrar, 0);
   m.g.rt().restartGame();
   m.g.run("wait 1\nuntil rStart");
-  EXPECT_EQ(gs().vibrar, 0);
+  EXPECT_EQ(m.gs().vibrar, 0);
   m.open("rOption");
   EXPECT_EQ(m.one("oVibrateT")["frame"], 0);
   EXPECT_EQ(m.one("oSonidoT")["frame"], 1);

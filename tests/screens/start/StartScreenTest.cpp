@@ -124,7 +124,7 @@ TEST(StartScreen, ASecondSearchCountsItsOwnRound) {
   ASSERT_EQ(g.state()["screen"], "rStart");
   g.rt().gotoRoom("rStart");  // as the back key of a later screen would
   g.run("wait 1");
-  gs().level = 151;
+  g.gs().level = 151;
   // From 151 round to 150 is 299 complete levels: one short of a full round.
   g.run("tap 240 420\nuntil rPlay max 400");
   EXPECT_EQ(g.state()["globals"]["level"], 150);
