@@ -31,6 +31,7 @@ class GameSession {
     bool network = false;
     uint64_t seed = 1;
     std::string saveIni;  // written as save.ini before the game starts, when not empty
+    bool boxes = true;    // false: the game gets no message or question boxes
   };
 
   GameSession() : GameSession(Setup{}) {}
@@ -56,7 +57,9 @@ class GameSession {
     auto dialogs = std::make_unique<ScriptedDialogs>(&host_->log);
     dialogs_ = dialogs.get();
     host_->setDialogs(std::move(dialogs));
-    rt_ = std::make_unique<Runtime>(host_->services());
+    Services services = host_->services();
+    if (!setup.boxes) services.dialogs = nullptr;
+    rt_ = std::make_unique<Runtime>(services);
     registerGame(*rt_);
     if (extend) extend(*rt_);
     target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
