@@ -2,6 +2,7 @@
 // marks, the scroll and the time-out.
 #include <gtest/gtest.h>
 
+#include "core/PromoFeed.h"
 #include "tests/promo/screens/PromoSession.h"
 
 namespace ts::test {
@@ -100,6 +101,26 @@ TEST_P(MoreGamesScrollTest, TheViewStaysWithinTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoreGamesScrollTest,
                          ::testing::Values(ScrollCase{3, 0}, ScrollCase{5, 182}, ScrollCase{8, 710}));
+
+// A full feed, dragged to its end: the last row shows at the bottom of the
+// view, is drawn, and its play mark opens its link.
+TEST(MoreGamesTest, EveryRowOfAFullFeedCanBeReached) {
+  std::vector<std::string> names;
+  for (int i = 0; i < promo::kMaxFeedEntries; ++i) names.push_back("G" + std::to_string(i));
+  PromoFolder folder;
+  folder.feed("moregames.html", gamesNamed(names));
+  PromoSession g(folder.base());
+  g.openAndLoad("rMore");
+  for (int i = 0; i < 12; ++i) g.run("down 240 750\nmove 240 -250\nup");
+  const double limit = 102 + 176.0 * promo::kMaxFeedEntries - 800;
+  EXPECT_EQ(g.viewTop(), limit);
+  // The last play mark stands 32 above the view's bottom, as on the first page.
+  const Rgb mark = g.pixel(424, 744);
+  EXPECT_FALSE(sameColour(mark, kBackground) || sameColour(mark, kBand)) << "the last row is drawn";
+  g.mark();
+  g.run("tap 424 744");
+  EXPECT_EQ(g.links(), (std::vector<std::string>{linkOf(names.back())}));
+}
 
 TEST(MoreGamesTest, AReleaseEndingADragOverAPlayMarkOpensIt) {
   PromoFolder folder;
