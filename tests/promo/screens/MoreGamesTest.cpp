@@ -31,6 +31,19 @@ TEST(MoreGamesTest, ThisGameIsLeftOutAndOddRowsCarryTheBand) {
   EXPECT_TRUE(sameColour(g.pixel(10, 86 + 528 + 4), kBand));
 }
 
+// The screen writes no words of its own: every text drawn is the feed's, so
+// none is left in English on a game played in another language.
+TEST(MoreGamesTest, TheOnlyTextsAreTheFeeds) {
+  PromoFolder folder;
+  folder.feed("moregames.html", gamesNamed({"A", "B"}));
+  PromoSession g(folder.base());
+  g.openAndLoad("rMore");
+  std::vector<std::string> texts;
+  for (const DrawCmd& c : g.rt().drawList().commands())
+    if (c.kind == DrawCmd::Kind::Text) texts.push_back(c.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"A", "All about A", "B", "All about B"}));
+}
+
 TEST(MoreGamesTest, ThePlayMarkOpensItsRowsLinkAndThePictureNothing) {
   PromoFolder folder;
   folder.feed("moregames.html", gamesNamed({"A", kThisGame, "C", "D", "E"}));
