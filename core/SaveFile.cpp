@@ -31,10 +31,16 @@ Storage& storage() {
 
 EventLog* eventLog() { return Runtime::current()->svc().log; }
 
+// Keys above the first section header belong to no section: a file that lost
+// its first header ("[GLOBALES]") still holds them there.
+const char* sectionHolding(const IniFile& ini, const char* section, const std::string& key) {
+  return !ini.keyExists(section, key) && ini.keyExists("", key) ? "" : section;
+}
+
 // A whole number read from the file, clamped to its range; the first-run value
 // when the key is missing or does not hold a number.
 int readInt(const IniFile& ini, const char* key, int firstRun, int lo, int hi) {
-  const double v = ini.readReal(kGlobals, key, firstRun);
+  const double v = ini.readReal(sectionHolding(ini, kGlobals, key), key, firstRun);
   if (!std::isfinite(v)) return firstRun;
   return static_cast<int>(std::clamp(std::trunc(v), double(lo), double(hi)));
 }
@@ -119,12 +125,16 @@ std::string moveAside() {
 
 // When the save file could not be read nor moved aside, this run saves nothing.
 bool savingOff = false;
+// The player has been told that saves fail: once a run is enough, as every
+// save after it still tries.
+bool toldSaveFailure = false;
 
 // Over this size a file holds far more than the game ever writes: what the
 // game does not know of it is not carried into the next save.
 constexpr std::uintmax_t kSaneSize = 16u << 10;
 
 bool isKnownKey(const std::string& section, const std::string& key) {
+  if (section.empty()) return isKnownKey(kGlobals, key) || isKnownKey(kData, key);  // a lost first header
   if (section == kData) return key == kGridKey;
   if (section != kGlobals) return false;
   if (savedNumber(key.c_str())) return true;
@@ -154,7 +164,10 @@ void protectUnreadable(const IniFile& ini) {
 SaveFile::SaveFile() {
   if (savingOff) return;
   ini_ = std::make_unique<IniFile>(storage().file(kSaveFile), eventLog());
-  if (ini_->sourceSize() > kSaneSize) ini_->retainOnly(isKnownKey);
+  if (ini_->sourceSize() <= kSaneSize) return;
+  if (const int dropped = ini_->retainOnly(isKnownKey); dropped > 0)
+    note("save.ini: " + std::to_string(dropped) + " keys the game does not know dropped; a file over " +
+         std::to_string(kSaneSize >> 10) + " KiB carries only the game's own");
 }
 
 SaveFile::~SaveFile() { close(); }
@@ -168,7 +181,11 @@ void SaveFile::writeGrid() {
 }
 
 void SaveFile::close() {
-  if (ini_) ini_->close();
+  if (!ini_ || ini_->close()) return;
+  note("save.ini could not be written: " + ini_->failure());
+  if (toldSaveFailure) return;
+  toldSaveFailure = true;
+  tellPlayer("Your progress cannot be saved:#" + ini_->failure() + ".#The game goes on and keeps trying.");
 }
 
 std::string levelKey(int level) {
@@ -179,14 +196,16 @@ std::string levelKey(int level) {
 void loadSave() {
   GameState& g = gs();
   savingOff = false;
+  toldSaveFailure = false;
   IniFile::removeStaleTemporaries(storage().file(kSaveFile));
   IniFile ini(storage().file(kSaveFile), eventLog());
   protectUnreadable(ini);
   for (const SavedNumber& k : kSavedNumbers) g.*k.value = readInt(ini, k.key, k.firstRun, k.lo, k.hi);
   // The page defaults to the one that shows the current level.
-  if (!ini.keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
+  if (!ini.keyExists(sectionHolding(ini, kGlobals, "pantallas"), "pantallas")) g.pantallas = pageOf(g.level);
   for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
-  if (ini.keyExists(kData, kGridKey) && !g.grid.fromString(ini.readString(kData, kGridKey, ""))) {
+  const char* data = sectionHolding(ini, kData, kGridKey);
+  if (ini.keyExists(data, kGridKey) && !g.grid.fromString(ini.readString(data, kGridKey, ""))) {
     g.grid.fill(0);
     keepDamagedCopy();
   }

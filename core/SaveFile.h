@@ -14,7 +14,9 @@ inline constexpr const char* kGlobals = "GLOBALES";
 inline constexpr const char* kData = "Datos";
 
 // One open-write-close of the save file. Writes are kept in order; the file is
-// written when close() runs or the object goes out of scope.
+// written when close() runs or the object goes out of scope. A write that
+// fails is logged; the first of a run also tells the player, in a message
+// box, that progress cannot be saved and why. Every later save tries again.
 class SaveFile {
  public:
   SaveFile();

@@ -1,10 +1,9 @@
 #include "engine/services/Analytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/EventLog.h"
+#include "engine/os/OsServices.h"
 #include "engine/storage/Storage.h"
 
 namespace ts {
@@ -30,8 +29,7 @@ void Analytics::event(const std::string& name, const std::string& label) {
     log_->add("analytics", {{"name", clean["name"]}, {"label", clean["label"]}});
   }
   // Opened for each event so that a run cut short loses nothing written.
-  std::ofstream out(storage_.file("analytics.jsonl"), std::ios::app | std::ios::binary);
-  if (out) out << text << '\n';
+  osServices().appendFile(storage_.file("analytics.jsonl"), text + '\n');
 }
 
 }  // namespace ts

@@ -48,7 +48,7 @@ TEST(Analytics, AppendsOneJsonLinePerEvent) {
     const json line = json::parse(lines[i + 1]);
     EXPECT_EQ(line, json({{"property", "UA-1"}, {"name", sent[i].first}, {"label", sent[i].second}}));
 
-    const json& e = log.events().at(i);
+    const json e = log.events().at(i);
     EXPECT_EQ(e["kind"], "analytics");
     EXPECT_EQ(e["name"], sent[i].first);
     EXPECT_EQ(e["label"], sent[i].second);
@@ -86,6 +86,22 @@ TEST(Analytics, AStorageThatCannotBeWrittenDropsTheLineButRecordsTheEvent) {
   EXPECT_FALSE(fs::exists(storage.file("analytics.jsonl")));
   ASSERT_EQ(log.events().size(), 1u);
   EXPECT_EQ(log.events()[0]["name"], "Lose");
+}
+
+TEST(Analytics, ALinkInPlaceOfTheLogIsNotFollowed) {
+  test::ScratchDir scratch;
+  const fs::path target = scratch.path() / "elsewhere.txt";
+  std::ofstream(target) << "theirs\n";
+  EventLog log;
+  Storage storage(scratch.path() / "store", nullptr);
+  fs::create_symlink(target, storage.file("analytics.jsonl"));
+  Analytics analytics(storage, &log);
+  analytics.init("UA-1", 0);
+  analytics.event("Win", "4");
+
+  EXPECT_EQ(linesOf(target), std::vector<std::string>{"theirs"});
+  EXPECT_TRUE(fs::is_symlink(storage.file("analytics.jsonl")));
+  ASSERT_EQ(log.events().size(), 1u);
 }
 
 }  // namespace
