@@ -84,7 +84,10 @@ window() {
   pids+=("$!")
   sleep 0.5
   mkdir -p "$work/window"
-  DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data "$data" --storage "$work/window" >/dev/null 2>&1 &
+  # Without the house ads no card covers the results between levels.
+  printf 'houseads = off\n' >"$work/deploy.ini"
+  DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data "$data" --storage "$work/window" --config "$work/deploy.ini" \
+    >/dev/null 2>&1 &
   pid=$!
   pids+=("$pid")
   for _ in $(seq 50); do
