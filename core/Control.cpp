@@ -93,9 +93,12 @@ void oControl::askReview() {
   const PlatformType platform = svc.device ? svc.device->platform() : PlatformType::Android;
   const std::string& link = platform == PlatformType::IOS ? iurl : gurl;
   GameState& g = gs(rt());
-  // Without boxes there is no answer: as a no, the game never asks again.
-  const bool liked = svc.dialogs && svc.dialogs->question(messageText(Message::kAskLiked, g.idioma));
-  if (!liked) {
+  if (!svc.dialogs) {
+    // Without boxes the player was never asked: the count stays as it was.
+    schedule(actions_.showResults, kAfterReview);
+    return;
+  }
+  if (!svc.dialogs->question(messageText(Message::kAskLiked, g.idioma))) {
     g.review = 0;
   } else if (svc.dialogs->question(askRateText(g.idioma, storeName(platform)))) {
     if (svc.device) svc.device->openLink(link);

@@ -5,9 +5,9 @@
 // the game's logic: the content pack's deploy.ini holds them (docs/deploy.md),
 // and a run may read another file instead (--config FILE).
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ts {
 
@@ -31,10 +31,12 @@ struct Deployment {
 };
 
 // Reads the text of a deploy.ini. Every key is optional (a missing one keeps
-// its default); an unknown or repeated key, a line that is no "key = value",
-// or a value that fails its check makes the whole file malformed: the result
-// is then empty and `problem` says where.
-std::optional<Deployment> parseDeployment(std::string_view text, std::string& problem);
+// its default). A line that cannot be used (no "key = value", an unknown or
+// repeated key, a value that fails its check) is left out on its own: its key
+// keeps its default (a repeated key its first value), the other lines still
+// count, and `problems` gains a line that names it and says why. A leading
+// UTF-8 byte-order mark is skipped; a file over 64 KiB is not read at all.
+Deployment parseDeployment(std::string_view text, std::vector<std::string>& problems);
 
 // The settings of this run; the defaults until the platform has set them.
 const Deployment& deployment();

@@ -54,6 +54,9 @@ struct GameState {
   // The save file could be neither read nor moved aside: this run saves
   // nothing (kept over a restart; the loader decides it again).
   bool savingOff = false;
+  // The player has been told that saves fail: once a run is enough, as every
+  // save after it still tries.
+  bool toldSaveFailure = false;
 
   // The next-unfinished-level choice under way: complete levels it has passed,
   // and the frame of its last step (its steps come one a frame).

@@ -356,8 +356,8 @@ void HouseAds::drawCloseMark(DrawList& out) const {
   const int waitFrames = c.video ? kVideoFrames : kCloseAfterFrames;
   const int secondsLeft = (waitFrames - c.frames + kFps - 1) / kFps;
   disc(out, card::kCloseX, card::kCloseY, card::kCloseR, Color::black(), 120 / 255.0);
-  text(out, assets_.font(asset::font0), card::kCloseX, card::kCloseY - 11, std::to_string(secondsLeft), HAlign::Center, -1,
-       Color{170, 170, 170});
+  text(out, assets_.font(asset::font0), card::kCloseX, card::kCloseY - 11, std::to_string(secondsLeft), HAlign::Center,
+       -1, Color{170, 170, 170});
 }
 
 void HouseAds::drawCard(DrawList& out) const {

@@ -74,8 +74,9 @@ struct Element {
       : opening(text, tagText(s.open, name, s.close)),
         closing(text, closingOf(tagText(s.open, name, s.close), s.slash)) {}
 
-  std::string from(std::string_view text, size_t start) {
-    const size_t openAt = opening.firstFrom(start);
+  // `openAt` is set to where the element found opens (npos when none is).
+  std::string from(std::string_view text, size_t start, size_t& openAt) {
+    openAt = opening.firstFrom(start);
     const size_t closeAt = closing.firstFrom(start);
     if (openAt == std::string_view::npos || closeAt == std::string_view::npos) return {};
     const size_t contentAt = openAt + opening.length();
@@ -102,14 +103,21 @@ std::vector<FeedEntry> parseFeed(std::string_view document, TagSymbols symbols) 
   std::vector<FeedEntry> entries;
   entries.reserve(static_cast<size_t>(count));
   size_t start = 0;  // the remaining content begins here
+  size_t end = 0;    // where this entry's "</game>" stands
   size_t budget = content.size();
+  // An entry's own element (one that opens before its "</game>") is always
+  // kept: together they are no more than the document. Only the copies that
+  // an entry borrows from a later one spend the allowance.
   auto take = [&](Element& element) {
-    std::string text = element.from(content, start);
+    size_t openAt = std::string_view::npos;
+    std::string text = element.from(content, start, openAt);
+    if (openAt < end) return text;
     if (text.size() > budget) return std::string();
     budget -= text.size();
     return text;
   };
   for (int i = 0; i < count; ++i) {
+    end = ends.firstFrom(start);
     FeedEntry e;
     e.gameName = take(name);
     e.gameDescription = take(description);
@@ -119,7 +127,6 @@ std::vector<FeedEntry> parseFeed(std::string_view document, TagSymbols symbols) 
     entries.push_back(std::move(e));
     // Drop everything up to and including the "<" of the first "</game>";
     // the counts matched, so one is always left for each entry.
-    const size_t end = ends.firstFrom(start);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

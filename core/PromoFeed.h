@@ -52,10 +52,11 @@ inline constexpr int kMaxFeedEntries = 64;
 // "</game>" (a malformed feed). Each entry takes, for each element, the first
 // occurrence of that element in what is left after the previous entry's
 // "</game>": an entry that lacks an element takes it from a later entry, or
-// gets the empty text when none has it. The entries together hold no more
-// text than the moreGames content itself: an element that would take them
-// past it reads as empty (a borrowed element could otherwise be copied into
-// every entry, 64 times the document in memory).
+// gets the empty text when none has it. An entry always keeps its own
+// elements; the copies borrowed from later entries together hold no more text
+// than the moreGames content itself: a borrowed element that would take them
+// past it reads as empty (it could otherwise be copied into every entry, 64
+// times the document in memory).
 std::vector<FeedEntry> parseFeed(std::string_view document, TagSymbols symbols = {});
 
 // --- The feed files on the promotion server.

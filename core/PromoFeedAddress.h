@@ -17,9 +17,11 @@ namespace ts::promo {
 std::string baseAddress(std::string_view configured, const std::filesystem::path& dataDir);
 
 // The address to fetch an entry's picture from, or nullopt when it must not
-// be fetched. http and https addresses are fetched as written; a file address
-// only inside a file:// base; a relative address ("pictures/x.png") is read
-// against the base, as a web page would.
+// be fetched. http and https addresses are fetched as written, query and all,
+// with blanks encoded as %20; a relative address ("pictures/x.png?v=2") is
+// read against the base, as a web page would. Against a file:// base, and for
+// a file address, the rules are strict: inside the base, no "..", no blank, no
+// query.
 std::optional<std::string> pictureAddress(std::string_view address, std::string_view base);
 
 // Whether an entry's link may be handed to the device is the game's one link

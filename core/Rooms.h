@@ -1,5 +1,6 @@
 // The names of the game's screens.
 #pragma once
+#include "core/PromoFeed.h"
 
 namespace ts {
 
@@ -13,7 +14,8 @@ inline constexpr const char* kMoreRoom = "rMore";
 inline constexpr const char* kPubRoom = "rPub";
 
 // The more-games screen is taller than the display: its view scrolls down a
-// list of up to 21 rows.
-inline constexpr int kMoreRoomHeight = 4096;
+// list of up to kMaxFeedEntries rows of 176 pixels, the first at y 102, with a
+// margin of 32 below the last.
+inline constexpr int kMoreRoomHeight = 102 + 176 * promo::kMaxFeedEntries + 32;
 
 }  // namespace ts

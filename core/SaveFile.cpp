@@ -34,10 +34,16 @@ OsServices& osOf(const Runtime& rt) {
   return *rt.svc().os;
 }
 
+// Keys above the first section header belong to no section: a file that lost
+// its first header ("[GLOBALES]") still holds them there.
+const char* sectionHolding(const IniFile& ini, const char* section, const std::string& key) {
+  return !ini.keyExists(section, key) && ini.keyExists("", key) ? "" : section;
+}
+
 // A whole number read from the file, clamped to its range; the first-run value
 // when the key is missing or does not hold a number.
 int readInt(const IniFile& ini, const char* key, int firstRun, int lo, int hi) {
-  const double v = ini.readReal(kGlobals, key, firstRun);
+  const double v = ini.readReal(sectionHolding(ini, kGlobals, key), key, firstRun);
   if (!std::isfinite(v)) return firstRun;
   return static_cast<int>(std::clamp(std::trunc(v), double(lo), double(hi)));
 }
@@ -126,6 +132,7 @@ std::string moveAside(const Runtime& rt) {
 constexpr std::uintmax_t kSaneSize = 16u << 10;
 
 bool isKnownKey(const std::string& section, const std::string& key) {
+  if (section.empty()) return isKnownKey(kGlobals, key) || isKnownKey(kData, key);  // a lost first header
   if (section == kData) return key == kGridKey;
   if (section != kGlobals) return false;
   if (savedField(key)) return true;
@@ -152,10 +159,13 @@ void protectUnreadable(const Runtime& rt, const IniFile& ini) {
 
 }  // namespace
 
-SaveFile::SaveFile(const Runtime& rt) : state_(gs(rt)) {
+SaveFile::SaveFile(const Runtime& rt) : rt_(rt), state_(gs(rt)) {
   if (state_.savingOff) return;
   ini_ = std::make_unique<IniFile>(storageOf(rt).file(kSaveFile), rt.svc().log, osOf(rt));
-  if (ini_->sourceSize() > kSaneSize) ini_->retainOnly(isKnownKey);
+  if (ini_->sourceSize() <= kSaneSize) return;
+  if (const int dropped = ini_->retainOnly(isKnownKey); dropped > 0)
+    note(rt, "save.ini: " + std::to_string(dropped) + " keys the game does not know dropped; a file over " +
+                 std::to_string(kSaneSize >> 10) + " KiB carries only the game's own");
 }
 
 SaveFile::~SaveFile() { close(); }
@@ -175,7 +185,12 @@ void SaveFile::writeGrid() {
 }
 
 void SaveFile::close() {
-  if (ini_) ini_->close();
+  if (!ini_ || ini_->close()) return;
+  note(rt_, "save.ini could not be written: " + ini_->failure());
+  GameState& g = gs(rt_);
+  if (g.toldSaveFailure) return;
+  g.toldSaveFailure = true;
+  tellPlayer(rt_, "Your progress cannot be saved:#" + ini_->failure() + ".#The game goes on and keeps trying.");
 }
 
 std::string levelKey(int level) {
@@ -186,15 +201,17 @@ std::string levelKey(int level) {
 void loadSave(Runtime& rt) {
   GameState& g = gs(rt);
   g.savingOff = false;
+  g.toldSaveFailure = false;
   IniFile::removeStaleTemporaries(storageOf(rt).file(kSaveFile));
   IniFile ini(storageOf(rt).file(kSaveFile), rt.svc().log, osOf(rt));
   protectUnreadable(rt, ini);
   for (const GameField& f : kGameFields)
     if (f.saveKey) g.*f.member = readInt(ini, f.saveKey, f.firstRun, f.lo, f.hi);
   // The page defaults to the one that shows the current level.
-  if (!ini.keyExists(kGlobals, "pantallas")) g.pantallas = pageOf(g.level);
+  if (!ini.keyExists(sectionHolding(ini, kGlobals, "pantallas"), "pantallas")) g.pantallas = pageOf(g.level);
   for (int i = 1; i <= kLevels; ++i) g.nivel[i] = readInt(ini, levelKey(i).c_str(), kNivelOpen, kNivelOpen, kNivelDone);
-  if (ini.keyExists(kData, kGridKey) && !g.grid.fromString(ini.readString(kData, kGridKey, ""))) {
+  const char* data = sectionHolding(ini, kData, kGridKey);
+  if (ini.keyExists(data, kGridKey) && !g.grid.fromString(ini.readString(data, kGridKey, ""))) {
     g.grid.fill(0);
     keepDamagedCopy(rt);
   }

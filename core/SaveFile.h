@@ -17,7 +17,9 @@ inline constexpr const char* kData = "Datos";
 
 // One open-write-close of the save file of the run `rt`, with the values of
 // its game state. Writes are kept in order; the file is written when close()
-// runs or the object goes out of scope.
+// runs or the object goes out of scope. A write that fails is logged; the first
+// of a run also tells the player, in a message box, that progress cannot be
+// saved and why. Every later save tries again.
 class SaveFile {
  public:
   explicit SaveFile(const Runtime& rt);
@@ -33,6 +35,7 @@ class SaveFile {
   void close();
 
  private:
+  const Runtime& rt_;
   const GameState& state_;
   std::unique_ptr<IniFile> ini_;
 };

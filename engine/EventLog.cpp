@@ -102,10 +102,7 @@ void EventLog::add(const std::string& kind, nlohmann::json fields) {
   }
   if (!fields.empty()) e.packed = nlohmann::json::to_msgpack(fields);
   entries_.push_back(std::move(e));
-  if (cap_ != 0 && entries_.size() > cap_) {
-    entries_.pop_front();
-    unpacked_.clear();
-  }
+  if (cap_ != 0 && entries_.size() > cap_) entries_.pop_front();
 }
 
 nlohmann::json EventLog::event(size_t i) const {
@@ -116,14 +113,21 @@ nlohmann::json EventLog::event(size_t i) const {
   return out;
 }
 
-const std::vector<nlohmann::json>& EventLog::events() const {
-  for (size_t i = unpacked_.size(); i < entries_.size(); ++i) unpacked_.push_back(event(i));
-  return unpacked_;
+std::vector<nlohmann::json> EventLog::events() const {
+  std::vector<nlohmann::json> out;
+  out.reserve(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) out.push_back(event(i));
+  return out;
+}
+
+nlohmann::json EventLog::eventsJson() const {
+  nlohmann::json out = nlohmann::json::array();
+  for (size_t i = 0; i < entries_.size(); ++i) out.push_back(event(i));
+  return out;
 }
 
 void EventLog::clear() {
   entries_.clear();
-  unpacked_.clear();
   lists_.clear();
 }
 

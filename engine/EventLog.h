@@ -38,9 +38,12 @@ class EventLog {
 
   void setFrame(int64_t frame) { frame_ = frame; }
   int64_t frame() const { return frame_; }
-  // The events in order, each as recorded plus "frame" and "kind". They are
-  // unpacked when first asked for; the list stays valid until the next add().
-  const std::vector<nlohmann::json>& events() const;
+  // The events in order, each as recorded plus "frame" and "kind", unpacked
+  // anew at each call: nothing unpacked is kept, so a long run that dumps its
+  // state now and then holds only the packed events.
+  std::vector<nlohmann::json> events() const;
+  // The same as one JSON array, built in place (the automation state).
+  nlohmann::json eventsJson() const;
   nlohmann::json event(size_t i) const;
   size_t size() const { return entries_.size(); }
   void clear();
@@ -64,7 +67,6 @@ class EventLog {
   std::deque<Entry> entries_;
   std::vector<std::string> kinds_;
   std::unordered_map<std::string, SharedList> lists_;  // by the list's JSON text
-  mutable std::vector<nlohmann::json> unpacked_;       // the first events, as asked for
 };
 
 }  // namespace ts

@@ -414,7 +414,7 @@ nlohmann::json Runtime::state() const {
                   {"deviceY", pointer_.deviceY}};
   s["globals"] = json::object();
   if (stateWriter_) stateWriter_(s);
-  s["events"] = svc_.log ? json(svc_.log->events()) : json::array();
+  s["events"] = svc_.log ? svc_.log->eventsJson() : json::array();
   return s;
 }
 

@@ -22,7 +22,6 @@ constexpr double kBox = 144;                         // the picture box, square
 constexpr double kPitch = kBox + kMargin;            // 176
 constexpr double kRowTop = kListTop + kMargin;       // 102: the first picture's top
 constexpr double kBandTop = kListTop + kMargin / 2;  // 86: an odd row's band begins 16 above its picture
-constexpr double kHeadingY = 22;                     // the screen's name, in the strip above the list
 constexpr double kLineFactor = 1.25;                 // description line pitch, in font0 point sizes
 constexpr Color kBackground{236, 236, 236};
 constexpr Color kBand{242, 241, 239};
@@ -74,9 +73,6 @@ void MoreGames::draw() const {
   const RectD& view = rt().views()[0].region;
   // The background reaches the bottom of what the view shows, scrolled or not.
   drawRect(0, kListTop, view.w, std::max(kListTop + view.h, view.y + view.h), kBackground);
-  TextStyle heading;
-  heading.halign = HAlign::Center;
-  drawShadowText(asset::font1, view.w / 2, kHeadingY, "More Games", heading, 2);
   if (!list.loaded) return;
   const int n = list.shown();
   for (int i = 1; i < n; i += 2) drawRect(0, kBandTop + kPitch * i, view.w, kBandTop + kPitch * (i + 1), kBand);

@@ -35,8 +35,8 @@ void LevelLabels::draw() const {
     if (!thumb) continue;
     const int n = levels_[k - 1];
     drawText(asset::font0, thumb->x + kLeftX, thumb->y + kTextY, "Level " + std::to_string(n), left);
-    drawText(asset::font0, thumb->x + kRightX, thumb->y + kTextY, std::to_string(gs(rt()).gridAt(n, row::kFoundCount)) + "/5",
-             right);
+    drawText(asset::font0, thumb->x + kRightX, thumb->y + kTextY,
+             std::to_string(gs(rt()).gridAt(n, row::kFoundCount)) + "/5", right);
   }
   TextStyle centred;
   centred.halign = HAlign::Center;

@@ -19,6 +19,9 @@ namespace ts {
 
 namespace {
 constexpr int kMaxCanvas = 4096;
+// A room drawn straight needs no canvas, only a viewport: a tall list screen
+// is drawn whole up to this height.
+constexpr int kMaxRoomSide = 16384;
 // The widest strip of frames a pack holds is far below this.
 constexpr int kMaxPackSide = 16384;
 
@@ -277,7 +280,7 @@ void Renderer::remember(const DrawList& list, const Views& views, int roomW, int
 // The part of the room that view 0 shows, in room coordinates; empty when
 // it shows none.
 SDL_Rect Renderer::shownPart() const {
-  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const int cw = std::clamp(last_.roomW, 1, kMaxRoomSide), ch = std::clamp(last_.roomH, 1, kMaxRoomSide);
   const SDL_Rect src = rounded(last_.views[0].region);
   const SDL_Rect room{0, 0, cw, ch};
   SDL_Rect shown{};
@@ -297,7 +300,7 @@ bool Renderer::roomFillsScreen() const {
 // which holds black there (or the background, with `filled`). The room is
 // placed by the viewport and cut to the part that view 0 shows.
 void Renderer::drawStraight(int originX, int originY, bool filled) {
-  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const int cw = std::clamp(last_.roomW, 1, kMaxRoomSide), ch = std::clamp(last_.roomH, 1, kMaxRoomSide);
   const View& v = last_.views[0];
   const SDL_Rect src = rounded(v.region);
   const int px = static_cast<int>(v.port.x), py = static_cast<int>(v.port.y);

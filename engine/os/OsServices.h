@@ -37,8 +37,15 @@ class OsServices {
   // any moment leaves either the old file or the new one, whole: written
   // aside in the same folder, flushed to the disk, renamed over the old one,
   // and the rename itself made durable. Returns whether the new file is in
-  // place.
-  virtual bool replaceFile(const std::filesystem::path& path, std::string_view text) = 0;
+  // place; when it is not, `why` says what the system answered ("No space
+  // left on device").
+  virtual bool replaceFile(const std::filesystem::path& path, std::string_view text, std::string& why) = 0;
+
+  // Adds `text` at the end of the file at `path`, creating it if missing. A
+  // symbolic link there is never followed (the append fails), so a link
+  // planted in the storage folder cannot make the game write elsewhere.
+  // Returns whether the whole text was written.
+  virtual bool appendFile(const std::filesystem::path& path, std::string_view text) = 0;
 };
 
 }  // namespace ts

@@ -1,15 +1,14 @@
 #include "engine/services/Analytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/EventLog.h"
+#include "engine/os/OsServices.h"
 #include "engine/storage/Storage.h"
 
 namespace ts {
 
-Analytics::Analytics(Storage& storage, EventLog* log) : storage_(storage), log_(log) {}
+Analytics::Analytics(Storage& storage, EventLog* log, OsServices& os) : storage_(storage), log_(log), os_(os) {}
 
 void Analytics::init(const std::string& propertyId, int /*flags*/) { property_ = propertyId; }
 
@@ -20,8 +19,7 @@ void Analytics::event(const std::string& name, const std::string& label) {
   const std::string text = line.dump();
   if (log_) log_->add("analytics", {{"name", name}, {"label", label}});
   // Opened for each event so that a run cut short loses nothing written.
-  std::ofstream out(storage_.file("analytics.jsonl"), std::ios::app | std::ios::binary);
-  if (out) out << text << '\n';
+  os_.appendFile(storage_.file("analytics.jsonl"), text + '\n');
 }
 
 }  // namespace ts

@@ -6,11 +6,13 @@
 namespace ts {
 
 class EventLog;
+class OsServices;
 class Storage;
 
 class Analytics {
  public:
-  Analytics(Storage& storage, EventLog* log);
+  // `os` appends the lines and outlives this.
+  Analytics(Storage& storage, EventLog* log, OsServices& os);
   // Records the property id the events belong to.
   void init(const std::string& propertyId, int flags);
   // Never fails the game: a write error is dropped.
@@ -19,6 +21,7 @@ class Analytics {
  private:
   Storage& storage_;
   EventLog* log_;
+  OsServices& os_;
   std::string property_;
 };
 

@@ -153,6 +153,7 @@ struct IniFile::Impl {
   IniFile::Source source = IniFile::Source::Missing;
   std::uintmax_t sourceSize = 0;
   bool pruned = false;  // retainOnly dropped something: the file is to be written
+  std::string failure;  // why the last close() could not write the file
 
   void dropUnwritableNames() {
     CSimpleIniA::TNamesDepend sections;
@@ -218,10 +219,13 @@ bool IniFile::keyExists(const std::string& section, const std::string& key) cons
 
 IniFile::Source IniFile::source() const { return impl_->source; }
 
+const std::string& IniFile::failure() const { return impl_->failure; }
+
 std::uintmax_t IniFile::sourceSize() const { return impl_->sourceSize; }
 
-void IniFile::retainOnly(const std::function<bool(const std::string&, const std::string&)>& keep) {
+int IniFile::retainOnly(const std::function<bool(const std::string&, const std::string&)>& keep) {
   CSimpleIniA& ini = impl_->ini;
+  int dropped = 0;
   CSimpleIniA::TNamesDepend sections;
   ini.GetAllSections(sections);
   for (const auto& sec : sections) {
@@ -232,12 +236,14 @@ void IniFile::retainOnly(const std::function<bool(const std::string&, const std:
     for (const auto& k : keys)
       if (!keep(section, k.pItem)) drop.emplace_back(k.pItem);
     for (const std::string& k : drop) ini.Delete(section.c_str(), k.c_str());
+    dropped += static_cast<int>(drop.size());
     impl_->pruned = impl_->pruned || !drop.empty();
     if (ini.GetSectionSize(section.c_str()) == 0) {
       ini.Delete(section.c_str(), nullptr);
       impl_->pruned = true;
     }
   }
+  return dropped;
 }
 
 int IniFile::removeStaleTemporaries(const std::filesystem::path& path) {
@@ -274,11 +280,18 @@ bool IniFile::close() {
   if (d.written.empty() && !d.pruned) return true;
   d.dropUnwritableNames();
   std::string text;
-  bool ok = d.ini.Save(text) >= 0;
-  ok = ok && d.os->replaceFile(d.path, text);
+  d.failure.clear();
+  if (d.ini.Save(text) < 0)
+    d.failure = "the file could not be put together";
+  else if (!d.os->replaceFile(d.path, text, d.failure) && d.failure.empty())
+    d.failure = "the file could not be written";
+  const bool ok = d.failure.empty();
   if (d.log) {
     nlohmann::json fields = {{"file", d.path.filename().string()}, {"keys", d.written}};
-    if (!ok) fields["failed"] = true;
+    if (!ok) {
+      fields["failed"] = true;
+      fields["why"] = d.failure;
+    }
     d.log->add("save", std::move(fields));
   }
   d.written.clear();

@@ -32,8 +32,10 @@ class OsServices;
 
 class IniFile {
  public:
-  // Far above what any file of the game reaches; a larger file is not read.
-  static constexpr std::uintmax_t kMaxFileSize = 64u << 10;
+  // Far above what any file of the game reaches (a whole save is under
+  // 8 KiB); a larger file is not read. Below it a file padded with what the
+  // game does not know still gives the keys it does know.
+  static constexpr std::uintmax_t kMaxFileSize = 4u << 20;
 
   enum class Source {
     Missing,     // no file: an empty one
@@ -56,13 +58,17 @@ class IniFile {
 
   // Drops every key (and every section) for which `keep` is false; the file
   // then writes without them at the next close, even with nothing written.
-  void retainOnly(const std::function<bool(const std::string& section, const std::string& key)>& keep);
+  // Returns how many keys were dropped.
+  int retainOnly(const std::function<bool(const std::string& section, const std::string& key)>& keep);
 
   void writeReal(const std::string& section, const std::string& key, double value);
   void writeString(const std::string& section, const std::string& key, const std::string& value);
 
-  // Returns whether the file was written (true also when there was nothing to write).
+  // Returns whether the file was written (true also when there was nothing to
+  // write). A failed close records "failed" and "why" in its "save" event.
   bool close();
+  // Why the last close() failed ("No space left on device"); "" after one that wrote.
+  const std::string& failure() const;
 
   // Removes the temporary files that close() leaves behind when the process
   // is killed half-way: "<name>.tmp-<digits>" beside `path`, regular files only.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/Deployment.h"
 #include "engine/EventLog.h"
@@ -32,20 +33,19 @@ bool readText(const std::filesystem::path& file, std::string& text) {
 void loadDeploymentFile(const Options& options, const std::filesystem::path& dataDir, EventLog& log) {
   const std::filesystem::path file =
       options.config.empty() ? dataDir / kDeployFile : std::filesystem::path(options.config);
-  std::string text, problem;
-  std::optional<Deployment> read;
-  if (!readText(file, text))
-    problem = "cannot be read";
-  else
-    read = parseDeployment(text, problem);
-  if (read) {
-    setDeployment(std::move(*read));
-    return;
+  std::string text;
+  std::vector<std::string> problems;
+  if (readText(file, text))
+    setDeployment(parseDeployment(text, problems));
+  else {
+    setDeployment(Deployment{});
+    problems.push_back("cannot be read; using the defaults");
   }
-  setDeployment(Deployment{});
-  const std::string line = "deploy settings: " + file.string() + " " + problem + "; using the defaults";
-  log.add("log", {{"text", line}});
-  std::fprintf(stderr, "%s\n", line.c_str());
+  for (const std::string& problem : problems) {
+    const std::string line = "deploy settings: " + file.string() + " " + problem;
+    log.add("log", {{"text", line}});
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
 }
 
 }  // namespace ts

@@ -1,6 +1,7 @@
 // Reads the run's deployment settings: the --config file, else the content
-// pack's deploy.ini. A missing, unreadable or malformed file leaves the
-// defaults, with one "log" line that says why (also on standard error).
+// pack's deploy.ini. A missing or unreadable file leaves the defaults; a line
+// that cannot be used leaves its own key at the default. Each problem is one
+// "log" line that says where and why (also on standard error).
 #pragma once
 #include <filesystem>
 

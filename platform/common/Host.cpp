@@ -49,7 +49,7 @@ Host::Host(const Options& o, Audio::Output audioOutput, Backend backend)
     dc.launchLinks = false;
   }
   device = std::make_unique<Device>(dc, &log, backend_.os);
-  analytics = std::make_unique<Analytics>(*storage, &log);
+  analytics = std::make_unique<Analytics>(*storage, &log, *backend_.os);
   http = makeHttp();
   audio = std::make_unique<Audio>(assets, &log, audioOutput);
   vibration_ = std::make_unique<Vibration>(&log);

@@ -6,6 +6,7 @@
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/ui/ModalBox.h"
+#include "platform/common/Termination.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -36,6 +37,10 @@ bool DesktopDialogs::runBox(const std::string& text, bool question) {
     box.paint(r, *font);
     presenter_.present(screen);
 
+    if (terminationRequested()) {
+      answer = 1;  // the system is ending the game: no one is there to answer
+      break;
+    }
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, 100)) continue;
     auto at = [&](double wx, double wy) {

@@ -1,7 +1,7 @@
 // The desktop's blocking boxes: the game's own modal box drawn over the last
 // frame, answered with the mouse, a finger or the keyboard (Enter or Y for yes,
-// Escape, Backspace, N or the back key for no). Closing the window answers no
-// and leaves the quit request for the main loop.
+// Escape, Backspace, N or the back key for no). Closing the window, or
+// SIGTERM, answers no and leaves the quit request for the main loop.
 #pragma once
 #include "engine/ui/Dialogs.h"
 

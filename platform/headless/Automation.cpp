@@ -1,5 +1,9 @@
 #include "platform/headless/Automation.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -140,13 +144,23 @@ bool Automation::frames(long n) {
 }
 
 std::string Automation::saveState(const std::filesystem::path& file) {
-  const std::string text = rt_.state().dump() + '\n';
-  return replaceOutputFile(file, [&](const std::filesystem::path& tmp) {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return !out.fail();
-  });
+  std::string error;
+  {
+    const std::string text = rt_.state().dump() + '\n';
+    error = replaceOutputFile(file, [&](const std::filesystem::path& tmp) {
+      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      return !out.fail();
+    });
+  }
+  // The state of a long run is a tree of many small blocks, all freed by now;
+  // glibc keeps them in the heap unless asked, and a state every few levels
+  // would leave the largest one's worth behind for good.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+  return error;
 }
 
 bool Automation::writeState(const std::filesystem::path& file) {

@@ -5,13 +5,15 @@
 namespace ts {
 
 HeadlessGame::HeadlessGame(const Options& options, const RegisterGame& registerGame,
-                           const std::function<void(Runtime&)>& extend, SDL_Renderer* sdl)
+                           const std::function<void(Runtime&)>& extend, SDL_Renderer* sdl, bool boxes)
     : host_(options, Audio::Output::Silent, headlessBackend()) {
   auto dialogs = std::make_unique<ScriptedDialogs>(&host_.log);
   dialogs_ = dialogs.get();
   host_.setDialogs(std::move(dialogs));
   host_.device->setDisplaySize(kScreenW, kScreenH);
-  rt_ = std::make_unique<Runtime>(host_.services());
+  Services services = host_.services();
+  if (!boxes) services.dialogs = nullptr;
+  rt_ = std::make_unique<Runtime>(services);
   registerGame(*rt_);
   if (extend) extend(*rt_);
   if (!sdl) {

@@ -22,9 +22,10 @@ namespace ts {
 class HeadlessGame {
  public:
   // `extend` adds set-up of the caller's own after the game's, before start();
-  // `sdl` draws the frames (null: a software renderer on a 480 x 800 image).
+  // `sdl` draws the frames (null: a software renderer on a 480 x 800 image);
+  // without `boxes` the game runs as on a device that has no question boxes.
   HeadlessGame(const Options& options, const RegisterGame& registerGame,
-               const std::function<void(Runtime&)>& extend = {}, SDL_Renderer* sdl = nullptr);
+               const std::function<void(Runtime&)>& extend = {}, SDL_Renderer* sdl = nullptr, bool boxes = true);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -23,7 +23,7 @@ EM_JS(int, ts_os_online, (), { return navigator.onLine ? 1 : 0; });
 // during play; silently nothing elsewhere.
 EM_JS(void, ts_os_keep_screen_on, (), {
   try {
-    if (navigator.wakeLock) navigator.wakeLock.request("screen").catch(function() {});
+    if (navigator.wakeLock) navigator.wakeLock.request("screen").catch(function(){});
   } catch (e) {
   }
 });
@@ -43,18 +43,30 @@ class WebOs : public OsServices {
   }
   void collectEndedBrowsers() override {}
   std::filesystem::path storageDir() override { return WebStorage::kDir; }
-  bool replaceFile(const std::filesystem::path& path, std::string_view text) override {
+  bool replaceFile(const std::filesystem::path& path, std::string_view text, std::string& why) override {
     std::filesystem::path tmp = path;
     tmp += ".tmp-web";
     {
       std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
       out.write(text.data(), static_cast<std::streamsize>(text.size()));
-      if (!out.flush()) return false;
+      if (!out.flush()) {
+        why = "the browser's storage refused the file";
+        return false;
+      }
     }
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
+    if (!ec) return true;
+    why = ec.message();
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  bool appendFile(const std::filesystem::path& path, std::string_view text) override {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return static_cast<bool>(out.flush());
   }
 };
 

@@ -20,29 +20,43 @@ std::function<void()>& readyCallback() {
 // everything written has reached IndexedDB.
 EM_JS(void, ts_idb_mount, (const char* dir), {
   var path = UTF8ToString(dir);
-  var st = Module.twinsightStorage = {busy: false, again: false, writes: 0, error: ""};
+  var st = Module.twinsightStorage = {busy : false, again : false, writes : 0, error : ""};
   st.flush = function() {
-    if (st.busy) { st.again = true; return; }
+    if (st.busy) {
+      st.again = true;
+      return;
+    }
     st.busy = true;
-    FS.syncfs(false, function(err) {
-      st.busy = false;
-      if (err) st.error = String(err); else st.writes++;
-      if (st.again) { st.again = false; st.flush(); }
-    });
+    FS.syncfs(
+        false, function(err) {
+          st.busy = false;
+          if (err)
+            st.error = String(err);
+          else
+            st.writes++;
+          if (st.again) {
+            st.again = false;
+            st.flush();
+          }
+        });
   };
   st.idle = function() { return !st.busy && !st.again; };
   // A last write-back when the page goes away mid-save.
-  window.addEventListener("pagehide", function() { if (!st.idle()) st.flush(); });
+  window.addEventListener(
+      "pagehide", function() {
+        if (!st.idle()) st.flush();
+      });
   try {
     FS.mkdir(path);
     FS.mount(IDBFS, {}, path);
   } catch (e) {
     st.error = String(e);
   }
-  FS.syncfs(true, function(err) {
-    if (err) st.error = String(err);
-    _ts_web_storage_ready();
-  });
+  FS.syncfs(
+      true, function(err) {
+        if (err) st.error = String(err);
+        _ts_web_storage_ready();
+      });
 });
 
 EM_JS(void, ts_idb_flush, (), { Module.twinsightStorage.flush(); });
@@ -60,11 +74,11 @@ void WebStorage::mount(std::function<void()> ready) {
 }
 
 void WebStorage::afterFrame() {
-  const auto& events = log_.events();
-  if (events.size() < seen_) seen_ = 0;  // the log dropped its oldest half
+  const size_t count = log_.size();
+  if (count < seen_) seen_ = 0;  // the log dropped its oldest half
   bool wrote = false;
-  for (size_t i = seen_; i < events.size() && !wrote; ++i) wrote = touchesStorage(events[i]);
-  seen_ = events.size();
+  for (size_t i = seen_; i < count && !wrote; ++i) wrote = touchesStorage(log_.event(i));
+  seen_ = count;
   if (wrote) ts_idb_flush();
 }
 

@@ -119,8 +119,15 @@ std::vector<Damage> damages() {
   out.push_back({"Directory", [](const fs::path& dir) { fs::create_directory(dir / "save.ini"); }, true});
   out.push_back(
       {"SymlinkToNowhere", [](const fs::path& dir) { fs::create_symlink(dir / "nowhere", dir / "save.ini"); }});
+  // Valid saves far larger than the game writes: the progress is read all the same.
+  out.push_back(text("OversizedValid", [&] {
+    std::string padding;
+    for (int i = 0; i < 10000; ++i) padding += "extra" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    return replaced(save, "[Datos]\n", padding + "[Datos]\n");
+  }()));
+  out.push_back(text("MegabyteLine", replaced(save, "[Datos]\n", "pad=" + std::string(1u << 20, 'p') + "\n[Datos]\n")));
   out.push_back(
-      {"Oversized", [save](const fs::path& dir) { write(dir, save + std::string(200000, '#') + "\n"); }, true});
+      {"OverTheCap", [save](const fs::path& dir) { write(dir, save + std::string(5u << 20, '#') + "\n"); }, true});
   return out;
 }
 

@@ -28,6 +28,7 @@ class GameSession {
     bool network = false;
     uint64_t seed = 1;
     std::string saveIni;  // written as save.ini before the game starts, when not empty
+    bool boxes = true;    // false: the game gets no message or question boxes
   };
 
   GameSession() : GameSession(Setup{}) {}
@@ -49,7 +50,7 @@ class GameSession {
     o.seed = setup.seed;
     o.promoBase = promoBase;
     o.config = config;
-    game_ = std::make_unique<HeadlessGame>(o, registerGame, extend);
+    game_ = std::make_unique<HeadlessGame>(o, registerGame, extend, nullptr, setup.boxes);
     game_->start();
   }
   ~GameSession() {

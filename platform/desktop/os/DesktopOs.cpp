@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/net/Addresses.h"
 
@@ -88,16 +89,20 @@ std::filesystem::path DesktopOs::storageDir() {
 
 // Temporary file in the same folder, flushed, then renamed over the old file:
 // a crash at any moment leaves the old file or the new one, never a mix.
-bool DesktopOs::replaceFile(const std::filesystem::path& path, std::string_view text) {
+bool DesktopOs::replaceFile(const std::filesystem::path& path, std::string_view text, std::string& why) {
   std::filesystem::path tmp = path;
   tmp += ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
   bool ok = writeAll(fd, text);
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {
+    why = std::strerror(errno);  // before the clean-up can change it
     ::unlink(tmp.c_str());
     return false;
   }
@@ -111,6 +116,13 @@ bool DesktopOs::replaceFile(const std::filesystem::path& path, std::string_view 
     ::close(dfd);
   }
   return true;
+}
+
+bool DesktopOs::appendFile(const std::filesystem::path& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = writeAll(fd, text);
+  return (::close(fd) == 0) && ok;
 }
 
 }  // namespace ts

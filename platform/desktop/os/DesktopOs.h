@@ -16,7 +16,8 @@ class DesktopOs : public OsServices {
   bool openBrowser(const std::string& url) override;
   void collectEndedBrowsers() override;
   std::filesystem::path storageDir() override;
-  bool replaceFile(const std::filesystem::path& path, std::string_view text) override;
+  bool replaceFile(const std::filesystem::path& path, std::string_view text, std::string& why) override;
+  bool appendFile(const std::filesystem::path& path, std::string_view text) override;
 
  private:
   // Waiting on these ids only leaves every other child of the process alone.

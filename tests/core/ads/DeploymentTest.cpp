@@ -1,5 +1,5 @@
 // The deployment settings: the pack's deploy.ini, a --config file instead,
-// and the checks that send a bad file back to the defaults.
+// and the checks that send a bad value back to its default, alone.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,21 +28,22 @@ std::string packFile() {
   return s.str();
 }
 
+using Lines = std::vector<std::string>;
+
 TEST(Deployment, ThePackFileHoldsTheDefaults) {
-  std::string problem;
-  const auto read = parseDeployment(packFile(), problem);
-  ASSERT_TRUE(read) << problem;
-  EXPECT_EQ(*read, Deployment{});
+  Lines problems;
+  EXPECT_EQ(parseDeployment(packFile(), problems), Deployment{});
+  EXPECT_EQ(problems, Lines{});
 }
 
 TEST(Deployment, ReadsEveryKeyAndKeepsTheDefaultOfAMissingOne) {
-  std::string problem;
-  const auto read = parseDeployment(
+  Lines problems;
+  const Deployment read = parseDeployment(
       "; comment\n[deploy]\r\n  gamename =  Spot It Too \n ginter=ca-app-pub-1234/5678\n"
       "gurl = https://store.example/app?id=1\nsite = https://games.example/\npromo = http://promo.example/feeds\n"
       "houseads = off\n",
-      problem);
-  ASSERT_TRUE(read) << problem;
+      problems);
+  EXPECT_EQ(problems, Lines{});
   Deployment want;
   want.gamename = "Spot It Too";
   want.ginter = "ca-app-pub-1234/5678";
@@ -50,7 +51,13 @@ TEST(Deployment, ReadsEveryKeyAndKeepsTheDefaultOfAMissingOne) {
   want.site = "https://games.example";
   want.promo = "http://promo.example/feeds/";
   want.houseads = false;
-  EXPECT_EQ(*read, want);
+  EXPECT_EQ(read, want);
+}
+
+TEST(Deployment, AFileThatStartsWithAByteOrderMarkIsRead) {
+  Lines problems;
+  EXPECT_EQ(parseDeployment("\xEF\xBB\xBFgamename = Marked Game\n", problems).gamename, "Marked Game");
+  EXPECT_EQ(problems, Lines{});
 }
 
 struct BadCase {
@@ -61,17 +68,23 @@ struct BadCase {
 
 class DeploymentRefuses : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(DeploymentRefuses, AMalformedFile) {
-  std::string problem;
-  EXPECT_FALSE(parseDeployment(GetParam().text, problem));
-  EXPECT_NE(problem.find(GetParam().problem), std::string::npos) << problem;
+// The bad line costs its own key and nothing else: the lines around it count.
+TEST_P(DeploymentRefuses, ABadLineAloneAndSaysWhy) {
+  Lines problems;
+  const Deployment read =
+      parseDeployment(std::string("ganalytics = kept-before\n") + GetParam().text + "ainter = kept-after\n", problems);
+  Deployment want;
+  want.ganalytics = "kept-before";
+  want.ainter = "kept-after";
+  EXPECT_EQ(read, want);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find(GetParam().problem), std::string::npos) << problems[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeploymentRefuses,
-    ::testing::Values(BadCase{"no_equals", "gamename Twinsight\n", "line 1: expected key = value"},
-                      BadCase{"unknown_key", "gamename = A\nhouse_ads = off\n", "line 2: unknown key 'house_ads'"},
-                      BadCase{"repeated_key", "aid = a\naid = b\n", "'aid' given twice"},
+    ::testing::Values(BadCase{"no_equals", "gamename Twinsight\n", "line 2: expected key = value"},
+                      BadCase{"unknown_key", "house_ads = off\n", "line 2: unknown key 'house_ads'"},
                       BadCase{"empty_id", "gbanner =\n", "'gbanner'"},
                       BadCase{"id_with_a_blank", "aid = two words\n", "'aid'"},
                       BadCase{"store_link_not_web", "gurl = javascript:alert(1)\n", "'gurl'"},
@@ -86,13 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
                               "B\n",
                               "'gamename'"},
                       BadCase{"switch_not_on_or_off", "houseads = yes\n", "'houseads'"},
-                      BadCase{"other_section", "[ads]\n", "line 1"}),
+                      BadCase{"other_section", "[ads]\n", "line 2"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST(DeploymentRefuses, ARepeatedKeyKeepsItsFirstValue) {
+  Lines problems;
+  EXPECT_EQ(parseDeployment("aid = first\naid = second\n", problems).aid, "first");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("line 2: 'aid' given twice"), std::string::npos) << problems[0];
+}
+
 TEST(DeploymentRefuses, AnOverlongIdAndAnOverlongFile) {
-  std::string problem;
-  EXPECT_FALSE(parseDeployment("ganalytics = " + std::string(201, 'a') + "\n", problem));
-  EXPECT_FALSE(parseDeployment(std::string(70000, ';'), problem));
+  Lines problems;
+  EXPECT_EQ(parseDeployment("gamename = Other\nganalytics = " + std::string(201, 'a') + "\n", problems), [] {
+    Deployment d;
+    d.gamename = "Other";
+    return d;
+  }());
+  EXPECT_EQ(problems.size(), 1u);
+  problems.clear();
+  EXPECT_EQ(parseDeployment("gamename = Other\n" + std::string(70000, ';'), problems), Deployment{});
+  EXPECT_EQ(problems.size(), 1u);
 }
 
 class ConfigRun : public ::testing::Test {
@@ -142,18 +169,21 @@ TEST_F(ConfigRun, TheControllerTakesItsSettingsFromTheConfigFile) {
   EXPECT_EQ(json::parse(first)["property"], "other-analytics");
 }
 
-TEST_F(ConfigRun, AMalformedOrMissingFileGivesTheDefaultsWithOneLogLine) {
+TEST_F(ConfigRun, ABadValueFallsBackAloneAndAMissingFileGivesTheDefaults) {
   for (const bool missing : {false, true}) {
-    const std::string file = write("gamename = Other Game\ngurl = ftp://store.example\n");
+    const std::string file = write("gamename = Other Game\ngurl = market://details?id=other\naid = other-app\n");
     GameSession g({}, {}, "", missing ? file + ".absent" : file);
     g.run("wait 1");
     const json state = g.state();
     const json& f = controllerFields(state);
-    EXPECT_EQ(f["gamename"], "Twinsight");
+    EXPECT_EQ(f["gamename"], missing ? "Twinsight" : "Other Game");
+    EXPECT_EQ(f["aid"], missing ? Deployment{}.aid : "other-app");
     EXPECT_EQ(f["gurl"], Deployment{}.gurl);
     const auto lines = logLines(g);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(missing ? "cannot be read" : "bad value for 'gurl'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(missing ? "cannot be read" : "line 2: bad value for 'gurl': not an http"),
+              std::string::npos)
+        << lines[0];
     TearDown();
   }
 }

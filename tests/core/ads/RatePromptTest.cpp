@@ -95,5 +95,21 @@ TEST(RatePrompt, NotAfterALossNorOffline) {
   }
 }
 
+TEST(RatePrompt, WithoutBoxesTheCountStaysAsItWas) {
+  GameSession::Setup setup = onPlatform(PlatformType::Android, oneFindFromWinning());
+  setup.boxes = false;
+  PlaySession p(setup);
+  p.g.run("network on");
+  openNearTheEnd(p, true, [](GameState& g) {
+    g.publi = 0;
+    g.review = 11;
+  });
+  endAttempt(p, true);
+  p.wait(110);
+  EXPECT_EQ(gs().review, 11) << "nobody answered, so nobody said no";
+  EXPECT_EQ(p.count("oWin"), 1) << "the results follow all the same";
+  EXPECT_NE(p.g.saveText().find("review=11"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ts::test

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -448,6 +452,83 @@ TEST_F(SaveFileTest, UnknownKeysOfAHugeFileAreNotCarriedForward) {
     EXPECT_EQ(after.find("junk1=") == std::string::npos, huge);
     EXPECT_EQ(after.find("[Other]") == std::string::npos, huge);
   }
+}
+
+// A save padded far past anything the game writes (unknown keys, an unknown
+// line of a megabyte) still gives the player's progress; what the game does
+// not know leaves it at the first save, with a line that says so.
+TEST_F(SaveFileTest, AValidSaveOfAnySizeUnderTheCapKeepsTheProgress) {
+  std::string unknownKeys, hugeLine = "pad=" + std::string(1u << 20, 'p') + "\n";
+  for (int i = 0; i < 10000; ++i) unknownKeys += "extra" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  for (const std::string& padding : {unknownKeys, hugeLine}) {
+    resetGameState();
+    log.clear();
+    writeSave("[GLOBALES]\nlevel=42\nmarcador=1234\n07=2\n" + padding + "[Datos]\nobjetos=" + [] {
+      Grid grid(kLevels, kGridRows);  // level 7: its five differences found
+      for (int row = 0; row < 5; ++row) grid.set(6, row, 1);
+      grid.set(6, 5, 5);
+      return grid.toString();
+    }() + "\n");
+    ASSERT_GT(std::filesystem::file_size(dir.path() / "save.ini"), 64u << 10);
+    loadSave();
+    EXPECT_EQ(gs().level, 42);
+    EXPECT_EQ(gs().score, 1234);
+    EXPECT_EQ(gs().nivel[7], 2);
+    EXPECT_EQ(gs().grid.get(6, 5), 5);
+    SaveFile save(rt);
+    gs().no = 1;
+    save.write(&GameState::no);
+    save.close();
+    const std::string after = readFile("save.ini");
+    EXPECT_NE(after.find("level=42"), std::string::npos);
+    EXPECT_EQ(after.find("extra1="), std::string::npos);
+    EXPECT_EQ(after.find("pad="), std::string::npos);
+    int dropped = 0;
+    for (auto& e : log.events())
+      if (e["kind"] == "log" && e["text"].get<std::string>().find("does not know dropped") != std::string::npos)
+        ++dropped;
+    EXPECT_EQ(dropped, 1);
+  }
+}
+
+// A save that cannot be written (here the name its temporary copy takes is
+// a folder, which fails for every user, root included): the player hears of
+// it once, with the reason; each failure is logged; every save still tries.
+TEST_F(SaveFileTest, AFailingSaveTellsThePlayerOnceAndKeepsTrying) {
+  loadSave();
+  const auto blocker = dir.path() / ("save.ini.tmp-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(blocker);
+  saveAll();
+  for (int i = 0; i < 2; ++i) {
+    SaveFile save(rt);
+    gs().no = i;
+    save.write(&GameState::no);
+  }
+  std::vector<std::string> boxes, lines;
+  for (auto& e : log.events()) {
+    if (e["kind"] == "box") boxes.push_back(e["text"]);
+    if (e["kind"] == "log") lines.push_back(e["text"]);
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("cannot be saved"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find(std::strerror(EISDIR)), std::string::npos) << boxes[0];
+  EXPECT_EQ(lines, std::vector<std::string>(3, "save.ini could not be written: " + std::string(std::strerror(EISDIR))));
+  for (auto& e : saves()) EXPECT_EQ(e["why"], std::strerror(EISDIR));
+  std::filesystem::remove(blocker);
+  SaveFile save(rt);
+  gs().no = 7;
+  save.write(&GameState::no);
+  save.close();
+  EXPECT_NE(readFile("save.ini").find("no=7"), std::string::npos);
+}
+
+// A file that lost its first header still holds its keys above the next one.
+TEST_F(SaveFileTest, AFileWithoutItsFirstHeaderGivesItsKeys) {
+  writeSave("level=42\nmarcador=1234\n07=2\n[Datos]\nobjetos=" + Grid(kLevels, kGridRows).toString() + "\n");
+  loadSave();
+  EXPECT_EQ(gs().level, 42);
+  EXPECT_EQ(gs().score, 1234);
+  EXPECT_EQ(gs().nivel[7], 2);
 }
 
 TEST_F(SaveFileTest, AFullSaveIsFarBelowTheSizeCaps) {

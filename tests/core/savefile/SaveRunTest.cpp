@@ -182,16 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(fs::is_directory(s / "save.ini.unreadable-1"));
                      EXPECT_TRUE(fs::is_regular_file(s / "save.ini"));
                    }},
-        DamagedRun{"OverTheSizeCap",
-                   [](const Scratch& s) { writeSave(s, "[GLOBALES]\nlevel=267\n" + std::string(100000, ';') + "\n"); },
-                   kToLevel + kMiss,
-                   [](const nlohmann::json& st, const Scratch& s) {
-                     const auto boxes = eventsOf(st, "box");
-                     ASSERT_EQ(boxes.size(), 1u);
-                     EXPECT_EQ(boxes[0]["type"], "message");
-                     EXPECT_EQ(st["globals"]["level"], 1);
-                     EXPECT_EQ(slurp(s / "save.ini.unreadable-1").substr(0, 28), "[GLOBALES]\ntuto=0\nlevel=267\n");
-                   }}),
+        DamagedRun{
+            "OverTheSizeCap",
+            [](const Scratch& s) { writeSave(s, "[GLOBALES]\nlevel=267\n" + std::string(5u << 20, ';') + "\n"); },
+            kToLevel + kMiss,
+            [](const nlohmann::json& st, const Scratch& s) {
+              const auto boxes = eventsOf(st, "box");
+              ASSERT_EQ(boxes.size(), 1u);
+              EXPECT_EQ(boxes[0]["type"], "message");
+              EXPECT_EQ(st["globals"]["level"], 1);
+              EXPECT_EQ(slurp(s / "save.ini.unreadable-1").substr(0, 28), "[GLOBALES]\ntuto=0\nlevel=267\n");
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/EventLog.h"
 #include "engine/storage/Storage.h"
 #include "tests/engine/storage/ScratchDir.h"
+#include "tests/support/TestOs.h"
 
 namespace ts {
 namespace {
@@ -31,7 +32,7 @@ TEST(Analytics, AppendsOneJsonLinePerEvent) {
   Storage storage(scratch.path(), &log);
   std::ofstream(storage.file("analytics.jsonl")) << "{\"earlier\":1}\n";
 
-  Analytics analytics(storage, &log);
+  Analytics analytics(storage, &log, test::testOs());
   analytics.init("UA-1", 0);
   const std::vector<std::pair<std::string, std::string>> sent = {
       {"Idioma", "3"},
@@ -48,7 +49,7 @@ TEST(Analytics, AppendsOneJsonLinePerEvent) {
     const json line = json::parse(lines[i + 1]);
     EXPECT_EQ(line, json({{"property", "UA-1"}, {"name", sent[i].first}, {"label", sent[i].second}}));
 
-    const json& e = log.events().at(i);
+    const json e = log.events().at(i);
     EXPECT_EQ(e["kind"], "analytics");
     EXPECT_EQ(e["name"], sent[i].first);
     EXPECT_EQ(e["label"], sent[i].second);
@@ -60,7 +61,7 @@ TEST(Analytics, ALabelThatIsNotUtf8StillGivesAParseableLine) {
   test::ScratchDir scratch;
   EventLog log;
   Storage storage(scratch.path(), nullptr);
-  Analytics analytics(storage, &log);
+  Analytics analytics(storage, &log, test::testOs());
   analytics.init("UA-1", 0);
   analytics.event("Hint", "caf\xff");
 
@@ -79,13 +80,29 @@ TEST(Analytics, AStorageThatCannotBeWrittenDropsTheLineButRecordsTheEvent) {
   std::ofstream(blocker) << "x";
   EventLog log;
   Storage storage(blocker / "sub", nullptr);
-  Analytics analytics(storage, &log);
+  Analytics analytics(storage, &log, test::testOs());
   analytics.init("UA-1", 0);
   analytics.event("Lose", "12");
 
   EXPECT_FALSE(fs::exists(storage.file("analytics.jsonl")));
   ASSERT_EQ(log.events().size(), 1u);
   EXPECT_EQ(log.events()[0]["name"], "Lose");
+}
+
+TEST(Analytics, ALinkInPlaceOfTheLogIsNotFollowed) {
+  test::ScratchDir scratch;
+  const fs::path target = scratch.path() / "elsewhere.txt";
+  std::ofstream(target) << "theirs\n";
+  EventLog log;
+  Storage storage(scratch.path() / "store", nullptr);
+  fs::create_symlink(target, storage.file("analytics.jsonl"));
+  Analytics analytics(storage, &log, test::testOs());
+  analytics.init("UA-1", 0);
+  analytics.event("Win", "4");
+
+  EXPECT_EQ(linesOf(target), std::vector<std::string>{"theirs"});
+  EXPECT_TRUE(fs::is_symlink(storage.file("analytics.jsonl")));
+  ASSERT_EQ(log.events().size(), 1u);
 }
 
 }  // namespace

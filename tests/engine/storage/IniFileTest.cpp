@@ -182,7 +182,7 @@ TEST_F(IniFileTest, EventListsKeysInWriteOrder) {
     EXPECT_TRUE(ini.close());
   }
   ASSERT_EQ(log_.events().size(), 1u) << "the destructor must not close twice";
-  const auto& e = log_.events()[0];
+  const auto e = log_.events()[0];
   EXPECT_EQ(e["kind"], "save");
   EXPECT_EQ(e["file"], "save.ini");
   EXPECT_EQ(e["keys"], nlohmann::json({"marcador", "level", "objetos", "level", "01"}));

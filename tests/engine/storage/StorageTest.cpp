@@ -44,7 +44,7 @@ TEST(Storage, RemoveRecordsWhetherAFileWasDeleted) {
 
   ASSERT_EQ(log.events().size(), 2u);
   for (int i = 0; i < 2; ++i) {
-    const auto& e = log.events()[i];
+    const auto e = log.events()[i];
     EXPECT_EQ(e["kind"], "save");
     EXPECT_EQ(e["file"], "save.ini");
     EXPECT_EQ(e["deleted"], i == 0);

@@ -180,20 +180,25 @@ TEST_P(PictureAddressTest, FetchesOnlyWebAndTheLocalFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureAddressTest,
-    ::testing::Values(AddressCase{"https://cdn.example/a.png", "file:///pack/promo/", "https://cdn.example/a.png"},
-                      AddressCase{"HTTP://cdn.example/a.png", "http://h/", "HTTP://cdn.example/a.png"},
-                      AddressCase{"pictures/a.png", "http://h:8000/promo/", "http://h:8000/promo/pictures/a.png"},
-                      AddressCase{"pictures/a.png", "file:///pack/promo/", "file:///pack/promo/pictures/a.png"},
-                      AddressCase{"file:///pack/promo/pictures/a.png", "file:///pack/promo/",
-                                  "file:///pack/promo/pictures/a.png"},
-                      AddressCase{"file:///etc/passwd", "file:///pack/promo/", nullptr},
-                      AddressCase{"file:///pack/promo/../../etc/passwd", "file:///pack/promo/", nullptr},
-                      AddressCase{"../secret.png", "file:///pack/promo/", nullptr},
-                      AddressCase{"/etc/passwd", "file:///pack/promo/", nullptr},
-                      AddressCase{"file:///pack/promo/a.png", "http://h/", nullptr},
-                      AddressCase{"ftp://h/a.png", "http://h/", nullptr},
-                      AddressCase{"javascript:alert(1)", "http://h/", nullptr},
-                      AddressCase{"https://h/a b.png", "http://h/", nullptr}, AddressCase{"", "http://h/", nullptr}));
+    ::testing::Values(
+        AddressCase{"https://cdn.example/a.png", "file:///pack/promo/", "https://cdn.example/a.png"},
+        AddressCase{"HTTP://cdn.example/a.png", "http://h/", "HTTP://cdn.example/a.png"},
+        AddressCase{"pictures/a.png", "http://h:8000/promo/", "http://h:8000/promo/pictures/a.png"},
+        AddressCase{"pictures/a.png", "file:///pack/promo/", "file:///pack/promo/pictures/a.png"},
+        AddressCase{"file:///pack/promo/pictures/a.png", "file:///pack/promo/", "file:///pack/promo/pictures/a.png"},
+        AddressCase{"file:///etc/passwd", "file:///pack/promo/", nullptr},
+        AddressCase{"file:///pack/promo/../../etc/passwd", "file:///pack/promo/", nullptr},
+        AddressCase{"../secret.png", "file:///pack/promo/", nullptr},
+        AddressCase{"/etc/passwd", "file:///pack/promo/", nullptr},
+        AddressCase{"file:///pack/promo/a.png", "http://h/", nullptr},
+        AddressCase{"ftp://h/a.png", "http://h/", nullptr}, AddressCase{"javascript:alert(1)", "http://h/", nullptr},
+        AddressCase{"p/0.png?v=2", "http://h/promo/", "http://h/promo/p/0.png?v=2"},
+        AddressCase{"https://cdn.example/a.png?v=2", "file:///pack/promo/", "https://cdn.example/a.png?v=2"},
+        AddressCase{"my pictures/a b.png", "https://h/", "https://h/my%20pictures/a%20b.png"},
+        AddressCase{"https://h/a b.png", "http://h/", "https://h/a%20b.png"},
+        AddressCase{"p/0.png?v=2", "file:///pack/promo/", nullptr},
+        AddressCase{"a b.png", "file:///pack/promo/", nullptr}, AddressCase{"https://h/a\tb.png", "http://h/", nullptr},
+        AddressCase{"p/\x01.png", "http://h/", nullptr}, AddressCase{"", "http://h/", nullptr}));
 
 TEST(LinkTest, OnlyWebAndStoreLinksOpen) {
   EXPECT_TRUE(isOpenableLink("https://play.google.com/store/apps/details?id=x"));

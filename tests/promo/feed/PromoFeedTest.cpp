@@ -101,7 +101,8 @@ TEST(ParseFeedTest, AMissingElementComesFromALaterEntryOrIsEmpty) {
 }
 
 // Entries that lack an element borrow it from a later one: a huge one must
-// not be copied into each of them. The first to take it keeps it whole.
+// not be copied into each of them. The first to borrow it keeps it whole, and
+// the entry it belongs to keeps it too.
 TEST(ParseFeedTest, AHugeBorrowedElementIsNotCopiedIntoEveryEntry) {
   const std::string huge(1u << 20, 'x');
   std::string doc = "<moreGames>";
@@ -110,11 +111,27 @@ TEST(ParseFeedTest, AHugeBorrowedElementIsNotCopiedIntoEveryEntry) {
   const auto entries = parseFeed(doc);
   ASSERT_EQ(static_cast<int>(entries.size()), kMaxFeedEntries);
   EXPECT_EQ(entries[0].gameName, huge);
+  EXPECT_EQ(entries[1].gameName, "");
   size_t held = 0;
   for (const FeedEntry& e : entries)
     held += e.gameName.size() + e.gameDescription.size() + e.gameImage.size() + e.gameURL.size() + e.gamePrice.size();
-  EXPECT_LE(held, doc.size());
-  EXPECT_EQ(entries.back().gameName, "");
+  EXPECT_LE(held, 2 * doc.size());
+  EXPECT_EQ(entries.back().gameName, huge);
+}
+
+// The entry that owns an element is never the one left without it, however
+// much the entries before it borrowed.
+TEST(ParseFeedTest, AnEntryKeepsItsOwnElementAfterOthersBorrowedIt) {
+  const std::string text(600, 'd');
+  const std::string doc =
+      "<moreGames><game><gameName>A</gameName></game><game><gameName>B</gameName></game>"
+      "<game><gameName>C</gameName><gameDescription>" +
+      text + "</gameDescription></game></moreGames>";
+  const auto entries = parseFeed(doc);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].gameDescription, text);  // borrowed
+  EXPECT_EQ(entries[2].gameDescription, text);  // its own
+  EXPECT_EQ(entries[2].gameName, "C");
 }
 
 TEST(ParseFeedTest, NamesKeepTheirBlanks) {
@@ -132,8 +149,10 @@ std::vector<FeedEntry> parseByDefinition(const std::string& document) {
   std::vector<FeedEntry> out;
   size_t budget = rest.size();
   for (int i = 0; i < opened && i < kMaxFeedEntries; ++i) {
-    auto element = [&rest, &budget](const char* tag) {
+    const size_t end = rest.find("</game>");
+    auto element = [&rest, &budget, end](const char* tag) {
       std::string text = split(rest, tag);
+      if (rest.find("<" + std::string(tag) + ">") < end) return text;  // the entry's own
       if (text.size() > budget) return std::string();
       budget -= text.size();
       return text;

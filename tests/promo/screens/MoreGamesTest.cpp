@@ -38,6 +38,19 @@ TEST(MoreGamesTest, ThisGameIsLeftOutAndOddRowsCarryTheBand) {
   EXPECT_TRUE(sameColour(g.pixel(10, 86 + 528 + 4), kBand));
 }
 
+// The screen writes no words of its own: every text drawn is the feed's, so
+// none is left in English on a game played in another language.
+TEST(MoreGamesTest, TheOnlyTextsAreTheFeeds) {
+  PromoFolder folder;
+  folder.feed("moregames.html", gamesNamed({"A", "B"}));
+  PromoSession g(folder.base());
+  g.openAndLoad("rMore");
+  std::vector<std::string> texts;
+  for (const DrawCmd& c : g.rt().drawList().commands())
+    if (c.kind == DrawCmd::Kind::Text) texts.push_back(c.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"A", "All about A", "B", "All about B"}));
+}
+
 TEST(MoreGamesTest, ThePlayMarkOpensItsRowsLinkAndThePictureNothing) {
   PromoFolder folder;
   folder.feed("moregames.html", gamesNamed({"A", kThisGame, "C", "D", "E"}));
@@ -166,6 +179,26 @@ TEST(MoreGamesTest, AFifoForTheFeedIsNoFeed) {
   watchdog.join();
   EXPECT_FALSE(freed) << "the game waited on the FIFO";
   EXPECT_EQ(g.rt().roomName(), "rStart");
+}
+
+// A full feed, dragged to its end: the last row shows at the bottom of the
+// view, is drawn, and its play mark opens its link.
+TEST(MoreGamesTest, EveryRowOfAFullFeedCanBeReached) {
+  std::vector<std::string> names;
+  for (int i = 0; i < promo::kMaxFeedEntries; ++i) names.push_back("G" + std::to_string(i));
+  PromoFolder folder;
+  folder.feed("moregames.html", gamesNamed(names));
+  PromoSession g(folder.base());
+  g.openAndLoad("rMore");
+  for (int i = 0; i < 12; ++i) g.run("down 240 750\nmove 240 -250\nup");
+  const double limit = 102 + 176.0 * promo::kMaxFeedEntries - 800;
+  EXPECT_EQ(g.viewTop(), limit);
+  // The last play mark stands 32 above the view's bottom, as on the first page.
+  const Rgb mark = g.pixel(424, 744);
+  EXPECT_FALSE(sameColour(mark, kBackground) || sameColour(mark, kBand)) << "the last row is drawn";
+  g.mark();
+  g.run("tap 424 744");
+  EXPECT_EQ(g.links(), (std::vector<std::string>{linkOf(names.back())}));
 }
 
 TEST(MoreGamesTest, AReleaseEndingADragOverAPlayMarkOpensIt) {
