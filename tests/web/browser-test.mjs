@@ -3,7 +3,9 @@
 // touch, checks the game's state after each step (the same JSON as the
 // headless `state` command), reloads the page and checks the progress is
 // still there, and compares a screenshot of each step with the headless
-// rendering of the same moment.
+// rendering of the same moment (that page is opened with ?houseads=off: the
+// headless run has no house ads). A second phone page plays with the house
+// ads: the banner, and the card after a lost attempt closed by touch.
 //
 //   node tests/web/browser-test.mjs URL HEADLESS-BINARY OUT-DIR
 //
