@@ -25,7 +25,7 @@ struct Deployment {
   // The promotion server's folder, ending in "/"; empty: the sample folder of
   // the content pack (promo/).
   std::string promo;
-  bool houseads = true;  // the desktop build's own ads for the publisher's games
+  bool houseads = true;  // the desktop and web builds' own ads for the publisher's games
 
   bool operator==(const Deployment&) const = default;
 };

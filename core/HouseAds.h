@@ -1,6 +1,6 @@
-// The house ads. Where no ad network serves the game (a desktop Linux build),
-// it shows ads of its own behind its ad interfaces: cards of the publisher's
-// other games from the promotion feed (moregames.html).
+// The house ads. Where no ad network serves the game (a desktop Linux build,
+// the web page), it shows ads of its own behind its ad interfaces: cards of the
+// publisher's other games from the promotion feed (moregames.html).
 //
 // - Interstitial: "load" fetches the feed and one game's picture; the status
 //   reads loaded once that picture has arrived; "show" covers the game with a
@@ -17,7 +17,7 @@
 //
 // This is the whole of it but the pixels: it counts frames, takes the
 // engine's input and draws into draw lists; a backend shows the lists
-// (platform/desktop/HouseAdWindow.h).
+// (platform/common/HouseAdWindow.h).
 #pragma once
 #include <array>
 #include <map>

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/Deployment.h"
 #include "core/HouseAds.h"
-#include "core/PromoFeedAddress.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/PictureDecoder.h"
@@ -16,13 +14,13 @@
 #include "engine/gfx/Sprite.h"
 #include "platform/common/GameEntry.h"
 #include "platform/common/Host.h"
+#include "platform/common/HouseAdWindow.h"
 #include "platform/common/Termination.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/HapticVibration.h"
-#include "platform/desktop/HouseAdWindow.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -69,11 +67,8 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     Presenter presenter(window, sdl);
     host.setDialogs(std::make_unique<DesktopDialogs>(&host.log, renderer, presenter, host.assets));
     host.setVibration(std::make_unique<HapticVibration>(&host.log));
-    HouseAds house({deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
-                    deployment().gamename},
-                   &host.log, *host.device, host.assets, host.makeHttp());
-    HouseAdWindow houseWindow(house, renderer);
-    host.setAdServices(&house.ads(), &house.video());
+    const std::unique_ptr<HouseAds> house = makeHouseAds(host);
+    HouseAdWindow houseWindow(*house, renderer);
     presenter.setOverlay([&houseWindow](SDL_Renderer* r) { houseWindow.paintBanner(r); });
     Runtime rt(host.services());
     registerGame(rt);
@@ -84,8 +79,8 @@ int runDesktop(const Options& options, const RegisterGame& registerGame) {
     FrameLoop frames(window, rt, renderer, presenter);
     // The house ads take the pointer and the back key while a card is up,
     // and run their clock with the game's frames.
-    events.setHouseAds(&house);
-    frames.setHouseAds(&house, &houseWindow, sdl);
+    events.setHouseAds(house.get());
+    frames.setHouseAds(house.get(), &houseWindow, sdl);
     bool lateStart = false;  // the icon and the sound device, after the first frame
     while (!rt.ended() && !terminationRequested() && events.pump()) {
       frames.tick(events.input(), events.takeRepaint());

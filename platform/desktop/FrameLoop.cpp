@@ -7,8 +7,8 @@
 #include "core/HouseAds.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
+#include "platform/common/HouseAdWindow.h"
 #include "platform/common/PointerQueue.h"
-#include "platform/desktop/HouseAdWindow.h"
 #include "platform/desktop/Presenter.h"
 
 namespace ts {
@@ -78,9 +78,7 @@ void FrameLoop::show() {
   if (house_ && house_->covering()) {
     // A card stands over the game: the screen texture, the card painted on it.
     renderer_.render(rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);
-    SDL_SetRenderTarget(sdl_, renderer_.screen());
-    houseWindow_->paintCard();
-    SDL_SetRenderTarget(sdl_, nullptr);
+    houseWindow_->paintCard(sdl_);
     presenter_.present(renderer_.screen());
   } else {
     presenter_.show(renderer_, rt_.drawList(), rt_.views(), rt_.room().width, rt_.room().height, rt_.room().background);

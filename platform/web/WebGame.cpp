@@ -9,10 +9,12 @@
 
 #include "game/GameSetup.h"
 #include "core/GameState.h"
+#include "core/HouseAds.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 #include "platform/common/Host.h"
+#include "platform/common/HouseAdWindow.h"
 #include "platform/desktop/Presenter.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebDialogs.h"
@@ -36,6 +38,10 @@ EM_JS(void, ts_show_loading, (int on), {
 EM_JS(void, ts_game_ended, (), {
   if (Module.onGameEnded) Module.onGameEnded();
 });
+// A page opened with ?houseads=off shows none, whatever deploy.ini says (a
+// page that embeds the game where ads are unwanted; the browser test's
+// comparison with the headless rendering, which has none).
+EM_JS(int, ts_page_houseads_off, (), { return new URLSearchParams(location.search).get("houseads") === "off"; });
 EM_JS(void, ts_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
@@ -89,6 +95,9 @@ std::unique_ptr<WebGame> WebGame::start() {
   g->presenter_ = std::make_unique<Presenter>(g->window_, g->sdl_);
   g->host_->setDialogs(std::make_unique<WebDialogs>(&g->host_->log));
   g->storage_ = std::make_unique<WebStorage>(g->host_->log);
+  g->house_ = makeHouseAds(*g->host_, !ts_page_houseads_off());
+  g->houseWindow_ = std::make_unique<HouseAdWindow>(*g->house_, *g->renderer_);
+  g->presenter_->setOverlay([w = g->houseWindow_.get()](SDL_Renderer* r) { w->paintBanner(r); });
   g->fitToPage();
 
   const double now = nowSeconds();
@@ -109,6 +118,8 @@ std::unique_ptr<WebGame> WebGame::start() {
 
 WebGame::~WebGame() {
   rt_.reset();
+  houseWindow_.reset();
+  house_.reset();
   presenter_.reset();
   renderer_.reset();
   host_.reset();
@@ -128,6 +139,7 @@ void WebGame::fitToPage() {
   int dw = 0, dh = 0;
   presenter_->drawableSize(dw, dh);
   host_->device->setDisplaySize(dw, dh);
+  house_->setView(dw, dh, presenter_->scale());
 }
 
 void WebGame::handle(const SDL_Event& e) {
@@ -196,6 +208,7 @@ void WebGame::prefetchForScreen(double now) {
 
 void WebGame::present() {
   renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
+  houseWindow_->paintCard(sdl_);
   presenter_->present(renderer_->screen());
   if (!shown_) {
     shown_ = true;
@@ -222,7 +235,12 @@ bool WebGame::holding(double now) {
 bool WebGame::runFrames(double now) {
   bool ran = false;
   for (int n = clock_.advance(now); n > 0 && !rt_->ended(); --n) {
-    rt_->runFrame(pointer_.next());
+    // The house ads see the input first (a card takes it) and run their
+    // clock with the game's frames, as on the desktop.
+    InputFrame in = pointer_.next();
+    house_->take(in);
+    rt_->runFrame(in);
+    house_->frame();
     ++framesRun_;
     ran = true;
     storage_->afterFrame();

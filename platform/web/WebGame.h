@@ -20,6 +20,8 @@ union SDL_Event;
 namespace ts {
 
 class Host;
+class HouseAdWindow;
+class HouseAds;
 class Presenter;
 class Renderer;
 class Runtime;
@@ -53,6 +55,8 @@ class WebGame {
   std::unique_ptr<Host> host_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<HouseAds> house_;  // the desktop's house ads, the same on the page
+  std::unique_ptr<HouseAdWindow> houseWindow_;
   std::unique_ptr<Runtime> rt_;
   std::unique_ptr<WebStorage> storage_;
   FrameClock clock_;

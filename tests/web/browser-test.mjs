@@ -3,7 +3,9 @@
 // touch, checks the game's state after each step (the same JSON as the
 // headless `state` command), reloads the page and checks the progress is
 // still there, and compares a screenshot of each step with the headless
-// rendering of the same moment.
+// rendering of the same moment (that page is opened with ?houseads=off: the
+// headless run has no house ads). A second phone page plays with the house
+// ads: the banner, and the card after a lost attempt closed by touch.
 //
 //   node tests/web/browser-test.mjs URL HEADLESS-BINARY OUT-DIR
 //
@@ -74,10 +76,12 @@ async function tap(page, x, y) {
   await page.touchscreen.tap(x, y);
 }
 
-async function compare(page, a, b) {
+// The share of the pixels of `a` and `b` that differ, over the whole screen or
+// within `rect` ([x, y, w, h] on the 480 x 800 screen).
+async function compare(page, a, b, rect = [0, 0, 480, 800]) {
   const load = (f) => "data:image/png;base64," + readFileSync(f).toString("base64");
   return page.evaluate(
-    async (a, b, slack) => {
+    async (a, b, slack, [rx, ry, rw, rh]) => {
       const pixels = async (src) => {
         const img = new Image();
         img.src = src;
@@ -88,7 +92,7 @@ async function compare(page, a, b) {
         const g = c.getContext("2d");
         g.imageSmoothingQuality = "high";
         g.drawImage(img, 0, 0, 480, 800);
-        return g.getImageData(0, 0, 480, 800).data;
+        return g.getImageData(rx, ry, rw, rh).data;
       };
       const [p, q] = [await pixels(a), await pixels(b)];
       let differing = 0;
@@ -101,6 +105,7 @@ async function compare(page, a, b) {
     load(a),
     load(b),
     kChannelSlack,
+    rect,
   );
 }
 
@@ -126,9 +131,13 @@ await page.emulate(phone);
 
 const shots = [];
 const moments = {};  // what the headless run must replay, frames after each anchor
+// The headless replay has no house ads: the compared run goes without them
+// (section 6 plays with them).
+const noHouseAds = new URL(url);
+noHouseAds.searchParams.set("houseads", "off");
 try {
   // 1. The splash, then the start screen.
-  await page.goto(url, { waitUntil: "load" });
+  await page.goto(noHouseAds.href, { waitUntil: "load" });
   await page.waitForFunction(() => window.twinsightFirstFrame, { timeout: 60000, polling: 50 });
   const firstFrameMs = await page.evaluate(() => window.twinsightFirstFrame);
   console.log(`first frame drawn ${Math.round(firstFrameMs)} ms after navigation`);
@@ -212,7 +221,67 @@ try {
   check(false, `the browser run: ${e.message}`);
 }
 
-// 6. HTTP through the browser's fetch (tests/web/PlatformProbe.cpp): the same
+// 6. The house ads, as on the desktop: a fresh game in a phone shows the
+// banner on the play screen, and after a lost attempt a card of another game
+// that a touch on its close mark closes once the mark works (2 seconds). The
+// ad calls are the ones a headless run of the same play records.
+const adEvents = (s) => s.events.filter((e) => e.kind === "ad");
+const adOps = (s) => adEvents(s).map((e) => e.op + (e.op === "show_interstitial" ? `:${e.shown}` : ""));
+const houseAds = {};
+try {
+  const ctx = await browser.createBrowserContext();
+  const ph = await ctx.newPage();
+  ph.on("pageerror", (e) => errors.push(e.message));
+  await ph.emulate(phone);
+  await ph.goto(url, { waitUntil: "load" });
+  await until(ph, "the start screen (house ads)", (s) => s.screen === "rStart");
+  await tap(ph, 240, 420);
+  await until(ph, "the tutorial (house ads)", (s) => s.screen === "rPlay" && s.globals.play === 99);
+  await ph.keyboard.press("Escape");
+  let s = await until(ph, "level 1 (house ads)", (s) => s.globals.play === 1);
+  await sleep(500);
+  const banner = await shoot(ph, "house-banner");
+  const moved = adEvents(s).filter((e) => e.op === "move_banner").pop();
+  check(!!moved, "the play screen places the banner");
+  // The banner's strip in screen pixels (the page is the screen, at device scale 2).
+  const strip = moved ? [Math.round(moved.x / 2), Math.round(moved.y / 2), 320, 50] : [80, 750, 320, 50];
+  const bannerSeen = await compare(ph, banner.file, path.join(outDir, "web-play.png"), strip);
+  check(bannerSeen > 0.2, `the banner shows where it was placed (${(bannerSeen * 100).toFixed(0)} % of its strip differ from a page without house ads)`);
+
+  // Three misses lose the attempt; the card follows the hand-off.
+  const [mx, my] = JSON.parse(process.env.TS_MISS_POINT);
+  for (let n = 1; n <= 3; n++) {
+    await tap(ph, mx, my);
+    await until(ph, `miss ${n} (house ads)`, (s) => level1(s)[6] === n);
+    await sleep(300);
+  }
+  const before = await shoot(ph, "house-lost");
+  s = await until(ph, "the house card", (s) => adEvents(s).some((e) => e.op === "show_interstitial" && e.shown));
+  const shownAt = adEvents(s).find((e) => e.op === "show_interstitial").frame;
+  const card = await shoot(ph, "house-card");
+  const cardApart = await compare(ph, card.file, before.file);
+  check(cardApart > 0.3, `a card covers the game after the lost attempt (${(cardApart * 100).toFixed(0)} % of the screen changed)`);
+  // Its close mark does not work yet: the card stays.
+  await tap(ph, 440, 40);
+  await sleep(300);
+  const early = await shoot(ph, "house-card-early");
+  const stays = await compare(ph, early.file, card.file);
+  check(stays < kMaxDiffering, `a touch on the close mark in the first 2 seconds leaves the card (${(stays * 100).toFixed(2)} % changed)`);
+  await until(ph, "the close mark works", (s) => s.frame >= shownAt + 130);
+  await tap(ph, 440, 40);
+  await sleep(300);
+  const after = await shoot(ph, "house-closed");
+  const gone = await compare(ph, after.file, card.file);
+  check(gone > 0.3, `after 2 seconds a touch on the close mark closes the card (${(gone * 100).toFixed(0)} % changed)`);
+  s = await state(ph);
+  houseAds.ops = adOps(s);
+  houseAds.spot = level1(s);
+  await ctx.close();
+} catch (e) {
+  check(false, `the house ads: ${e.message}`);
+}
+
+// 7. HTTP through the browser's fetch (tests/web/PlatformProbe.cpp): the same
 // answers, schemes and caps as the native backend.
 try {
   const probe = await browser.newPage();
@@ -244,7 +313,7 @@ try {
   check(false, `the HTTP probe: ${e.message}`);
 }
 
-// 7. The device in a browser: the language from navigator.languages, the
+// 8. The device in a browser: the language from navigator.languages, the
 // network from navigator.onLine, links in a new tab and web addresses only.
 try {
   const probe = await browser.newPage();
@@ -266,7 +335,7 @@ try {
   check(false, `the device probe: ${e.message}`);
 }
 
-// 8. A desktop window: the screen letterboxed into a landscape page, the
+// 9. A desktop window: the screen letterboxed into a landscape page, the
 // mouse as the pointer, Escape and the browser's back as the back key.
 try {
   const desk = await browser.createBrowserContext();
@@ -305,7 +374,7 @@ try {
   check(false, `the desktop run: ${e.message}`);
 }
 
-// 9. The headless rendering of the same moments, from a fresh save, then a
+// 10. The headless rendering of the same moments, from a fresh save, then a
 // second run on that save for the reload.
 function headless(storage, lines, name) {
   const script = path.join(outDir, `${name}.txt`);
@@ -346,6 +415,23 @@ if (moments.resumed !== undefined) {
   check(apartMarks > kMaxDiffering * 2,
         `a find and a miss change the screen beyond the tolerance (${(apartMarks * 100).toFixed(1)} %)`);
   writeFileSync(path.join(outDir, "comparison.json"), JSON.stringify({ moments, report }, null, 1));
+}
+
+// The house ads' play of section 6, headless: the game makes the same ad calls
+// (the desktop's house ads record the same ops as the scripted services), up
+// to the card.
+if (houseAds.ops) {
+  const [mx, my] = JSON.parse(process.env.TS_MISS_POINT);
+  const file = path.join(outDir, "headless-house-state.json");
+  headless(path.join(outDir, "headless-house-save"), [
+    "ads interstitial on", "until rStart", "wait 30", "tap 240 420", "until rPlay max 120", "back", "wait 120",
+    ...[1, 2, 3].flatMap(() => [`tap ${mx} ${my}`, "wait 20"]), "wait 300", `state ${file}`,
+  ], "headless-house");
+  const upToCard = (ops) => ops.slice(0, ops.indexOf("show_interstitial:true") + 1);
+  const want = upToCard(adOps(JSON.parse(readFileSync(file, "utf8"))));
+  const got = upToCard(houseAds.ops);
+  check(want.length > 0 && JSON.stringify(got) === JSON.stringify(want),
+        `the page's ad calls up to the card are the headless run's (${got.join(" ")} | ${want.join(" ")})`);
 }
 
 await browser.close();

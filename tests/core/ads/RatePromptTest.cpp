@@ -106,7 +106,7 @@ TEST(RatePrompt, WithoutBoxesTheCountStaysAsItWas) {
   });
   endAttempt(p, true);
   p.wait(110);
-  EXPECT_EQ(gs().review, 11) << "nobody answered, so nobody said no";
+  EXPECT_EQ(p.gs().review, 11) << "nobody answered, so nobody said no";
   EXPECT_EQ(p.count("oWin"), 1) << "the results follow all the same";
   EXPECT_NE(p.g.saveText().find("review=11"), std::string::npos);
 }

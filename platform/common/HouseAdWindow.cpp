@@ -1,20 +1,36 @@
-#include "platform/desktop/HouseAdWindow.h"
+#include "platform/common/HouseAdWindow.h"
 
 #include <SDL.h>
 
+#include "core/Deployment.h"
 #include "core/HouseAds.h"
+#include "core/PromoFeedAddress.h"
 #include "engine/gfx/Renderer.h"
+#include "platform/common/Host.h"
 
 namespace ts {
+
+std::unique_ptr<HouseAds> makeHouseAds(Host& host, bool on) {
+  auto house = std::make_unique<HouseAds>(
+      HouseAdConfig{on && deployment().houseads, promo::baseAddress(host.settings.promoBase, host.assets.dataDir()),
+                    deployment().gamename},
+      &host.log, *host.device, host.assets, host.makeHttp());
+  host.setAdServices(&house->ads(), &house->video());
+  return house;
+}
 
 HouseAdWindow::~HouseAdWindow() {
   if (strip_) SDL_DestroyTexture(strip_);
 }
 
-void HouseAdWindow::paintCard() {
+void HouseAdWindow::paintCard(SDL_Renderer* r) {
+  if (!ads_.covering()) return;
   list_.clear();
   ads_.drawCard(list_);
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, renderer_.screen());
   renderer_.drawOver(list_);
+  SDL_SetRenderTarget(r, previous);
 }
 
 void HouseAdWindow::paintBanner(SDL_Renderer* r) {
