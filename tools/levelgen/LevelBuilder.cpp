@@ -218,18 +218,11 @@ class Builder {
   EditKind drawEdit(Rng& r, int d, bool alike) const {
     const double t = levelProgress(level_);
     std::vector<double> w(kPlainEditKinds);
-    double total = 0;
     for (int k = 0; k < kPlainEditKinds; ++k) {
       const auto e = static_cast<EditKind>(k);
       w[k] = others(d, e) >= maxPerLevel(e) ? 0 : alike ? 1 : editWeight(e, t);
-      total += w[k];
     }
-    double x = r.uniform(0, total);
-    for (int k = 0; k < kPlainEditKinds; ++k) {
-      if (x < w[k]) return static_cast<EditKind>(k);
-      x -= w[k];
-    }
-    return EditKind::Detail;
+    return static_cast<EditKind>(r.weighted(w));
   }
 
   // Whether a fair difference is about as plain as the level wants (patience runs out).

@@ -30,19 +30,11 @@ constexpr CommonPair kCommonPairs[] = {
 }  // namespace
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
+  std::vector<double> weights;
   double total = 0;
-  for (const auto& c : choices)
-    if (canShow(c.kind, edit)) total += c.weight;
+  for (const auto& c : choices) weights.push_back(canShow(c.kind, edit) ? c.weight : 0), total += weights.back();
   if (total <= 0) return std::nullopt;
-  double r = rng.uniform(0, total);
-  for (const auto& c : choices) {
-    if (!canShow(c.kind, edit)) continue;
-    if (r < c.weight) return c.kind;
-    r -= c.weight;
-  }
-  for (auto it = choices.rbegin(); it != choices.rend(); ++it)
-    if (canShow(it->kind, edit)) return it->kind;
-  return std::nullopt;
+  return choices[rng.weighted(weights)].kind;
 }
 
 int defaultLayer(Kind k) {
@@ -183,10 +175,10 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
                                                 double skySize, Rng& rng, bool air) const {
   struct Fit {
     Kind kind;
-    double weight, lo, hi, usual;
+    double lo, hi, usual;
   };
   std::vector<Fit> fits;
-  double total = 0;
+  std::vector<double> weights;
   for (const auto& c : kinds) {
     if (!canShow(c.kind, edit)) continue;
     if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
@@ -209,19 +201,11 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     if (lo > hi) continue;
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
-    fits.push_back({c.kind, w, lo, hi, usual});
-    total += w;
+    fits.push_back({c.kind, lo, hi, usual});
+    weights.push_back(w);
   }
   if (fits.empty()) return std::nullopt;
-  double r = rng.uniform(0, total);
-  const Fit* f = &fits.back();
-  for (const auto& c : fits) {
-    if (r < c.weight) {
-      f = &c;
-      break;
-    }
-    r -= c.weight;
-  }
+  const Fit* f = &fits[rng.weighted(weights)];
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   // A detail is subtle by itself: its object stays big enough to show it.
   const double u =
