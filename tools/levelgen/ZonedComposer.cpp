@@ -155,7 +155,7 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.9 + 1.3 * t + 0.45 * t * t, progress_ = t;
+  density_ = 0.8 + 2.0 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);
@@ -322,6 +322,7 @@ void ZonedComposer::fillRow(const FillRule& rule, std::vector<Item>& items, Plac
     Item it = first;
     it.x = x;
     it.seed = static_cast<uint32_t>(rng.next());
+    if (!heldBy(it, *this)) continue;  // (a window's glass holds no picture)
     items.push_back(it);
     placer.count(*kind);
     placer.take(x, y, size * 0.6);
