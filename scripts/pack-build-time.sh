@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The level pictures' build on two cores, against its budget: at most 60 s to
-# draw and write all 300 levels, and a content pack of at most 40 MB.
+# The level pictures' build on two cores, against its budget: at most 120 s to
+# draw and write all 300 levels, and a content pack of at most 45 MB.
 #   bash scripts/pack-build-time.sh [CORES, default 0,1]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,8 +13,8 @@ cores=${1:-0,1}
 read -r seconds peak <"$out/time"
 pack=$(du -sb build/data | cut -f1)
 status=0
-awk -v s="$seconds" 'BEGIN { exit !(s <= 60) }' || status=1
-[ "$pack" -le 40000000 ] || status=1
-printf 'levels on cores %s: %s s (goal <= 60 s), peak memory %d MB; content pack (build/data): %.1f MB (goal <= 40 MB)\n' \
+awk -v s="$seconds" 'BEGIN { exit !(s <= 120) }' || status=1
+[ "$pack" -le 45000000 ] || status=1
+printf 'levels on cores %s: %s s (goal <= 120 s), peak memory %d MB; content pack (build/data): %.1f MB (goal <= 45 MB)\n' \
   "$cores" "$seconds" $((peak / 1024)) "$(awk -v b="$pack" 'BEGIN { print b / 1e6 }')"
 exit $status

@@ -159,6 +159,50 @@ double skyMaxSize(Kind k) {
   return std::max(kSkyMinSize * 1.5, kSkyMaxSize * std::min(1.0, std::pow(m / kBiggestFlyerMetres, 0.4)));
 }
 
+int sceneCap(Kind k) {
+  switch (k) {
+    case Kind::Sun:
+    case Kind::Moon:
+    case Kind::Lighthouse:
+    case Kind::Windmill: return 1;
+    case Kind::Clock:
+    case Kind::Barn:
+    case Kind::Silo:
+    case Kind::Rocket:
+    case Kind::Kite:
+    case Kind::Snowman:
+    case Kind::Cake: return 2;
+    case Kind::Planet:
+    case Kind::Balloon:
+    case Kind::Tent:
+    case Kind::Lamp: return 3;
+    case Kind::Plate:
+    case Kind::Frame: return 6;
+    default: return 0;
+  }
+}
+
+bool daytimeOnly(Kind k) {
+  return k == Kind::Kite || k == Kind::Butterfly || k == Kind::Bee || k == Kind::Sun || k == Kind::BeachBall;
+}
+
+bool inSnow(Kind k) {
+  switch (k) {
+    case Kind::Tree:
+    case Kind::Flower:
+    case Kind::Tulip:
+    case Kind::Sunflower:
+    case Kind::Mushroom:
+    case Kind::Fern:
+    case Kind::PalmTree:
+    case Kind::Butterfly:
+    case Kind::Bee:
+    case Kind::Ladybug:
+    case Kind::Snail: return false;
+    default: return true;
+  }
+}
+
 const char* supportName(uint16_t s) {
   switch (s) {
     case kGround: return "ground";

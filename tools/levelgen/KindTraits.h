@@ -49,4 +49,12 @@ inline constexpr double kSkyMinSize = 5, kSkyMaxSize = 30;
 inline constexpr double kBiggestFlyerMetres = 0.3;
 double skyMaxSize(Kind k);
 
+// How many of a kind one scene may show (0: no limit): one moon, two clocks a room.
+int sceneCap(Kind k);
+// Kinds seen only by day (a kite, a bee) and kinds that do not stand in the snow (a leafy tree).
+bool daytimeOnly(Kind k);
+bool inSnow(Kind k);
+// Animals, from a cow to a bee.
+inline bool isCreature(Kind k) { return k >= Kind::Cow && k <= Kind::Gull; }
+
 }  // namespace ts::levelgen

@@ -175,33 +175,31 @@ Painter rays(uint64_t seed, int count, Rgb c, double alpha) {
   };
 }
 
-Painter trail(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom, Rgb c, Rgb rim) {
-  Rng r(seed);
-  const double ph = r.uniform(0, 2 * M_PI), amp = r.uniform(20, 45), k = r.uniform(1.2, 2.2);
+Painter trail(const TrailCourse& course, Rgb c, Rgb rim) {
   return [=](cairo_t* cr, const Light&) {
-    auto edge = [&](double t, double side) {
-      const double cx = xTop + (xBottom - xTop) * t + std::sin(t * M_PI * k + ph) * amp * t;
-      const double w = wTop + (wBottom - wTop) * std::pow(t, 1.4);
-      return cx + side * w / 2;
-    };
+    auto edge = [&](double t, double side) { return course.middle(t) + side * course.width(t) / 2; };
     const int n = 40;
     auto outline = [&](double grow) {
       cairo_new_path(cr);
       for (int i = 0; i <= n; ++i) {
         const double t = double(i) / n;
-        cairo_line_to(cr, edge(t, -1) - grow * t, yTop + (H + 4 - yTop) * t);
+        cairo_line_to(cr, edge(t, -1) - grow * t, course.yTop + (H + 4 - course.yTop) * t);
       }
       for (int i = n; i >= 0; --i) {
         const double t = double(i) / n;
-        cairo_line_to(cr, edge(t, 1) + grow * t, yTop + (H + 4 - yTop) * t);
+        cairo_line_to(cr, edge(t, 1) + grow * t, course.yTop + (H + 4 - course.yTop) * t);
       }
       cairo_close_path(cr);
     };
     outline(4);
     fill(cr, rim);
     outline(0);
-    fillLinear(cr, lighten(c, 0.06), darken(c, 0.06), 0, yTop, 0, H);
+    fillLinear(cr, lighten(c, 0.06), darken(c, 0.06), 0, course.yTop, 0, H);
   };
+}
+
+Painter trail(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom, Rgb c, Rgb rim) {
+  return trail(TrailCourse::wind(seed, yTop, xTop, xBottom, wTop, wBottom), c, rim);
 }
 
 Painter vignette(double alpha) {
@@ -216,5 +214,26 @@ Painter vignette(double alpha) {
   };
 }
 
+TrailCourse TrailCourse::wind(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom) {
+  Rng r(seed);
+  TrailCourse c;
+  c.yTop = yTop, c.xTop = xTop, c.xBottom = xBottom, c.wTop = wTop, c.wBottom = wBottom;
+  c.phase = r.uniform(0, 2 * M_PI), c.amplitude = r.uniform(20, 45), c.bends = r.uniform(1.2, 2.2);
+  return c;
+}
+
+double TrailCourse::middle(double t) const {
+  return xTop + (xBottom - xTop) * t + std::sin(t * M_PI * bends + phase) * amplitude * t;
+}
+
+double TrailCourse::width(double t) const { return wTop + (wBottom - wTop) * std::pow(t, 1.4); }
+
+bool TrailCourse::covers(double x, double y, double margin) const {
+  const double t = (y - yTop) / (H + 4 - yTop);
+  if (t < 0 || t > 1) return false;
+  return std::abs(x - middle(t)) < width(t) / 2 + 4 * t + margin;
+}
+
 }  // namespace band
+
 }  // namespace ts::levelgen

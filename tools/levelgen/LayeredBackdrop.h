@@ -2,6 +2,7 @@
 // row of hills, a wall) in one layer, plus ready-made painters for the bands
 // that many themes share.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,8 +45,20 @@ Painter water(uint64_t seed, double y0, double y1, Rgb top, Rgb bottom, Rgb glin
 Painter flecks(uint64_t seed, double y0, double y1, int count, Rgb c, double alpha, double length);
 // Slanted beams of light from the top (under the sea, through windows).
 Painter rays(uint64_t seed, int count, Rgb c, double alpha);
-// A winding path or stream from the horizon (narrow, at xTop) down to the
-// bottom edge (wide, at xBottom), with a darker rim.
+// The course of a winding path or stream from the horizon (narrow, at xTop)
+// down to the bottom edge (wide, at xBottom): where it runs, so that nothing
+// that stands on dry land is put in a stream.
+struct TrailCourse {
+  double yTop = 0, xTop = 0, xBottom = 0, wTop = 0, wBottom = 0;
+  double phase = 0, amplitude = 0, bends = 0;  // its winding, drawn from the seed
+  static TrailCourse wind(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom);
+  // Its middle and width at depth t (0 at the horizon, 1 at the bottom edge).
+  double middle(double t) const;
+  double width(double t) const;
+  // Whether (x, y) lies on it or within `margin` of its banks.
+  bool covers(double x, double y, double margin) const;
+};
+Painter trail(const TrailCourse& course, Rgb c, Rgb rim);
 Painter trail(uint64_t seed, double yTop, double xTop, double xBottom, double wTop, double wBottom, Rgb c, Rgb rim);
 // A darkening of the picture's corners that holds the eye in the middle.
 Painter vignette(double alpha);

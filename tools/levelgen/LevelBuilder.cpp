@@ -10,6 +10,7 @@
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
+#include "tools/levelgen/ZonedComposer.h"
 
 namespace ts::levelgen {
 
@@ -18,14 +19,18 @@ namespace {
 // Edits are judged a little inside the tap area and a little above the bar, so
 // that the masked copy passes with room to spare.
 constexpr int kEditRadius = kTapRadius - 1;
-constexpr int kWantedStrong = kMinStrongPixels + 30;
-constexpr int kMaxSpill = 8;         // changed pixels allowed outside an edit's area
-constexpr double kSpillDeltaE = 6;   // ... counting changes at least this visible
-constexpr int kPatientTries = 8;     // tries of the planned kind of edit before another kind is drawn
-constexpr int kDesperateTries = 40;  // ... and before any edit at all will do
+constexpr int kWantedStrong = kMinStrongPixels + 5;
+constexpr int kMaxSpill = 8;          // changed pixels allowed outside an edit's area
+constexpr double kSpillDeltaE = 6;    // ... counting changes at least this visible
+constexpr int kPatientTries = 8;      // tries of the planned kind of edit before another kind is drawn
+constexpr int kDesperateTries = 40;   // ... and before any edit at all will do
+constexpr int kRepeatPatience = 120;  // tries of one draw before a repeated change will do
 constexpr int kLastResortTries = 200;
 constexpr int kGiveUpTries = 600;
-constexpr int kRepeatLooks = 4;  // draws of a try before it gives up on avoiding a repeated change
+constexpr int kRepeatLooks = 4;         // draws of a try before it gives up on avoiding a repeated change
+constexpr int kMaxSameKind = 2;         // differences of one kind in a level
+constexpr uint64_t kNewSpotsSalt = 12;  // draws of a level's picture before it takes new spots
+constexpr uint64_t kRepeatSalt = 40;    // ... and before it may repeat a change
 
 uint32_t packRgb(Rgb c) {
   auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
@@ -74,7 +79,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 5.0 + 32 * t;
+    case EditKind::Detail: return 8.0 + 48 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -104,6 +109,7 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       const bool grow = up / item.size > item.size / down || (rng.chance(0.5) && up / item.size > 1.3);
       resizeOnBase(other, grow ? up : down, composer);
       if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
+      if (!inScale(other, composer)) return false;  // (its base moved it to where it is smaller)
       break;
     }
     case EditKind::Shape: {
@@ -123,8 +129,8 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       other.x = spot.bottomX;
       other.y = spot.bottomCopyY();
       other.depth = other.y + other.size;
-      // The object must find a hold at its new place too (a few tries).
-      if ((!heldBy(other, composer) || !inScale(other, composer)) && slot.tries < 30) return false;
+      // The object must find a hold at its new place too, at its kind's size there.
+      if (!heldBy(other, composer) || !inScale(other, composer)) return false;
       slot.top = item, slot.bottom = other;
       return true;
   }
@@ -138,8 +144,12 @@ class Builder {
   // `salt` 0 is the level's own draw; another salt draws it anew (see buildLevel).
   Builder(int level, uint64_t seed, uint64_t salt)
       : level_(level), root_(mixSeed(mixSeed(seed, static_cast<uint64_t>(level)), salt)) {
-    // The spots are the level's, whatever the salt.
-    Rng spotRng = Rng(mixSeed(seed, static_cast<uint64_t>(level))).fork(1);
+    // The spots are the level's for its first salts; a level that keeps
+    // failing (two places on a far shore where only small things fit) takes
+    // new spots, and only past that may it repeat a change.
+    const uint64_t spotDraw = salt < kNewSpotsSalt ? 1 : 1 + salt;
+    Rng spotRng = Rng(mixSeed(seed, static_cast<uint64_t>(level))).fork(spotDraw);
+    mayRepeat_ = salt >= kRepeatSalt;
     spots_ = planSpots(level, spotRng);
     const ThemeChoice choice = themeFor(level, seed);
     theme_ = choice.theme;
@@ -197,14 +207,27 @@ class Builder {
   // Details may take four of a level's differences, other edits two.
   static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 4 : 2; }
 
-  // Whether another difference of the level shows the same edit on the same kind.
+  // Whether the difference would make the level repeat itself: the same
+  // change twice (a second missing jellyfish, another lifebuoy's stripes), a
+  // third difference on one kind, or a kind that comes in one place and goes
+  // in another (which reads as one move counted twice).
   bool repeatsAnother(int d) const {
-    const auto kindOf = [](const Slot& s) { return s.top ? s.top->kind : s.bottom ? s.bottom->kind : Kind::Count; };
-    const Kind k = kindOf(slots_[d]);
-    for (int o = 0; o < kDifferences; ++o)
-      if (o != d && slots_[o].edit == slots_[d].edit && kindOf(slots_[o]) == k) return true;
-    return false;
+    const Slot& s = slots_[d];
+    const Kind k = kindOf(s);
+    int sameKind = 1;
+    for (int o = 0; o < kDifferences; ++o) {
+      const Slot& x = slots_[o];
+      if (o == d || kindOf(x) != k) continue;
+      ++sameKind;
+      if (x.edit == s.edit && (s.edit != EditKind::Detail || x.detail == s.detail)) return true;
+      if ((x.edit == EditKind::Added && s.edit == EditKind::Missing) ||
+          (x.edit == EditKind::Missing && s.edit == EditKind::Added))
+        return true;
+    }
+    return sameKind > kMaxSameKind;
   }
+
+  static Kind kindOf(const Slot& s) { return s.top ? s.top->kind : s.bottom ? s.bottom->kind : Kind::Count; }
 
   // How many other differences of the level show edit e.
   int others(int d, EditKind e) const {
@@ -218,44 +241,50 @@ class Builder {
   EditKind drawEdit(Rng& r, int d, bool alike) const {
     const double t = levelProgress(level_);
     std::vector<double> w(kPlainEditKinds);
-    double total = 0;
     for (int k = 0; k < kPlainEditKinds; ++k) {
       const auto e = static_cast<EditKind>(k);
-      w[k] = others(d, e) >= maxPerLevel(e) ? 0 : alike ? 1 : editWeight(e, t);
-      total += w[k];
+      // (Late levels keep whole objects rare even when any edit will do.)
+      const double any = e == EditKind::Missing || e == EditKind::Added ? 0.02 + (1 - t) * (1 - t) : 1;
+      w[k] = others(d, e) >= maxPerLevel(e) ? 0 : alike ? any : editWeight(e, t);
     }
-    double x = r.uniform(0, total);
-    for (int k = 0; k < kPlainEditKinds; ++k) {
-      if (x < w[k]) return static_cast<EditKind>(k);
-      x -= w[k];
-    }
-    return EditKind::Detail;
+    return static_cast<EditKind>(r.weighted(w));
   }
 
-  // Whether a fair difference is about as plain as the level wants (patience runs out).
+  // Whether a fair difference is about as plain as the level wants.
   bool onCurve(int strong, int tries, EditKind edit) const {
-    if (tries > 16) return true;
+    // Patience runs out after some tries. A whole object that comes or goes is
+    // as plain as a difference gets: late levels look much longer for
+    // something subtler before they take one; early levels look longer for a
+    // plain enough one, late ones for a subtle enough one.
+    const double t = levelProgress(level_);
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
-    const double low = edit == EditKind::Detail ? 0.55 * (1 - levelProgress(level_)) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * levelProgress(level_) : 1.15;
-    return strong <= target * high && strong >= target * low;
+    const double low = edit == EditKind::Detail ? 0.7 * (1 - t) : 0.65;
+    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15;
+    const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
+    const bool weak = strong < target * low;
+    const bool plain = strong > target * high;
+    const int patience = 16 + (whole ? static_cast<int>(150 * t) : 0) +
+                         (weak ? static_cast<int>(40 * std::max(0.0, 1 - 1.2 * t)) : 0) +
+                         (plain ? static_cast<int>(30 * t) : 0);
+    if (tries > patience) return true;
+    return !weak && !plain;
   }
 
   bool makeEdit(int d) {
     Slot& s = slots_[d];
     const EditKind planned = s.edit;
-    for (;;) {
+    for (int fresh = 1;; ++fresh) {
       Rng r = root_.fork(1000 + 97 * d + s.tries);
       if (++s.tries > kGiveUpTries) return false;
       // After a few weak tries the difference may change its kind of edit,
       // preferably to one that no other difference of the level shows.
       if (planned != EditKind::Move && s.tries > kPatientTries) s.edit = drawEdit(r, d, s.tries > kDesperateTries);
-      // The same change twice in one picture ("a missing jellyfish" again)
-      // is looked for anew a few times, and taken only when patience runs out.
+      // A change that repeats another (see repeatsAnother) is looked for
+      // anew, and taken only when this draw's patience runs out.
       for (int look = 1; look <= kRepeatLooks; ++look) {
         if (!tryEdit(d, planned, r)) break;
-        if (!repeatsAnother(d) || s.tries > kDesperateTries) return true;
+        if (!repeatsAnother(d) || (mayRepeat_ && fresh > kRepeatPatience)) return true;
       }
     }
   }
@@ -280,16 +309,44 @@ class Builder {
     // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
     // (It grows about its base, so its centre stays near the spot.)
     if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
+    if (!keepInFrame(*item, spot.topX, spot.topCopyY())) return false;
     item->depth = item->y + item->size;
     item->order = 100000 + d;
-    return applyEdit(s, *item, spot, *composer_, r);
+    // A place's fallback object at the tap area's size, or one shrunk to keep
+    // its edit inside the area, may be out of its kind's sizes there: it is not taken.
+    if (!inScale(*item, *composer_) || overCap(d, item->kind)) return false;
+    if (!applyEdit(s, *item, spot, *composer_, r)) return false;
+    // A moved animal stays inside the picture at its new place too, a grown one as well.
+    if (s.edit == EditKind::Move && !keepInFrame(*s.bottom, spot.bottomX, spot.bottomCopyY())) return false;
+    return !(s.top && cutByFrame(*s.top)) && !(s.bottom && cutByFrame(*s.bottom));
   }
 
-  // Towards `wanted` (at most 5 px more), but never past its kind's size there.
+  // Whether the picture already shows as many of the kind as a scene may
+  // (the filling was laid out for the spots' earlier objects).
+  bool overCap(int d, Kind k) const {
+    const int cap = sceneCap(k);
+    if (cap == 0) return false;
+    int n =
+        static_cast<int>(std::count_if(fillers_.begin(), fillers_.end(), [&](const Item& it) { return it.kind == k; }));
+    for (int o = 0; o < kDifferences; ++o) n += o != d && kindOf(slots_[o]) == k;
+    return n >= cap;
+  }
+
+  // An animal at the picture's edge steps inside it, as far as its tap circle
+  // allows and its support holds it; false when it cannot.
+  bool keepInFrame(Item& item, int x, int y) const {
+    const auto [dx, dy] = intoFrame(item);
+    if (dx == 0 && dy == 0) return true;
+    if (std::hypot(item.x + dx - x, item.y + dy - y) > kTapRadius - 4) return false;
+    item.x += dx, item.y += dy;
+    return heldBy(item, *composer_) && inScale(item, *composer_);
+  }
+
+  // Towards `wanted` (at most 5 px more than a spot object's least size), but never past its kind's size there.
   // A grown thing may reach down to another support, one that wants it
   // smaller (a big bird over far fields would sit there): then it grows less.
   void growWithin(Item& item, double wanted) const {
-    double size = std::clamp(wanted, item.size, item.size + 5);
+    double size = std::clamp(wanted, item.size, std::max(item.size, kAnchorMinSize) + 5);
     if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
     for (; size > item.size; size -= 1) {
       Item grown = item;
@@ -386,6 +443,9 @@ class Builder {
       out.differences[d].kind = (s.top ? *s.top : *s.bottom).kind;
       out.differences[d].tries = s.tries;
       out.differences[d].detail = s.detail;
+      out.differences[d].size = (s.top ? *s.top : *s.bottom).size;
+      out.offCircle += offCircle(s.top, spots_[d].topX, spots_[d].topCopyY()) +
+                       offCircle(s.bottom, spots_[d].bottomX, spots_[d].bottomCopyY());
       if (s.edit == EditKind::Recolour) {
         const Item& a = *s.top;
         const Item& b = *s.bottom;
@@ -401,10 +461,16 @@ class Builder {
     return out;
   }
 
+  // Whether a changed object stands away from its tap circle, so that a tap on it would miss.
+  static int offCircle(const std::optional<Item>& it, int x, int y) {
+    return it && std::hypot(it->x - x, it->y - y) > kTapRadius ? 1 : 0;
+  }
+
   // Every object of both copies checked against its support and its size.
   Staged stage() const {
     Staged st;
     auto check = [&](const Item& it) {
+      st.cutByFrame += cutByFrame(it);
       if (!heldBy(it, *composer_))
         ++st.offSupport, st.unheld.push_back(it.kind);
       else if (!inScale(it, *composer_))
@@ -419,6 +485,7 @@ class Builder {
   }
 
   int level_;
+  bool mayRepeat_ = false;
   Rng root_;
   LevelSpots spots_;
   const Theme* theme_ = nullptr;
@@ -431,7 +498,7 @@ class Builder {
 
 double levelProgress(int level) { return std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0); }
 
-int targetStrong(int level) { return static_cast<int>(std::lround(600 - 380 * levelProgress(level))); }
+int targetStrong(int level) { return static_cast<int>(std::lround(650 - 505 * levelProgress(level))); }
 
 std::vector<std::vector<Circle>> differenceAreas(const LevelSpots& spots, int radius) {
   std::vector<std::vector<Circle>> areas;
@@ -464,7 +531,7 @@ ThemeChoice themeFor(int level, uint64_t seed) {
 
 BuiltLevel buildLevel(int level, uint64_t seed) {
   // A level whose picture leaves some place without a fair edit is drawn anew
-  // from another salt (same spots); the first salts almost always pass.
+  // from another salt (see Builder); the first salts almost always pass.
   for (uint64_t salt = 0;; ++salt) {
     if (auto built = Builder(level, seed, salt).build()) return std::move(*built);
     if (salt > 50) {

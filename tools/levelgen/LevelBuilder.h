@@ -24,6 +24,7 @@ struct BuiltDifference {
   Kind kind = Kind::Rock;
   int tries = 0;              // how many edits were drawn before this one passed
   bool naturalColour = true;  // a recolour keeps to its kind's own colours
+  double size = 0;            // the changed object's half-extent in copy pixels
 };
 
 // How a level's objects are staged, for the report.
@@ -31,6 +32,7 @@ struct Staged {
   int offSupport = 0;            // objects that nothing holds where they are drawn
   std::vector<Kind> unheld;      // ... their kinds
   std::vector<Kind> outOfScale;  // objects too big or too small for their kind there
+  int cutByFrame = 0;            // animals whose drawing the picture's edge cuts
 };
 
 struct BuiltLevel {
@@ -40,10 +42,11 @@ struct BuiltLevel {
   std::array<BuiltDifference, kDifferences> differences;
   Scene top, bottom;  // the copies as objects (before the bottom copy is masked)
   Image topImage, bottomImage;
-  PairScore score;  // as the pack test measures it
-  int objects = 0;  // objects in the top copy, small grass tufts aside
-  int layout = 0;   // which of its theme's layouts
-  Staged staged;    // over both copies
+  PairScore score;    // as the pack test measures it
+  int objects = 0;    // objects in the top copy, small grass tufts aside
+  int layout = 0;     // which of its theme's layouts
+  Staged staged;      // over both copies
+  int offCircle = 0;  // changed objects whose centre lies outside their tap circle, in either copy
 };
 
 // The level's place on the difficulty curve: 0 at level 1, 1 at the last level.

@@ -54,14 +54,7 @@ Mood makeMood(MoodKind k) {
 
 Mood pickMood(Rng& rng, const std::vector<double>& weights) {
   assert(weights.size() == 6 && "one weight per MoodKind");
-  double total = 0;
-  for (double w : weights) total += w;
-  double r = rng.uniform(0, total);
-  for (size_t i = 0; i < weights.size(); ++i) {
-    if (r < weights[i]) return makeMood(static_cast<MoodKind>(i));
-    r -= weights[i];
-  }
-  return makeMood(MoodKind::Day);
+  return makeMood(static_cast<MoodKind>(rng.weighted(weights)));
 }
 
 }  // namespace ts::levelgen

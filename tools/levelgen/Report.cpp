@@ -3,13 +3,17 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/SpotPlanner.h"
 
 namespace ts::levelgen {
 
@@ -52,18 +56,62 @@ int number(const std::string& s) {
 
 const char* kindName(Kind k) { return kindInfo(k).name; }
 
+// Tap centres too near the edge and overlapping tap circles, in each copy.
+void placeSpots(const LevelSpots& spots, LevelStats& s) {
+  for (bool top : {true, false}) {
+    std::vector<std::pair<int, int>> centres;
+    for (const auto& p : spots)
+      centres.push_back(top ? std::pair{p.topX, p.topCopyY()} : std::pair{p.bottomX, p.bottomCopyY()});
+    for (size_t i = 0; i < centres.size(); ++i) {
+      const auto [x, y] = centres[i];
+      s.edgeSpots += std::min({x, y, kCopyWidth - x, kCopyHeight - y}) < kTapRadius;
+      for (size_t j = i + 1; j < centres.size(); ++j)
+        s.overlaps += std::hypot(x - centres[j].first, y - centres[j].second) < 2 * kTapRadius;
+    }
+  }
+}
+
 }  // namespace
 
 LevelStats statsOf(const BuiltLevel& level) {
   LevelStats s;
   s.level = level.level, s.theme = level.theme, s.layout = level.layout, s.objects = level.objects;
   s.offSupport = level.staged.offSupport, s.outOfScale = level.staged.outOfScale, s.unheld = level.staged.unheld;
+  s.offCircle = level.offCircle, s.tellingRow = hasFixedRow(level.level), s.cutByFrame = level.staged.cutByFrame;
+  placeSpots(level.spots, s);
   for (int d = 0; d < kDifferences; ++d) {
     const BuiltDifference& b = level.differences[d];
-    s.differences.push_back({b.kind, b.edit, b.detail, level.score.differences[d].weakest(), b.naturalColour});
+    s.differences.push_back({b.kind, b.edit, b.detail, level.score.differences[d].weakest(), b.naturalColour, b.size});
   }
   return s;
 }
+
+namespace {
+
+// Levels that show a third difference of one kind, a kind that comes in one
+// place and goes in another, and the same change (kind, edit, detail) twice.
+std::array<int, 3> repetition(const std::vector<LevelStats>& levels) {
+  std::array<int, 3> n{};
+  for (const auto& l : levels) {
+    std::map<Kind, int> perKind;
+    std::map<Kind, int> comings;  // bit 1 added, bit 2 missing
+    std::set<std::tuple<Kind, EditKind, int>> changes;
+    bool again = false;
+    for (const auto& d : l.differences) {
+      ++perKind[d.kind];
+      if (d.edit == EditKind::Added) comings[d.kind] |= 1;
+      if (d.edit == EditKind::Missing) comings[d.kind] |= 2;
+      const int detail = d.edit == EditKind::Detail ? static_cast<int>(d.detail) : -1;
+      again = !changes.insert({d.kind, d.edit, detail}).second || again;
+    }
+    n[0] += std::any_of(perKind.begin(), perKind.end(), [](const auto& p) { return p.second > 2; });
+    n[1] += std::any_of(comings.begin(), comings.end(), [](const auto& p) { return p.second == 3; });
+    n[2] += again;
+  }
+  return n;
+}
+
+}  // namespace
 
 std::vector<BandFigures> bandFigures(const std::vector<LevelStats>& levels) {
   std::map<int, std::vector<const LevelStats*>> bands;
@@ -72,16 +120,20 @@ std::vector<BandFigures> bandFigures(const std::vector<LevelStats>& levels) {
   for (const auto& [band, ls] : bands) {
     BandFigures f;
     f.first = band * kBandLevels + 1, f.last = (band + 1) * kBandLevels;
-    std::vector<double> strong, objects;
+    std::vector<double> strong, objects, levelStrong, sizes;
     int n = 0, whole = 0, subtle = 0, detail = 0;
     for (const LevelStats* l : ls) {
       objects.push_back(l->objects);
+      std::vector<double> own;
+      for (const auto& d : l->differences) own.push_back(d.strong), sizes.push_back(d.size);
+      levelStrong.push_back(median(own));
       for (const auto& d : l->differences) {
         strong.push_back(d.strong);
         ++n, whole += isWhole(d.edit), subtle += isSubtle(d.edit), detail += d.edit == EditKind::Detail;
       }
     }
     f.medianStrong = median(strong), f.medianObjects = median(objects);
+    f.medianLevelStrong = median(levelStrong), f.medianSize = median(sizes);
     f.wholeShare = n ? double(whole) / n : 0, f.subtleShare = n ? double(subtle) / n : 0;
     f.detailShare = n ? double(detail) / n : 0;
     out.push_back(f);
@@ -143,6 +195,31 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   g.push_back({"mix: whole objects -> details, mirrors, recolours",
                bands.empty() ? "" : percent(bands.front().subtleShare) + " -> " + percent(bands.back().subtleShare),
                "subtle share grows", mixMoves});
+  const auto rep = repetition(levels);
+  g.push_back({"levels with three differences of one kind", std::to_string(rep[0]), "0", rep[0] == 0});
+  g.push_back({"levels with a kind both added and missing", std::to_string(rep[1]), "0", rep[1] == 0});
+  g.push_back({"levels showing a (kind, edit, detail) twice", std::to_string(rep[2]), "0", rep[2] == 0});
+  int edge = 0, overlaps = 0, offCircle = 0, cut = 0;
+  for (const auto& l : levels) {
+    offCircle += l.offCircle, cut += l.cutByFrame;
+    if (!l.tellingRow) edge += l.edgeSpots, overlaps += l.overlaps;
+  }
+  g.push_back({"tap centres less than a tap radius inside (placed spots)", std::to_string(edge), "0", edge == 0});
+  g.push_back({"overlapping tap circles (placed spots)", std::to_string(overlaps), "0", overlaps == 0});
+  g.push_back({"changed objects away from their tap circle", std::to_string(offCircle), "0", offCircle == 0});
+  g.push_back({"animals cut by the picture's edge", std::to_string(cut), "0", cut == 0});
+  if (bands.size() > 1) {
+    const BandFigures& a = bands.front();
+    const BandFigures& z = bands.back();
+    char b[64];
+    const double ratio = a.medianLevelStrong > 0 ? z.medianLevelStrong / a.medianLevelStrong : 1;
+    std::snprintf(b, sizeof b, "%.0f / %.0f = %.2f", z.medianLevelStrong, a.medianLevelStrong, ratio);
+    g.push_back({"median strong pixels of a level, last band / first", b, "<= 0.50", ratio <= 0.5});
+    g.push_back({"whole objects added or missing, last band", percent(z.wholeShare), "<= 15 %", z.wholeShare <= 0.15});
+    const double sizeRatio = a.medianSize > 0 ? z.medianSize / a.medianSize : 1;
+    std::snprintf(b, sizeof b, "%.1f / %.1f = %.2f", z.medianSize, a.medianSize, sizeRatio);
+    g.push_back({"spot object size, last band / first", b, "<= 0.65", sizeRatio <= 0.65});
+  }
   return g;
 }
 
@@ -151,12 +228,13 @@ std::string reportText(const std::vector<LevelStats>& levels) {
   o << "# levelgen report: " << levels.size() << " levels\n#\n# goal\tvalue\ttarget\tmet\n";
   for (const auto& g : goals(levels))
     o << "goal\t" << g.name << '\t' << g.value << '\t' << g.target << '\t' << (g.met ? "yes" : "NO") << '\n';
-  o << "#\n# band\tlevels\tmedian strong pixels\tmedian objects\tmissing+added\tdetail+mirror+recolour\tdetail\n";
+  o << "#\n# band\tlevels\tmedian strong pixels\tmedian objects\tmissing+added\tdetail+mirror+recolour\tdetail"
+       "\tlevel median strong\tspot object size\n";
   for (const auto& b : bandFigures(levels)) {
     char line[200];
-    std::snprintf(line, sizeof line, "band\t%d-%d\t%.0f\t%.0f\t%s\t%s\t%s\n", b.first, b.last, b.medianStrong,
-                  b.medianObjects, percent(b.wholeShare).c_str(), percent(b.subtleShare).c_str(),
-                  percent(b.detailShare).c_str());
+    std::snprintf(line, sizeof line, "band\t%d-%d\t%.0f\t%.0f\t%s\t%s\t%s\t%.0f\t%.1f\n", b.first, b.last,
+                  b.medianStrong, b.medianObjects, percent(b.wholeShare).c_str(), percent(b.subtleShare).c_str(),
+                  percent(b.detailShare).c_str(), b.medianLevelStrong, b.medianSize);
     o << line;
   }
   std::map<std::string, int> scaleKinds, unheldKinds;
@@ -172,17 +250,17 @@ std::string reportText(const std::vector<LevelStats>& levels) {
     o << "#\n# kinds out of their size range (objects)\n";
     for (const auto& [name, n] : scaleKinds) o << "scale\t" << name << '\t' << n << '\n';
   }
-  o << "#\n# level\ttheme\tlayout\tobjects\toff support\tout of scale\n";
+  o << "#\n# level\ttheme\tlayout\tobjects\toff support\tout of scale\toff their tap circle\tcut by the edge\n";
   for (const auto& l : levels)
     o << "stage\t" << l.level << '\t' << l.theme << '\t' << l.layout << '\t' << l.objects << '\t' << l.offSupport
-      << '\t' << l.outOfScale.size() << '\n';
-  o << "#\n# level\tdifference\tkind\tedit\tdetail\tstrong pixels\tnatural colour\n";
+      << '\t' << l.outOfScale.size() << '\t' << l.offCircle << '\t' << l.cutByFrame << '\n';
+  o << "#\n# level\tdifference\tkind\tedit\tdetail\tstrong pixels\tnatural colour\tsize\n";
   for (const auto& l : levels)
     for (size_t d = 0; d < l.differences.size(); ++d) {
       const auto& x = l.differences[d];
       o << "diff\t" << l.level << '\t' << d + 1 << '\t' << kindName(x.kind) << '\t' << editName(x.edit) << '\t'
         << (x.edit == EditKind::Detail ? detailName(x.detail) : "-") << '\t' << x.strong << '\t'
-        << (x.naturalColour ? 1 : 0) << '\n';
+        << (x.naturalColour ? 1 : 0) << '\t' << std::lround(x.size * 10) / 10.0 << '\n';
     }
   return o.str();
 }
@@ -192,13 +270,15 @@ std::vector<LevelStats> parseReport(const std::string& text) {
   std::stringstream ss(text);
   for (std::string line; std::getline(ss, line);) {
     const auto f = fields(line);
-    if (f.size() == 7 && f[0] == "stage") {
+    if (f.size() >= 7 && f.size() <= 9 && f[0] == "stage") {
       const int level = number(f[1]);
       if (level < 1) continue;
       LevelStats& l = byLevel[level];
       l.level = level, l.theme = f[2], l.layout = number(f[3]), l.objects = number(f[4]), l.offSupport = number(f[5]);
       l.outOfScale.assign(static_cast<size_t>(std::max(0, number(f[6]))), Kind::Rock);
-    } else if (f.size() == 8 && f[0] == "diff") {
+      l.offCircle = f.size() >= 8 ? number(f[7]) : 0;
+      l.cutByFrame = f.size() >= 9 ? number(f[8]) : 0;
+    } else if ((f.size() == 8 || f.size() == 9) && f[0] == "diff") {
       const int level = number(f[1]);
       DifferenceStats d;
       if (level < 1 || !byName<Kind>(f[3], static_cast<int>(Kind::Count), kindName, d.kind) ||
@@ -206,6 +286,7 @@ std::vector<LevelStats> parseReport(const std::string& text) {
         continue;
       if (d.edit == EditKind::Detail && !byName<Detail>(f[5], kDetailKinds, detailName, d.detail)) continue;
       d.strong = number(f[6]), d.naturalColour = f[7] == "1";
+      if (f.size() == 9) d.size = std::atof(f[8].c_str());
       byLevel[level].level = level;
       byLevel[level].differences.push_back(d);
     }

@@ -16,6 +16,7 @@ struct DifferenceStats {
   Detail detail = Detail::Light;
   int strong = 0;  // the weakest of its areas and visions
   bool naturalColour = true;
+  double size = 0;  // the changed object's half-extent in copy pixels
 };
 
 struct LevelStats {
@@ -24,6 +25,11 @@ struct LevelStats {
   int layout = 0;
   int objects = 0;
   int offSupport = 0;
+  int offCircle = 0;        // changed objects standing away from their tap circle
+  int cutByFrame = 0;       // animals cut by the picture's edge
+  bool tellingRow = false;  // spots of the game's design, not placed by the generator
+  int edgeSpots = 0;        // tap centres nearer the picture's edge than a tap radius
+  int overlaps = 0;         // pairs of tap circles that overlap
   std::vector<Kind> unheld, outOfScale;
   std::vector<DifferenceStats> differences;
 };
@@ -38,6 +44,8 @@ struct BandFigures {
   double wholeShare = 0;   // missing and added objects, of the band's differences
   double subtleShare = 0;  // details, mirrors and recolours
   double detailShare = 0;
+  double medianLevelStrong = 0;  // the median over the band's levels of each level's median
+  double medianSize = 0;         // the changed objects' half-extent
 };
 std::vector<BandFigures> bandFigures(const std::vector<LevelStats>& levels);
 

@@ -23,6 +23,21 @@ int Rng::range(int lo, int hi) {
   return lo + static_cast<int>(next() % span);
 }
 
+size_t Rng::weighted(const std::vector<double>& weights) {
+  double total = 0;
+  for (double w : weights) total += w;
+  assert(total > 0 && "a weighted draw needs some positive weight");
+  double r = uniform(0, total);
+  for (size_t i = 0; i < weights.size(); ++i) {
+    if (r < weights[i]) return i;
+    r -= weights[i];
+  }
+  // Rounding left r past the last weight: the last one that could be drawn.
+  size_t last = weights.size() - 1;
+  while (last > 0 && weights[last] <= 0) --last;
+  return last;
+}
+
 Rng Rng::fork(uint64_t tag) const { return Rng(mixSeed(state_, tag)); }
 
 uint64_t mixSeed(uint64_t a, uint64_t b) {

@@ -29,6 +29,10 @@ class Rng {
     return v[static_cast<size_t>(range(0, static_cast<int>(v.size()) - 1))];
   }
 
+  // An index drawn in proportion to its weight (weights not negative, some
+  // positive): one uniform draw, walked through the weights in order.
+  size_t weighted(const std::vector<double>& weights);
+
   template <class T>
   void shuffle(std::vector<T>& v) {
     for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)

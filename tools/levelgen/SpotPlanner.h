@@ -25,6 +25,6 @@ LevelSpots planSpots(int level, Rng& rng);
 
 // Spots the generator picks keep this far apart and this far inside the picture.
 inline constexpr int kMinSpotDistance = 66;
-inline constexpr int kSpotMargin = 22;
+inline constexpr int kSpotMargin = kTapRadius;  // a whole tap circle inside the picture
 
 }  // namespace ts::levelgen

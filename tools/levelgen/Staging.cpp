@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/levelgen/KindTraits.h"
+#include "tools/levelgen/PackGeometry.h"
 #include "tools/levelgen/Theme.h"
 
 namespace ts::levelgen {
@@ -45,6 +46,24 @@ void resizeOnBase(Item& it, double newSize, const Composer& c) {
   if (heldBy(it, c) & kStandingSupports) it.y += (it.size - newSize) * kBase;
   it.size = newSize;
   it.depth = it.y + it.size;
+}
+
+namespace {
+// The share of its box an animal's drawing fills out to its edge.
+constexpr double kBodyReach = 0.85;
+}  // namespace
+
+std::pair<double, double> intoFrame(const Item& it) {
+  if (!isCreature(it.kind)) return {0, 0};
+  const double r = it.size * kBodyReach;
+  const double dx = std::max(0.0, r - it.x) - std::max(0.0, it.x + r - kCopyWidth);
+  const double dy = std::max(0.0, r - it.y) - std::max(0.0, it.y + r - kCopyHeight);
+  return {dx, dy};
+}
+
+bool cutByFrame(const Item& it) {
+  const auto [dx, dy] = intoFrame(it);
+  return dx != 0 || dy != 0;
 }
 
 }  // namespace ts::levelgen

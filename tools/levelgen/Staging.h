@@ -24,6 +24,12 @@ bool inScale(const Item& it, const Composer& c);
 // The usual size of kind k held at y by `support` (sky things: the middle of their range).
 double usualSize(Kind k, uint16_t support, double y, const Composer& c);
 
+// Whether an animal's drawing is cut by the picture's edge (a head sliced off
+// reads as a mistake; plants, buildings and things may run off the frame).
+bool cutByFrame(const Item& it);
+// The shift that brings an animal's drawing inside the picture (0, 0 when it is).
+std::pair<double, double> intoFrame(const Item& it);
+
 // Moves a standing item so that its base stays put when its size changes.
 void resizeOnBase(Item& it, double newSize, const Composer& c);
 

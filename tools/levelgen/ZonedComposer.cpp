@@ -23,26 +23,18 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.28},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
     {Kind::Kite, EditKind::Detail, 0.35},      {Kind::Frame, EditKind::Detail, 0.35},
-    {Kind::Bird, EditKind::Detail, 0.5},       {Kind::Tent, EditKind::Detail, 0.6},
+    {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},
 };
 }  // namespace
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
+  std::vector<double> weights;
   double total = 0;
-  for (const auto& c : choices)
-    if (canShow(c.kind, edit)) total += c.weight;
+  for (const auto& c : choices) weights.push_back(canShow(c.kind, edit) ? c.weight : 0), total += weights.back();
   if (total <= 0) return std::nullopt;
-  double r = rng.uniform(0, total);
-  for (const auto& c : choices) {
-    if (!canShow(c.kind, edit)) continue;
-    if (r < c.weight) return c.kind;
-    r -= c.weight;
-  }
-  for (auto it = choices.rbegin(); it != choices.rend(); ++it)
-    if (canShow(it->kind, edit)) return it->kind;
-  return std::nullopt;
+  return choices[rng.weighted(weights)].kind;
 }
 
 int defaultLayer(Kind k) {
@@ -89,7 +81,12 @@ FillRule scatter(std::vector<KindChoice> kinds, double x0, double x1, double y0,
 Placer::Placer(const std::vector<Item>& anchors) {
   // Room for the anchor to grow when it is the one resized, and for whatever
   // the spot holds if its edit is drawn again: nothing else covers a spot.
-  for (const auto& a : anchors) discs_.push_back({a.x, a.y, std::max(a.size * 1.35, 22.0), true});
+  for (const auto& a : anchors) discs_.push_back({a.x, a.y, std::max(a.size * 1.35, 22.0), true}), count(a.kind);
+}
+
+bool Placer::full(Kind k) const {
+  const int cap = sceneCap(k);
+  return cap > 0 && shown_[static_cast<size_t>(k)] >= cap;
 }
 
 bool Placer::clear(double x, double y, double r, double spacing, bool loose) const {
@@ -112,7 +109,18 @@ ZonedComposer::ZonedComposer(Scene base, Mood mood, std::vector<Zone> zones, std
       fills_(std::move(fills)),
       colours_(std::move(colours)),
       depth_(depth),
-      itemFlags_(itemFlags) {}
+      itemFlags_(itemFlags) {
+  keepToSeason();
+}
+
+void ZonedComposer::keepToSeason() {
+  // What the season and the hour rule out: no kites or bees at night, no leafy trees in the snow.
+  auto ruledOut = [&](const KindChoice& c) {
+    return (mood_.moon && daytimeOnly(c.kind)) || ((itemFlags_ & kSnowy) && !inSnow(c.kind));
+  };
+  for (auto& z : zones_) std::erase_if(z.kinds, ruledOut);
+  for (auto& f : fills_) std::erase_if(f.kinds, ruledOut);
+}
 
 Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng& rng) const {
   Item it;
@@ -143,10 +151,11 @@ void ZonedComposer::swapKinds(std::vector<KindChoice>& kinds, const std::vector<
 void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) {
   for (auto& z : zones_) swapKinds(z.kinds, swaps);
   for (auto& f : fills_) swapKinds(f.kinds, swaps);
+  keepToSeason();
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.9 + 1.6 * t, progress_ = t;
+  density_ = 0.8 + 2.0 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);
@@ -171,7 +180,10 @@ const Zone& ZonedComposer::zoneAt(double y) const {
   return y < zones_.front().y0 ? zones_.front() : zones_.back();
 }
 
-uint16_t ZonedComposer::supportAt(double, double y) const { return zoneAt(y).support; }
+uint16_t ZonedComposer::supportAt(double x, double y) const {
+  const uint16_t s = zoneAt(y).support;
+  return stream_ && stream_->covers(x, y, 6) ? s & ~kGround : s;
+}
 
 std::vector<KindChoice> ZonedComposer::allZoneKinds() const {
   std::vector<KindChoice> all;
@@ -183,10 +195,10 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
                                                 double skySize, Rng& rng, bool air) const {
   struct Fit {
     Kind kind;
-    double weight, lo, hi, usual;
+    double lo, hi, usual;
   };
   std::vector<Fit> fits;
-  double total = 0;
+  std::vector<double> weights;
   for (const auto& c : kinds) {
     if (!canShow(c.kind, edit)) continue;
     if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
@@ -204,28 +216,21 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     if (!s || (!air && s == kSky)) continue;
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
-    const double lo = std::max(kAnchorMinSize, range->first * 1.04),
+    // Late levels hide their differences on smaller things.
+    const double lo = std::max(kAnchorMinSize - 3.5 * progress_, range->first * 1.04),
                  hi = std::min(kAnchorMaxSize, range->second * 0.96);
     if (lo > hi) continue;
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
-    fits.push_back({c.kind, w, lo, hi, usual});
-    total += w;
+    fits.push_back({c.kind, lo, hi, usual});
+    weights.push_back(w);
   }
   if (fits.empty()) return std::nullopt;
-  double r = rng.uniform(0, total);
-  const Fit* f = &fits.back();
-  for (const auto& c : fits) {
-    if (r < c.weight) {
-      f = &c;
-      break;
-    }
-    r -= c.weight;
-  }
+  const Fit* f = &fits[rng.weighted(weights)];
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   // A detail is subtle by itself: its object stays big enough to show it.
   const double u =
-      edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.55 * progress_, 1.0 - 0.5 * progress_);
+      edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.6 * progress_, 1.0 - 0.7 * progress_);
   const double size = f->lo + (f->hi - f->lo) * u;
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
@@ -313,10 +318,13 @@ void ZonedComposer::fillRow(const FillRule& rule, std::vector<Item>& items, Plac
   const Item first = make(*kind, x, y, size, rule.layer, rng);
   for (int n = 0; n < count; ++n, x += size * 1.9) {
     if (!placer.clear(x, y, size, 0.3, false)) continue;
+    if (placer.full(*kind)) break;
     Item it = first;
     it.x = x;
     it.seed = static_cast<uint32_t>(rng.next());
+    if (!heldBy(it, *this)) continue;  // (a window's glass holds no picture)
     items.push_back(it);
+    placer.count(*kind);
     placer.take(x, y, size * 0.6);
   }
 }
@@ -328,6 +336,7 @@ void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Pla
     for (int attempt = 0; attempt < 30; ++attempt) {
       const auto kind = pickKind(rule.kinds, EditKind::Missing, rng);
       if (!kind) return;
+      if (placer.full(*kind)) continue;
       const double x = rng.uniform(rule.x0, rule.x1);
       double y = rng.uniform(rule.y0, rule.y1);
       const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
@@ -340,10 +349,14 @@ void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Pla
       }
       const double size = fillSize(*kind, x, y, skySize, rng);
       if (size < kMinFillSize || size > rule.maxSize) continue;
+      Item probe;
+      probe.kind = *kind, probe.x = x, probe.y = y, probe.size = size;
+      if (cutByFrame(probe)) continue;
       if (!placer.clear(x, y, size, rule.spacing, rule.loose)) continue;
       Item it = make(*kind, x, y, size, rule.layer, rng);
       if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
       items.push_back(it);
+      placer.count(*kind);
       if (!rule.loose) placer.take(x, y, size);
       break;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/levelgen/KindTraits.h"
+#include "tools/levelgen/LayeredBackdrop.h"
 #include "tools/levelgen/Mood.h"
 #include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
@@ -73,6 +74,10 @@ class Placer {
   explicit Placer(const std::vector<Item>& anchors);
   bool clear(double x, double y, double r, double spacing, bool loose) const;
   void take(double x, double y, double r) { discs_.push_back({x, y, r, false}); }
+  // Whether the picture already shows as many of kind k as a scene may (one
+  // moon, two clocks a room); `count` notes one more.
+  bool full(Kind k) const;
+  void count(Kind k) { ++shown_[static_cast<size_t>(k)]; }
 
  private:
   struct Disc {
@@ -80,6 +85,7 @@ class Placer {
     bool anchor;
   };
   std::vector<Disc> discs_;
+  std::vector<int> shown_ = std::vector<int>(static_cast<size_t>(Kind::Count), 0);
 };
 
 // The picture's scale: pixels per metre from `far` at the horizon (and
@@ -109,6 +115,8 @@ class ZonedComposer : public Composer {
   int layout() const override { return layout_; }
   void setLayout(int layout) override { layout_ = layout; }
   void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
+  // A stream through the picture: no ground holds anything on it.
+  void setStream(const band::TrailCourse& course) { stream_ = course; }
   // More or fewer of the fill rules' objects (the levels grow busier).
   void setProgress(double t, uint64_t seed) override;
   double density() const { return density_; }
@@ -138,6 +146,8 @@ class ZonedComposer : public Composer {
   // The size of kind k centred at (x, y) where it is held, or 0 when nothing holds it there.
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;
+  // Leaves out the kinds that the picture's hour or season rules out.
+  void keepToSeason();
   double density_ = 1, progress_ = 0;
   std::vector<double> favour_;    // per kind: how much this picture favours it at the spots
   std::vector<bool> detailTurn_;  // per kind: whether it may show a detail edit here
@@ -152,6 +162,7 @@ class ZonedComposer : public Composer {
   Depth depth_;
   uint8_t itemFlags_;
   int layout_ = 0;
+  std::optional<band::TrailCourse> stream_;
 };
 
 }  // namespace ts::levelgen

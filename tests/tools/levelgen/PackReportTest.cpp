@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "PackFiles.h"
 #include "tools/levelgen/DifferenceMeter.h"
@@ -88,22 +89,64 @@ TEST_F(PackReport, NoKindAndEditPairRecursOften) {
     EXPECT_LE(count * 100, 2 * n) << "kind " << int(pair.first) << " with edit " << editName(pair.second);
 }
 
+// A level repeats itself when it shows a third difference of one kind, the
+// same change twice (two missing jellyfish), or a kind that comes in one place
+// and goes in another (one move counted twice).
+TEST_F(PackReport, NoLevelRepeatsAChange) {
+  for (const auto& l : levels()) {
+    std::map<Kind, int> perKind, comings;
+    std::set<std::tuple<Kind, EditKind, int>> changes;
+    for (const auto& d : l.differences) {
+      ++perKind[d.kind];
+      comings[d.kind] |= d.edit == EditKind::Added ? 1 : d.edit == EditKind::Missing ? 2 : 0;
+      const int detail = d.edit == EditKind::Detail ? static_cast<int>(d.detail) : -1;
+      EXPECT_TRUE(changes.insert({d.kind, d.edit, detail}).second)
+          << "level " << l.level << ": " << editName(d.edit) << " twice on kind " << int(d.kind);
+    }
+    for (const auto& [kind, n] : perKind) EXPECT_LE(n, 2) << "level " << l.level << ": kind " << int(kind);
+    for (const auto& [kind, bits] : comings)
+      EXPECT_NE(bits, 3) << "level " << l.level << ": kind " << int(kind) << " both added and missing";
+  }
+}
+
+// A tap on a changed object finds it: its centre lies in its tap circle in
+// both copies. No animal is cut by the picture's edge.
+TEST_F(PackReport, ChangedObjectsStayInTheirTapCirclesAndAnimalsInTheFrame) {
+  for (const auto& l : levels()) {
+    EXPECT_EQ(l.offCircle, 0) << "level " << l.level;
+    EXPECT_EQ(l.cutByFrame, 0) << "level " << l.level;
+  }
+}
+
+// The curve bites: the last band's levels are at most half as plain as the
+// first band's (each level's median strong pixels, from the pictures), and
+// whole objects rarely come and go there.
+TEST_F(PackReport, TheLastBandIsHalfAsPlainAndSeldomWhole) {
+  const auto rows = pack::readTable();
+  ASSERT_TRUE(rows);
+  std::map<int, std::vector<double>> levelStrong;
+  for (const auto& r : *rows) {
+    const auto score = pack::scoreLevel(r, kMinDelta);
+    ASSERT_TRUE(score) << "level " << r.level;
+    std::vector<double> own;
+    for (const auto& d : score->differences) own.push_back(d.weakest());
+    levelStrong[(r.level - 1) / kBand].push_back(median(own));
+  }
+  ASSERT_GE(levelStrong.size(), 2u);
+  EXPECT_LE(median(levelStrong.rbegin()->second), 0.5 * median(levelStrong.begin()->second));
+  std::map<int, std::array<int, 2>> whole;  // whole objects, all
+  for (const auto& l : levels())
+    for (const auto& d : l.differences) {
+      const int band = (l.level - 1) / kBand;
+      whole[band][0] += d.edit == EditKind::Missing || d.edit == EditKind::Added, ++whole[band][1];
+    }
+  const auto& last = whole.rbegin()->second;
+  EXPECT_LE(last[0] * 100, 15 * last[1]) << last[0] << " of " << last[1] << " whole objects in the last band";
+}
+
 // The curve from the pictures themselves: each band's median strong pixels
 // (the weakest vision, as the fairness test measures them) falls, while the
 // objects grow more and the edits subtler.
-// The same change twice in one picture (two missing jellyfish) is what a
-// player calls repetition; a place that finds nothing else may still show one.
-TEST_F(PackReport, FewLevelsShowTheSameChangeTwice) {
-  int repeating = 0;
-  for (const auto& l : levels()) {
-    std::set<std::pair<Kind, EditKind>> seen;
-    bool again = false;
-    for (const auto& d : l.differences) again = !seen.insert({d.kind, d.edit}).second || again;
-    repeating += again;
-  }
-  EXPECT_LE(repeating * 100, 15 * static_cast<int>(levels().size())) << repeating << " levels";
-}
-
 TEST_F(PackReport, LevelsGrowSubtlerAndBusierBandByBand) {
   const auto rows = pack::readTable();
   ASSERT_TRUE(rows);

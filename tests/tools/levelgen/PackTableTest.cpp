@@ -9,6 +9,7 @@
 
 #include "PackFiles.h"
 #include "tools/levelgen/Image.h"
+#include "tools/levelgen/PackGeometry.h"
 
 namespace ts::levelgen {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(PackTable, TopSpotsInRangeApartAndSpread) {
     }
     EXPECT_GE(x1 - x0, 160) << "level " << r.level << ": spots bunched together";
     EXPECT_GE(y1 - y0, 90) << "level " << r.level << ": spots bunched together";
+  }
+}
+
+// A spot the generator places keeps its whole tap circle inside the picture
+// (the designed rows keep their own places); apart as above, no two circles overlap.
+TEST_F(PackTable, PlacedTapCirclesLieInsideThePicture) {
+  for (const auto& r : rows_) {
+    if (kTellingRows.count(r.level)) continue;
+    for (const auto& s : r.spots) {
+      const int y = s[1] - kTopCopyY;
+      EXPECT_GE(std::min({s[0], y, kCopyWidth - s[0], kCopyHeight - y}), kTapRadius)
+          << "level " << r.level << " spot " << s[0] << ", " << s[1];
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 // The report reads back what it wrote, and its goals follow its figures.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "tools/levelgen/Report.h"
 
 namespace ts::levelgen {
@@ -20,11 +23,14 @@ TEST(Report, ReadsBackEveryLevelAndDifference) {
     EXPECT_EQ(back[i].objects, stats[i].objects);
     EXPECT_EQ(back[i].offSupport, stats[i].offSupport);
     EXPECT_EQ(back[i].outOfScale.size(), stats[i].outOfScale.size());
+    EXPECT_EQ(back[i].offCircle, stats[i].offCircle);
+    EXPECT_EQ(back[i].cutByFrame, stats[i].cutByFrame);
     ASSERT_EQ(back[i].differences.size(), 5u);
     for (size_t d = 0; d < 5; ++d) {
       EXPECT_EQ(back[i].differences[d].kind, stats[i].differences[d].kind);
       EXPECT_EQ(back[i].differences[d].edit, stats[i].differences[d].edit);
       EXPECT_EQ(back[i].differences[d].strong, stats[i].differences[d].strong);
+      EXPECT_NEAR(back[i].differences[d].size, stats[i].differences[d].size, 0.051);  // written to a tenth
     }
   }
 }
@@ -60,6 +66,51 @@ TEST(Report, BandGoalsFollowTheFigures) {
     }
     if (g.name.rfind("median objects", 0) == 0) {
       EXPECT_TRUE(g.met);
+    }
+  }
+}
+
+// Each way a level repeats itself is caught by its own goal, and a level of
+// five different changes by none.
+TEST(Report, RepetitionGoalsCatchEachRepeat) {
+  using E = EditKind;
+  struct Case {
+    const char* goal;  // the goal that should fail, or "" for none
+    std::array<std::pair<Kind, EditKind>, 5> changes;
+  };
+  const Case cases[] = {
+      {"",
+       {{{Kind::Cow, E::Missing},
+         {Kind::Cow, E::Recolour},
+         {Kind::Fox, E::Added},
+         {Kind::Owl, E::Mirror},
+         {Kind::Sheep, E::Resize}}}},
+      {"levels with three differences of one kind",
+       {{{Kind::Cow, E::Missing},
+         {Kind::Cow, E::Recolour},
+         {Kind::Cow, E::Mirror},
+         {Kind::Owl, E::Mirror},
+         {Kind::Sheep, E::Resize}}}},
+      {"levels with a kind both added and missing",
+       {{{Kind::Cow, E::Missing},
+         {Kind::Cow, E::Added},
+         {Kind::Fox, E::Added},
+         {Kind::Owl, E::Mirror},
+         {Kind::Sheep, E::Resize}}}},
+      {"levels showing a (kind, edit, detail) twice",
+       {{{Kind::Cow, E::Recolour},
+         {Kind::Cow, E::Recolour},
+         {Kind::Fox, E::Added},
+         {Kind::Owl, E::Mirror},
+         {Kind::Sheep, E::Resize}}}},
+  };
+  for (const auto& c : cases) {
+    LevelStats l;
+    l.level = 1, l.theme = "t";
+    for (const auto& [kind, edit] : c.changes) l.differences.push_back({kind, edit, Detail::Light, 300, true});
+    for (const auto& g : goals({l})) {
+      if (g.name.rfind("levels ", 0) != 0 || g.name == "levels of the most used layout") continue;
+      EXPECT_EQ(g.met, g.name != c.goal) << g.name << " for case \"" << c.goal << '"';
     }
   }
 }

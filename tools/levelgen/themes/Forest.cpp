@@ -29,11 +29,11 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
   const double sx = rng.uniform(90, 390);
   const double sxBottom = sx + rng.uniform(-150, 150);
   const uint64_t trailSeed = rng.next();
+  const band::TrailCourse brook = band::TrailCourse::wind(trailSeed, h + 32, sx, sxBottom, 10, 80);
   if (layout == 2) {
     // a clearing: no way through
   } else if (stream)
-    bd->add(kFarLayer,
-            band::trail(trailSeed, h + 32, sx, sxBottom, 10, 80, mood.apply(hex(0x6EC3E8)), mood.apply(hex(0x8A7A5A))));
+    bd->add(kFarLayer, band::trail(brook, mood.apply(hex(0x6EC3E8)), mood.apply(hex(0x8A7A5A))));
   else
     bd->add(kFarLayer,
             band::trail(trailSeed, h + 32, sx, sxBottom, 10, 70, mood.apply(hex(0xC9A877)), mood.apply(hex(0xA88A5E))));
@@ -80,7 +80,9 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
       c.c1 = r.pick(std::vector<Rgb>{hex(0xE07B2A), hex(0xD2552F), hex(0xE8A83A), hex(0xB8842E)});
     return c;
   };
-  return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
+  auto composer = std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
+  if (stream) composer->setStream(brook);
+  return composer;
 }
 
 }  // namespace ts::levelgen::themes

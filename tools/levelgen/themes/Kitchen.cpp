@@ -56,9 +56,11 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
       {Kind::Plate, 1.2},  {Kind::FruitBowl, 1}, {Kind::Fruit, 1.5}, {Kind::Cake, 0.8},   {Kind::PottedPlant, 1},
       {Kind::Candle, 0.5}, {Kind::Pan, 0.7},     {Kind::Books, 0.5}};
   std::vector<KindChoice> onWall = {{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 1}};
+  // A rack of plates in a row high on the wall, then the rest hung around it.
   std::vector<FillRule> fills = {
-      scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 2}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26,
-              rng.range(11, 14), 14, 17, 0.85),
+      inRow(scatter({{Kind::Plate}}, 10, 300, 20, std::max(24.0, counter - 120), rng.range(3, 4), 14, 15)),
+      scatter({{Kind::Clock, 1}, {Kind::Frame, 1.5}, {Kind::Plate, 1}, {Kind::Pan, 1}}, 10, 470, 20, counter - 26,
+              rng.range(8, 11), 14, 17, 0.85),
   };
   std::vector<Zone> floor = {zone(
       floorY - 12, 300, kFloor,

@@ -65,8 +65,10 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
                                    {Kind::Teddy, 1},
                                    {Kind::Duck, 0.5}},
                                   20, 24)};
+  // A gallery of pictures hung in a line, then the rest around it.
   std::vector<FillRule> fills = {
-      scatter({{Kind::Frame, 3}, {Kind::Clock, 0.6}}, 10, 470, 20, seatY - 50, rng.range(8, 10), 14, 17, 0.85),
+      inRow(scatter({{Kind::Frame}}, 10, 300, 24, std::max(30.0, seatY - 90), 3, 14, 16)),
+      scatter({{Kind::Frame, 3}, {Kind::Clock, 0.6}}, 10, 470, 20, seatY - 50, rng.range(5, 7), 14, 17, 0.85),
       scatter({{Kind::PottedPlant, 2},
                {Kind::Lamp, 1.5},
                {Kind::Cat, 0.7},

@@ -300,10 +300,11 @@ void ShelfComposer::fill(std::vector<Item>& items, const std::vector<Item>& anch
       const double size = std::min(kMaxFillSize, usualSize(*kind, kSurface, s.y, *this) * rng.uniform(0.85, 1.15));
       const double cx = x + size, cy = s.y - size * kBase;
       Item it = make(*kind, cx, cy, size, kGroundLayer, rng);
-      if (cx + size * 0.6 < std::min(480.0, s.x1) && placer.clear(cx, cy, size, 0.8, false) && inScale(it, *this) &&
-          rng.chance(std::min(1.0, 0.75 * density()))) {
+      if (cx + size * 0.6 < std::min(480.0, s.x1) && !placer.full(*kind) && placer.clear(cx, cy, size, 0.8, false) &&
+          inScale(it, *this) && rng.chance(std::min(1.0, 0.75 * density()))) {
         it.flags |= kOnSurface;
         items.push_back(it);
+        placer.count(*kind);
         placer.take(cx, cy, size);
         x += size * 2 + rng.uniform(1, 9);
       } else {

@@ -95,7 +95,7 @@ const std::vector<const Theme*>& allThemes() {
       {"snowy forest",
        themes::winterVillage,
        {{K::House, K::Pine},
-        {K::StreetLamp, K::Tree},
+        {K::StreetLamp, K::Pine},
         {K::Present, K::Rabbit},
         {K::Sled, K::Hedgehog},
         {K::Lantern, K::Birdhouse}}},
