@@ -41,7 +41,7 @@ double worstDeltaE(Rgb a, Rgb b) {
 
 struct Slot {
   EditKind edit = EditKind::Missing;
-  Detail detail = Detail::Light;
+  Detail detail = Detail::Part;
   std::optional<Item> top, bottom;
   int tries = 0;
   double shrink = 1;
@@ -49,18 +49,8 @@ struct Slot {
 
 // One of the details the kind's drawing can change, changed.
 bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
-  std::vector<Detail> ds;
-  for (int d = 0; d < kDetailKinds; ++d)
-    if (hasDetail(item.kind, static_cast<Detail>(d))) ds.push_back(static_cast<Detail>(d));
-  if (ds.empty()) return false;
-  slot.detail = rng.pick(ds);
-  switch (slot.detail) {
-    case Detail::Light: other.flags ^= kLit; break;
-    case Detail::Pattern: other.pattern ^= 1; break;
-    case Detail::Count: other.count ^= 1; break;
-    case Detail::Part: other.parts ^= 1; break;
-    case Detail::Face: other.face ^= 1; break;
-  }
+  if (!pickDetail(item.kind, rng, slot.detail)) return false;
+  changeDetail(other, slot.detail);
   return true;
 }
 

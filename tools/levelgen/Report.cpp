@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/ReportDetails.h"
 
 namespace ts::levelgen {
 
@@ -107,7 +108,7 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   g.push_back({"objects off their support", std::to_string(off), "0", off == 0});
   g.push_back({"objects out of their kind's size range", std::to_string(scale), "0", scale == 0});
   const double detailShare = differences ? double(details) / differences : 0;
-  g.push_back({"detail edits", percent(detailShare), ">= 35 %", detailShare >= 0.35});
+  g.push_back({"detail edits", percent(detailShare), ">= 40 %", detailShare >= 0.40});
   g.push_back({"recolours outside their kind's palette", std::to_string(unnatural), "0", unnatural == 0});
   size_t fewestLayouts = 1000;
   for (const auto& [theme, ls] : layouts) fewestLayouts = std::min(fewestLayouts, ls.size());
@@ -143,6 +144,7 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   g.push_back({"mix: whole objects -> details, mirrors, recolours",
                bands.empty() ? "" : percent(bands.front().subtleShare) + " -> " + percent(bands.back().subtleShare),
                "subtle share grows", mixMoves});
+  addDetailGoals(levels, g);
   return g;
 }
 

@@ -25,7 +25,8 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Kite, EditKind::Detail, 0.35},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.5},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
-    {Kind::Fish, EditKind::Detail, 0.8},
+    {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
+    {Kind::Cloud, EditKind::Detail, 0.5},
 };
 }  // namespace
 
