@@ -43,12 +43,12 @@ constexpr Row kRows[] = {
     {Kind::Grass, 0, {}},
     {Kind::PottedPlant, 0, {}},
     {Kind::PalmTree, 0, {}},
-    {Kind::Cow, 0, {8, -10, 18, 5}},
+    {Kind::Cow, M, {8, -10, 18, 5}},  // a saddle of colour
     {Kind::Sheep, 0, {9, -10, 17, 2}},
     {Kind::Chicken, 0, {2, -12, 12, -1}},
     {Kind::Bird, 0, {4, -8, 13, 2}},
     {Kind::Owl, 0, {-11, -12, 11, 1}},
-    {Kind::Fox, M, {8, -12, 19, 2}},  // pale chest and stockings
+    {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
     {Kind::Rabbit, 0, {6, -8, 16, 2}},
     {Kind::Hedgehog, 0, {8, 2, 19, 10}},
     {Kind::Cat, M, {-6, -13, 6, -1}},  // tabby stripes
@@ -56,9 +56,9 @@ constexpr Row kRows[] = {
     {Kind::Butterfly, M, {}},  // eyespots
     {Kind::Bee, P, {}},        // the wings
     {Kind::Ladybug, 0, {}},
-    {Kind::Snail, M, {}},  // a bold spiral
-    {Kind::Fish, M, {}},   // dark bars
-    {Kind::Jellyfish, 0, {}},
+    {Kind::Snail, M, {}},      // a bold spiral
+    {Kind::Fish, M, {}},       // dark bars
+    {Kind::Jellyfish, M, {}},  // spots on its bell
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M, {}},  // a pale rim
     {Kind::Gull, 0, {}},
@@ -81,19 +81,19 @@ constexpr Row kRows[] = {
     {Kind::Snowflake, 0, {}},
     {Kind::Bubbles, 0, {}},
     {Kind::Firefly, 0, {}},
-    {Kind::Sailboat, 0, {}},
+    {Kind::Sailboat, S, {}},  // the mainsail furled
     {Kind::Buoy, 0, {}},
     {Kind::Lifebuoy, M, {}},  // its bands
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},  // dark dots
     {Kind::Coral, 0, {}},
     {Kind::Rock, 0, {}},
-    {Kind::Chest, S, {}},  // the lid open
+    {Kind::Chest, S | M, {}},  // the lid open; an iron band
     {Kind::Anchor, 0, {}},
-    {Kind::Barrel, 0, {}},
-    {Kind::Crate, 0, {}},
-    {Kind::Umbrella, M, {}},   // panels or a band
-    {Kind::BeachBall, M, {}},  // gores or bands
+    {Kind::Barrel, C | M, {}},  // four hoops; a painted mark
+    {Kind::Crate, M, {}},       // a stencilled arrow
+    {Kind::Umbrella, M, {}},    // panels or a band
+    {Kind::BeachBall, M, {}},   // gores or bands
     {Kind::Bucket, 0, {}},
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
@@ -106,29 +106,29 @@ constexpr Row kRows[] = {
     {Kind::Bench, 0, {}},
     {Kind::Hydrant, 0, {}},
     {Kind::Mailbox, 0, {}},
-    {Kind::TrashCan, 0, {}},
+    {Kind::TrashCan, M, {}},  // a band
     {Kind::Sign, 0, {}},
     {Kind::Jar, S, {}},  // the lid off
     {Kind::Bottle, 0, {}},
-    {Kind::Pot, 0, {}},
+    {Kind::Pot, S, {}},  // the lid on or off
     {Kind::Pan, 0, {}},
     {Kind::Kettle, M, {}},  // two bands more
     {Kind::Cup, 0, {}},
-    {Kind::Plate, 0, {}},
+    {Kind::Plate, C, {}},  // a biscuit
     {Kind::FruitBowl, 0, {}},
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
-    {Kind::Lamp, S, {}},   // lit
-    {Kind::Frame, Y, {}},  // what it shows
-    {Kind::Books, C, {}},  // a book more
-    {Kind::Vase, M, {}},   // a broad band
+    {Kind::Lamp, S | M, {}},   // lit; a band round the shade
+    {Kind::Frame, Y, {}},      // what it shows
+    {Kind::Books, C | M, {}},  // a book more; titles
+    {Kind::Vase, M, {}},       // a broad band
     {Kind::Cushion, 0, {}},
     {Kind::Candle, C, {}},  // a candle more
     {Kind::Cake, 0, {}},
     {Kind::Block, 0, {}},
-    {Kind::Ball, M, {}},  // a pale ring
-    {Kind::Teddy, 0, {-7, -16, 7, -3}},
-    {Kind::ToyCar, M, {}},  // a racing stripe
+    {Kind::Ball, M, {}},                 // a pale ring
+    {Kind::Teddy, A, {-7, -16, 7, -3}},  // a jumper
+    {Kind::ToyCar, M, {}},               // a racing stripe
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
     {Kind::Drum, M, {}},  // its cords
@@ -136,7 +136,7 @@ constexpr Row kRows[] = {
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
     {Kind::Snowman, 0, {-6, -11, 7, -3}},
-    {Kind::Present, 0, {}},
+    {Kind::Present, M, {}},  // dotted paper
     {Kind::Sled, M, {}},     // a stripe
     {Kind::Lantern, S, {}},  // lit
 };

@@ -43,7 +43,10 @@ TS_ART(cow) {
   cairo_save(cr);
   ellipse(cr, -2, 1, 14, 8.5);
   cairo_clip(cr);
-  if (it.variant == 0) {
+  if (otherMarking(it)) {  // a broad saddle of colour over its back
+    ellipse(cr, -3, -2.5, 11.5, 7.5);
+    ellipse(cr, -13, 5, 3, 3.5);
+  } else if (it.variant == 0) {
     ellipse(cr, -7, -2, 4.5, 3.5);
     ellipse(cr, 3, 3, 3.5, 4);
     ellipse(cr, -12, 5, 3, 2.5);
@@ -267,9 +270,9 @@ TS_ART(fox) {
   groundShadow(cr, 0, 18.5, 14, 2.6, light);
   if (!partMissing(it)) {  // the brush
     cairo_new_path(cr);
-    cairo_move_to(cr, -6, 16);
-    cairo_curve_to(cr, -21, 17, -21, 0, -14, -2);
-    cairo_curve_to(cr, -13, 5, -10, 9, -3, 9);
+    cairo_move_to(cr, -5, 17);
+    cairo_curve_to(cr, -23, 18, -22, -2, -14, -4);
+    cairo_curve_to(cr, -12, 4, -10, 8, -3, 8);
     cairo_close_path(cr);
     fillLit(cr, it.c1, -18, 0, -6, 16, 0.15);
     cairo_new_path(cr);

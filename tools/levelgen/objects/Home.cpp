@@ -33,8 +33,8 @@ TS_ART(clock) {
     polygon(cr, {-c * 3 - s * w / 2, -s * 3 + c * w / 2, c * len, s * len, -c * 3 + s * w / 2, -s * 3 - c * w / 2});
     fill(cr, {0.15, 0.13, 0.15});
   };
-  hand(ha, 8.5, 5);
-  hand(ma, 12, 3.8);
+  hand(ha, 9, 6.5);
+  hand(ma, 12.5, 4.8);
   circle(cr, 0, 0, 2);
   fill(cr, it.c2);
 }
@@ -42,7 +42,7 @@ TS_ART(clock) {
 TS_ART(lamp) {
   const bool lit = it.flags & kLit;
   groundShadow(cr, 1, 18.5, 10, 1.8, light);
-  if (lit) glow(cr, 0, -6, 20, light.glow, 0.45);
+  if (lit) glow(cr, 0, -6, 15, light.glow, 0.5);  // kept inside its tap circle
   ellipse(cr, 0, 17, 7, 2);
   fill(cr, darken(it.c2, 0.2));
   roundRect(cr, -1, -2, 2, 19, 0.8);
@@ -65,8 +65,8 @@ TS_ART(lamp) {
     else
       roundRect(cr, -10, -17, 20, 15, 1.5);
     cairo_clip(cr);
-    cairo_rectangle(cr, -14, -10, 28, 5);
-    fill(cr, darken(it.c1, 0.45));
+    cairo_rectangle(cr, -14, -13, 28, 9);
+    fill(cr, markingInk(it.c1));
     cairo_restore(cr);
   }
   line(cr, it.variant == 0 ? -12 : -10, -2, it.variant == 0 ? 12 : 10, -2, 1, darken(it.c1, 0.3));
@@ -136,8 +136,8 @@ TS_ART(books) {
     roundRect(cr, x + 1, 18.5 - h + 3, bw - 2, 1.4, 0.3);
     roundRect(cr, x + 1, 18.5 - 5, bw - 2, 1.4, 0.3);
     fill(cr, lighten(c, 0.55), 0.8);
-    if (otherMarking(it) && i % 2 == 0) {  // a title label on every other spine
-      roundRect(cr, x + 1, 18.5 - h * 0.7, bw - 2, 8, 0.5);
+    if (otherMarking(it)) {  // a title label on each spine
+      roundRect(cr, x + 0.8, 18.5 - h * 0.75, bw - 1.6, 11, 0.5);
       fill(cr, markingInk(c));
     }
     x += w;

@@ -137,7 +137,7 @@ TS_ART(bottle) {
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.3), -7, 0, 7, 0);
   if (otherMarking(it))  // the label round its neck, not its belly
-    roundRect(cr, -3.5, -15, 7, 7, 0.5), roundRect(cr, -7, 6, 14, 3, 0.5);
+    roundRect(cr, -4.5, -16, 9, 9, 0.5), roundRect(cr, -7, 4, 14, 7, 0.5);
   else
     roundRect(cr, -6.5, 3, 13, 8, 0.5);
   fill(cr, it.c2);
@@ -170,7 +170,7 @@ TS_ART(pot) {
       cairo_new_path(cr);
       cairo_move_to(cr, -6 + i * 6, -8);
       cairo_curve_to(cr, -9 + i * 6, -11, -3 + i * 6, -14, -6 + i * 6, -18);
-      stroke(cr, {1, 1, 1}, 1.4, 0.55);
+      stroke(cr, {1, 1, 1}, 3, 0.85);
     }
   }
   sheen(cr, -7, 2, 2.5, 7, 0.3);
@@ -273,9 +273,9 @@ TS_ART(plate) {
   if (rim == 0) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-    stroke(cr, it.c2, 2.2);
+    stroke(cr, it.c2, 3.8);
   } else if (rim == 1) {
-    for (int i = 0; i < 12; ++i) circle(cr, std::cos(i * M_PI / 6) * 14, std::sin(i * M_PI / 6) * 14, 1.3);
+    for (int i = 0; i < 12; ++i) circle(cr, std::cos(i * M_PI / 6) * 14, std::sin(i * M_PI / 6) * 14, 2.2);
     fill(cr, it.c2);
   } else {
     for (int i = 0; i < 5; ++i) {
@@ -287,10 +287,10 @@ TS_ART(plate) {
     fill(cr, it.c3);
   }
   if (oneMore(it)) {  // a biscuit left on it
-    circle(cr, 1, 1, 8.5);
-    fillLit(cr, {0.86, 0.64, 0.36}, -4, -4, 6, 8, 0.18);
+    circle(cr, 0.5, 0.5, 10);
+    fillLit(cr, {0.48, 0.29, 0.17}, -4, -4, 6, 8, 0.18);
     for (int i = 0; i < 6; ++i) circle(cr, 1 + std::cos(i * 1.1) * 4.5, 1 + std::sin(i * 1.1) * 4.5, 1.1);
-    fill(cr, {0.4, 0.25, 0.15});
+    fill(cr, {0.95, 0.9, 0.8});
   }
 }
 

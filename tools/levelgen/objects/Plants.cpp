@@ -73,8 +73,8 @@ TS_ART(tree) {
   if (oneMore(it)) {  // ripe apples among the leaves
     const double ax[] = {-10, -4, 3, 10, -7, 0, 7, -2, 5}, ay[] = {-3, -11, -14, -5, 4, -1, 3, -7, -8};
     for (int i = 0; i < 9; ++i) {
-      circle(cr, ax[i], ay[i], 2.9);
-      fillLit(cr, {0.86, 0.18, 0.15}, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
+      circle(cr, ax[i], ay[i], 3.2);
+      fillLit(cr, {0.78, 0.12, 0.14}, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
     }
   }
   if (wearsAccessory(it)) {  // a swing hung from its lowest bough

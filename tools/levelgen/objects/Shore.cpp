@@ -13,8 +13,14 @@ TS_ART(sailboat) {
   ellipse(cr, 0, 15, 18, 2.4);
   fill(cr, {1, 1, 1}, 0.35);
   line(cr, 1, -19, 1, 9, 1.2, {0.35, 0.25, 0.18});
-  polygon(cr, {2.5, -18, 16, 7, 2.5, 7});
-  fillLinear(cr, lighten(it.c2, 0.3), darken(it.c2, 0.1), 2, 0, 16, 0, otherMarking(it));
+  if (otherState(it)) {  // the mainsail furled along its boom
+    roundRect(cr, 1.5, 4.5, 15, 3, 1.5);
+    fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, 4.5, 0, 7.5);
+    cairo_new_path(cr);
+  } else {
+    polygon(cr, {2.5, -18, 16, 7, 2.5, 7});
+    fillLinear(cr, lighten(it.c2, 0.3), darken(it.c2, 0.1), 2, 0, 16, 0, otherMarking(it));
+  }
   if (otherMarking(it)) {  // a coloured stripe across the sail
     cairo_save(cr);
     cairo_clip(cr);
@@ -236,7 +242,7 @@ TS_ART(chest) {
   }
   line(cr, -15, -2, 15, -2, 1.5, it.c2);
   if (otherMarking(it)) {  // a band of iron round its middle, studded
-    roundRect(cr, -15, 5, 30, 5, 0.5);
+    roundRect(cr, -15, 4, 30, 7.5, 0.5);
     fill(cr, it.c2);
     for (int i = 0; i < 6; ++i) circle(cr, -12.5 + i * 5, 7.5, 1);
     fill(cr, lighten(it.c2, 0.5));
@@ -272,8 +278,8 @@ TS_ART(barrel) {
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.3), -12, 0, 12, 0);
   for (int i = -2; i <= 2; ++i) line(cr, i * 4, -14, i * 4.6, 16, 0.5, darken(it.c1, 0.35), 0.6);
-  for (double y : {-9.0, 1.0, 11.0}) {  // two hoops, or three
-    if (y == 1.0 && !oneMore(it)) continue;
+  for (double y : {-9.0, -2.0, 4.0, 11.0}) {  // two hoops, or four
+    if ((y == -2.0 || y == 4.0) && !oneMore(it)) continue;
     cairo_new_path(cr);
     cairo_move_to(cr, -11, y);
     cairo_curve_to(cr, -4, y + 2, 4, y + 2, 11, y);
@@ -282,8 +288,8 @@ TS_ART(barrel) {
   ellipse(cr, 0, -15, 9, 2.4);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.1), 0, -17, 0, -13);
   if (otherMarking(it)) {  // a painted mark on its staves
-    line(cr, -5, -5, 5, 7, 3.2, markingInk(it.c1));
-    line(cr, 5, -5, -5, 7, 3.2, markingInk(it.c1));
+    line(cr, -7, -7, 7, 9, 5.2, markingInk(it.c1));
+    line(cr, 7, -7, -7, 9, 5.2, markingInk(it.c1));
   }
 }
 
@@ -297,7 +303,7 @@ TS_ART(crate) {
   stroke(cr, darken(it.c1, 0.2), 1.6);
   if (!partMissing(it)) line(cr, -13, -8, 13, 15.5, 2.6, darken(it.c1, 0.4));  // the brace
   if (otherMarking(it)) {                                                      // a stencilled arrow: this way up
-    polygon(cr, {-11, 0, -4, -7.5, 3, 0, -1.5, 0, -1.5, 10, -6.5, 10, -6.5, 0});
+    polygon(cr, {-13.5, 2, -3.5, -9, 6.5, 2, 0.5, 2, 0.5, 15, -7.5, 15, -7.5, 2});
     fill(cr, markingInk(it.c1), 0.95);
   }
   if (it.variant == 1) {

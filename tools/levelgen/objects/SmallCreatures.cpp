@@ -204,9 +204,10 @@ TS_ART(jellyfish) {
   ellipse(cr, 0, -4, 7, 4);
   fill(cr, it.c2, 0.55);
   if (otherMarking(it)) {  // spots on its bell
-    circle(cr, -7, -8, 3.2);
-    circle(cr, 6, -9, 3);
-    circle(cr, 0, -13, 2.6);
+    circle(cr, -6.5, -6.5, 4.6);
+    circle(cr, 6, -7.5, 4.4);
+    circle(cr, 0, -12.5, 3.6);
+    circle(cr, 0.5, -4, 2.6);
     fill(cr, darken(it.c1, 0.35));
   }
   sheen(cr, -5, -9, 4, 2.5, 0.55);

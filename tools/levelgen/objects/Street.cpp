@@ -226,7 +226,7 @@ TS_ART(trashCan) {
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -8, 0, 8, 0);
   for (double x : {-4.0, 0.0, 4.0}) line(cr, x, -5, x * 0.9, 14, 0.9, darken(it.c1, 0.3), 0.7);
   if (otherMarking(it)) {  // a band of colour round it
-    polygon(cr, {-8.2, 0, 8.2, 0, 7.7, 7, -7.7, 7});
+    polygon(cr, {-8.4, -3, 8.4, -3, 7.5, 9, -7.5, 9});
     fill(cr, markingInk(it.c1));
   }
   if (otherState(it)) {  // the lid off: the dark inside shows

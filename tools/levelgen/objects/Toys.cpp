@@ -37,11 +37,11 @@ TS_ART(block) {
   cairo_new_path(cr);
   const int symbol = (it.variant + (otherSymbol(it) ? 1 : 0)) % 3;  // a star, a ring or a triangle
   if (symbol == 0)
-    paint::star(cr, cx, cy, 9, 4, 5, 0);
+    paint::star(cr, cx, cy, 12, 5.5, 5, 0);
   else if (symbol == 1)
-    circle(cr, cx, cy, 7.5);
+    circle(cr, cx, cy, 10);
   else
-    polygon(cr, {cx, cy - 9, cx + 9, cy + 7, cx - 9, cy + 7});
+    polygon(cr, {cx, cy - 10.5, cx + 11, cy + 9, cx - 11, cy + 9});
   fill(cr, it.c2);
 }
 
@@ -94,6 +94,16 @@ TS_ART(teddy) {
   fillLit(cr, fur, -8, -2, 8, 18, 0.15);
   ellipse(cr, 0, 10, 6, 6.5);
   fill(cr, light2);
+  if (wearsAccessory(it)) {  // a knitted jumper
+    cairo_save(cr);
+    ellipse(cr, 0, 8, 10, 10.5);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -11, -3, 22, 14);
+    fill(cr, it.c2);
+    for (int i = 0; i < 2; ++i) roundRect(cr, -11, 3 + i * 4, 22, 1.6, 0);
+    fill(cr, markingInk(it.c2));
+    cairo_restore(cr);
+  }
   const bool bothEars = !partMissing(it);  // an ear torn off
   circle(cr, -8, -15, 4.2);
   if (bothEars) circle(cr, 8, -15, 4.2);
@@ -115,7 +125,7 @@ TS_ART(teddy) {
     fill(cr, it.c2);
     for (int i = 0; i < 4; ++i) line(cr, 6 + i * 2, 11, 6 + i * 2, 12.3, 0.5, darken(it.c2, 0.45));
   }
-  if ((it.variant == 1) != wearsAccessory(it)) {  // a bow at its neck
+  if (it.variant == 1) {  // a bow at its neck
     polygon(cr, {0, 0.5, -6, -2.5, -6, 3.5});
     polygon(cr, {0, 0.5, 6, -2.5, 6, 3.5});
     fill(cr, it.c2);

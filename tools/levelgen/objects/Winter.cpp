@@ -44,14 +44,15 @@ TS_ART(snowman) {
   if (partMissing(it)) return;  // the hat blew away
   if (it.variant == 1) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -11.5, 6, M_PI, 2 * M_PI);
+    cairo_arc(cr, 0, -11, 7.8, M_PI, 2 * M_PI);
     cairo_close_path(cr);
+    roundRect(cr, -8.3, -12.5, 16.6, 3.2, 1.4);
     fill(cr, it.c1);
-    circle(cr, 0, -18, 2.2);
+    circle(cr, 0, -19.5, 3);
     fill(cr, kSnow);
   } else {
-    roundRect(cr, -8, -13.8, 16, 2.4, 0.5);
-    roundRect(cr, -5, -21, 10, 8, 0.8);
+    roundRect(cr, -8.5, -13.8, 17, 2.8, 0.6);
+    roundRect(cr, -5.5, -22.5, 11, 9.5, 0.8);
     fill(cr, it.c1);
     roundRect(cr, -4.5, -15.5, 9, 1.5, 0);
     fill(cr, it.c3);
@@ -65,7 +66,7 @@ TS_ART(present) {
   if (otherMarking(it)) {  // paper with polka dots
     cairo_save(cr);
     cairo_clip(cr);
-    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 2.3);
+    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 2.8);
     fill(cr, markingInk(it.c1));
     cairo_restore(cr);
   } else if (it.variant == 1) {
@@ -90,10 +91,11 @@ TS_ART(present) {
   if (!wearsAccessory(it)) {  // the bow (untied, it is gone)
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -10);
-    cairo_curve_to(cr, -8, -18, -11, -11, 0, -10);
+    cairo_curve_to(cr, -9, -20, -13, -11, 0, -10);
     cairo_move_to(cr, 0, -10);
-    cairo_curve_to(cr, 8, -18, 11, -11, 0, -10);
-    stroke(cr, it.c2, 2.2);
+    cairo_curve_to(cr, 9, -20, 13, -11, 0, -10);
+    fill(cr, it.c2, 1, true);
+    stroke(cr, darken(it.c2, 0.2), 1.2);
   }
 }
 
@@ -123,8 +125,8 @@ TS_ART(sled) {
 
 TS_ART(lantern) {
   const bool lit = it.flags & kLit;
-  if (lit) glow(cr, 0, 2, 20, light.glow, 0.5);
-  if (!partMissing(it)) {  // its hanging loop
+  if (lit) glow(cr, 0, 2, 16, light.glow, 0.5);  // kept inside its tap circle
+  if (!partMissing(it)) {                        // its hanging loop
     cairo_new_path(cr);
     cairo_arc(cr, 0, -16.5, 3.2, M_PI, 2 * M_PI);
     stroke(cr, {0.3, 0.25, 0.22}, 1.3);
