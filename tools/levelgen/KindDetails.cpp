@@ -51,7 +51,7 @@ constexpr Row kRows[] = {
     {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
     {Kind::Rabbit, 0, {6, -8, 16, 2}},
     {Kind::Hedgehog, 0, {8, 2, 19, 10}},
-    {Kind::Cat, M, {-6, -13, 6, -1}},  // tabby stripes
+    {Kind::Cat, 0, {-6, -13, 6, -1}},
     {Kind::Duck, 0, {6, -10, 16, 0}},
     {Kind::Butterfly, M, {}},  // eyespots
     {Kind::Bee, P, {}},        // the wings

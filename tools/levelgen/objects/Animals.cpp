@@ -397,13 +397,9 @@ TS_ART(cat) {
   fill(cr, it.c3);
   ellipse(cr, 0, -8, 8, 7);
   fillLit(cr, it.c1, -5, -14, 5, -1, 0.12);
-  if ((it.variant == 1) != otherMarking(it)) {  // tabby stripes
-    // Tabby stripes on its flanks, darker on a pale coat, paler on a dark one.
-    const Rgb stripe = markingInk(it.c1);
-    for (int i = 0; i < 4; ++i) line(cr, -9, -0.5 + i * 4, -4.6, 0.5 + i * 4, 3.2, stripe);
-    for (int i = 0; i < 4; ++i) line(cr, 9, -0.5 + i * 4, 4.6, 0.5 + i * 4, 3.2, stripe);
-    line(cr, -2, -14.5, -1.5, -12, 1.6, stripe);
-    line(cr, 2, -14.5, 1.5, -12, 1.6, stripe);
+  if (it.variant == 1) {  // a tabby's stripes
+    for (int i = 0; i < 3; ++i) line(cr, -7, 2 + i * 4, -3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
+    for (int i = 0; i < 3; ++i) line(cr, 7, 2 + i * 4, 3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
     line(cr, 0, -14.5, 0, -12, 1.4, darken(it.c1, 0.35));
   }
   if (otherState(it)) {  // asleep
