@@ -137,7 +137,7 @@ constexpr Row kRows[] = {
     {Kind::Dice, 0, {}},
     {Kind::Snowman, 0, {-6, -11, 7, -3}},
     {Kind::Present, M, {}},  // dotted paper
-    {Kind::Sled, M, {}},     // a stripe
+    {Kind::Sled, 0, {}},
     {Kind::Lantern, S, {}},  // lit
 };
 

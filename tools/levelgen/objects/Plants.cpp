@@ -122,10 +122,16 @@ TS_ART(bush) {
   foliage(cr, p, 5, it.c1, -14, 14);
   sheen(cr, -4, -8, 6, 3.5, light.sheen * 0.45);
   if (it.variant == 1) dots(cr, r, 8, 0, 2, 13, 8, 1.8, it.c3);
-  if (oneMore(it)) {  // a cluster of berries more
-    Rng more(it.seed ^ 0xbe7);
-    dots(cr, more, 12, 1, 3, 12, 7, 3.1, it.variant == 1 ? darken(it.c3, 0.3) : Rgb{0.78, 0.12, 0.22});
+  if (oneMore(it)) {  // berries ripe all over it
+    const double bx[] = {-12, -7, -2, 4, 9, 13, -10, -4, 2, 8, -6, 1, 6};
+    const double by[] = {3, -4, -9, -8, -3, 4, 9, 5, 2, 9, 12, -2, 13};
+    for (int i = 0; i < 13; ++i) {
+      circle(cr, bx[i], by[i], 2.5);
+      fillLit(cr, it.variant == 1 ? darken(it.c3, 0.3) : Rgb{0.78, 0.12, 0.22}, bx[i] - 2, by[i] - 2, bx[i] + 2,
+              by[i] + 2, 0.2);
+    }
   }
+
   if (it.variant == 2) {
     for (int i = 0; i < 7; ++i) {
       const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
