@@ -31,10 +31,10 @@ struct Row {
 // spot takes (a detail covers about an eighth of its object), so that the
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
-    {Kind::Tree, 0, {}},
+    {Kind::Tree, C, {}},  // apples
     {Kind::Pine, 0, {}},
-    {Kind::Bush, C, {}},  // berries
-    {Kind::Flower, 0, {}},
+    {Kind::Bush, C, {}},    // berries
+    {Kind::Flower, P, {}},  // petals fallen
     {Kind::Tulip, 0, {}},
     {Kind::Sunflower, P, {}},  // petals fallen
     {Kind::Mushroom, 0, {}},
@@ -49,7 +49,7 @@ constexpr Row kRows[] = {
     {Kind::Bird, 0, {4, -8, 13, 2}},
     {Kind::Owl, 0, {-11, -12, 11, 1}},
     {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
-    {Kind::Rabbit, 0, {6, -8, 16, 2}},
+    {Kind::Rabbit, S, {6, -8, 16, 2}},    // its ears laid back
     {Kind::Hedgehog, 0, {8, 2, 19, 10}},
     {Kind::Cat, 0, {-6, -13, 6, -1}},
     {Kind::Duck, 0, {6, -10, 16, 0}},
@@ -63,7 +63,7 @@ constexpr Row kRows[] = {
     {Kind::Turtle, M, {}},  // a pale rim
     {Kind::Gull, 0, {}},
     {Kind::House, 0, {}},
-    {Kind::Barn, 0, {}},
+    {Kind::Barn, S, {}},  // its doors open
     {Kind::Windmill, 0, {}},
     {Kind::Lighthouse, 0, {}},
     {Kind::Birdhouse, 0, {}},
@@ -98,7 +98,7 @@ constexpr Row kRows[] = {
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
     {Kind::Pumpkin, 0, {}},
-    {Kind::Fence, 0, {}},
+    {Kind::Fence, P, {}},    // a gap
     {Kind::Car, M, {}},      // a side stripe
     {Kind::Bus, S | M, {}},  // lit; more stripes
     {Kind::Bicycle, 0, {}},
@@ -122,8 +122,8 @@ constexpr Row kRows[] = {
     {Kind::Frame, Y, {}},      // what it shows
     {Kind::Books, C | M, {}},  // a book more; titles
     {Kind::Vase, M, {}},       // a broad band
-    {Kind::Cushion, 0, {}},
-    {Kind::Candle, C, {}},  // a candle more
+    {Kind::Cushion, M, {}},    // stripes on or off
+    {Kind::Candle, C, {}},     // a candle more
     {Kind::Cake, 0, {}},
     {Kind::Block, 0, {}},
     {Kind::Ball, M, {}},                 // a pale ring
@@ -135,8 +135,8 @@ constexpr Row kRows[] = {
     {Kind::Train, 0, {}},
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
-    {Kind::Snowman, 0, {-6, -11, 7, -3}},
-    {Kind::Present, M, {}},  // dotted paper
+    {Kind::Snowman, P, {-6, -11, 7, -3}},  // the hat
+    {Kind::Present, M, {}},                // dotted paper
     {Kind::Sled, 0, {}},
     {Kind::Lantern, S, {}},  // lit
 };

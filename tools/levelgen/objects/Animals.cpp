@@ -333,8 +333,9 @@ TS_ART(rabbit) {
     fill(cr, it.c3);
     cairo_restore(cr);
   };
-  ear(4, -0.15);
-  ear(7.5, (it.variant == 1) != otherState(it) ? 1.9 : 0.2);  // an ear down
+  // Ears up, one flopped (a shape), or with a detail both laid back.
+  ear(4, otherState(it) ? -1.75 : -0.15);
+  ear(7.5, otherState(it) ? -1.45 : it.variant == 1 ? 1.9 : 0.2);
   circle(cr, 7, -3, 6.5);
   fillLit(cr, it.c1, 3, -9, 11, 3, 0.12);
   ellipse(cr, 9.5, 0, 3.5, 2.4);

@@ -83,15 +83,29 @@ TS_ART(barn) {
   if (it.flags & kSnowy)
     snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
   const Rgb trim = it.c3;
-  roundRect(cr, -6, 5, 12, 13.5, 0.5);
-  fill(cr, darken(it.c1, 0.35));
-  cairo_new_path(cr);
-  cairo_rectangle(cr, -6, 5, 12, 13.5);
-  cairo_move_to(cr, -6, 5);
-  cairo_line_to(cr, 6, 18.5);
-  cairo_move_to(cr, 6, 5);
-  cairo_line_to(cr, -6, 18.5);
-  stroke(cr, trim, 1.3);
+  if (otherState(it)) {  // its doors swung open on the dark inside
+    roundRect(cr, -6, 5, 12, 13.5, 0.5);
+    fill(cr, {0.1, 0.08, 0.07});
+    for (double x : {-12.5, 6.5}) {
+      roundRect(cr, x, 5, 6, 13.5, 0.4);
+      fill(cr, darken(it.c1, 0.35));
+      cairo_new_path(cr);
+      cairo_rectangle(cr, x, 5, 6, 13.5);
+      cairo_move_to(cr, x, 5);
+      cairo_line_to(cr, x + 6, 18.5);
+      stroke(cr, trim, 1.3);
+    }
+  } else {
+    roundRect(cr, -6, 5, 12, 13.5, 0.5);
+    fill(cr, darken(it.c1, 0.35));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -6, 5, 12, 13.5);
+    cairo_move_to(cr, -6, 5);
+    cairo_line_to(cr, 6, 18.5);
+    cairo_move_to(cr, 6, 5);
+    cairo_line_to(cr, -6, 18.5);
+    stroke(cr, trim, 1.3);
+  }
   if (it.variant == 1) {
     roundRect(cr, -3.5, -12, 7, 6, 0.5);
     if (lit)

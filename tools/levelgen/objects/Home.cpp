@@ -42,7 +42,7 @@ TS_ART(clock) {
 TS_ART(lamp) {
   const bool lit = it.flags & kLit;
   groundShadow(cr, 1, 18.5, 10, 1.8, light);
-  if (lit) glow(cr, 0, -6, 15, light.glow, 0.5);  // kept inside its tap circle
+  if (lit) glow(cr, 0, -8, 11, light.glow, 0.5);  // kept inside its tap circle
   ellipse(cr, 0, 17, 7, 2);
   fill(cr, darken(it.c2, 0.2));
   roundRect(cr, -1, -2, 2, 19, 0.8);
@@ -198,11 +198,13 @@ TS_ART(cushion) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -12, -12, 12, 12, true);
   cairo_save(cr);
   cairo_clip(cr);
-  const int cover = (it.variant + (otherMarking(it) ? 1 : 0)) % 3;  // plain, striped or dotted cloth
-  if (cover == 1) {
+  // Plain, striped or dotted cloth; a detail puts stripes on, or takes them off.
+  const bool stripes = (it.variant == 1) != otherMarking(it);
+  if (stripes) {
     for (int i = 0; i < 4; ++i) roundRect(cr, -16, -9 + i * 5.5, 32, 2.2, 0);
     fill(cr, it.c2, 0.9);
-  } else if (cover == 2) {
+  }
+  if (it.variant == 2) {
     for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.6 + (i / 4 % 2) * 3, -6 + (i / 4) * 6, 1.4);
     fill(cr, it.c2, 0.9);
   }

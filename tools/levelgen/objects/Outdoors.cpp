@@ -176,7 +176,7 @@ TS_ART(fence) {
   const Rgb wood = it.c1;
   if (it.variant == 0) {
     for (int i = 0; i < 6; ++i) {
-      if (partMissing(it) && i == 3) continue;  // a picket gone
+      if (partMissing(it) && (i == 2 || i == 3)) continue;  // two pickets gone
       const double x = -18 + i * 7.2;
       polygon(cr, {x - 2.4, 17, x - 2.4, -7, x, -10, x + 2.4, -7, x + 2.4, 17});
     }
@@ -189,7 +189,7 @@ TS_ART(fence) {
       if (!(partMissing(it) && x == 0)) roundRect(cr, x - 2, -9, 4, 26, 0.8);  // a post gone
     fillLinear(cr, lighten(wood, 0.1), darken(wood, 0.25), 0, -9, 0, 17);
     roundRect(cr, -20, -5, 40, 3.4, 0.8);
-    roundRect(cr, -20, 4, 40, 3.4, 0.8);
+    if (!partMissing(it)) roundRect(cr, -20, 4, 40, 3.4, 0.8);  // the lower rail gone
     fillLinear(cr, lighten(wood, 0.05), darken(wood, 0.15), 0, -5, 0, 8);
   }
 }

@@ -71,10 +71,12 @@ TS_ART(tree) {
     fill(cr, lighten(it.c3, 0.3));
   }
   if (oneMore(it)) {  // ripe apples among the leaves
+    // Red apples, or golden ones among red fruit.
+    const Rgb apple = it.c3.r > 0.8 && it.c3.g < 0.6 ? Rgb{0.97, 0.8, 0.25} : Rgb{0.64, 0.08, 0.1};
     const double ax[] = {-10, -4, 3, 10, -7, 0, 7, -2, 5}, ay[] = {-3, -11, -14, -5, 4, -1, 3, -7, -8};
     for (int i = 0; i < 9; ++i) {
       circle(cr, ax[i], ay[i], 3.2);
-      fillLit(cr, {0.78, 0.12, 0.14}, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
+      fillLit(cr, apple, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
     }
   }
   if (wearsAccessory(it)) {  // a swing hung from its lowest bough
@@ -157,7 +159,7 @@ TS_ART(flower) {
   const double cy = -6;
   const int n = it.variant == 1 ? 11 : it.variant == 2 ? 4 : 5;
   for (int i = 0; i < n; ++i) {
-    if (partMissing(it) && i < (n + 2) / 2) continue;  // petals fallen
+    if (partMissing(it) && i < n - (n > 6 ? 2 : 1)) continue;  // petals fallen: one or two left
     const double a = 2 * M_PI * i / n + (it.variant == 2 ? M_PI / 4 : 0);
     cairo_save(cr);
     cairo_translate(cr, std::cos(a) * (it.variant == 2 ? 5.5 : 6.5), cy + std::sin(a) * (it.variant == 2 ? 5.5 : 6.5));

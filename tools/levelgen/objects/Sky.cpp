@@ -128,7 +128,7 @@ TS_ART(planet) {
   roundRect(cr, -12, 2, 24, 2, 1);
   fill(cr, it.c2, 0.6);
   if (otherMarking(it)) {  // a broad dark belt
-    roundRect(cr, -12, -9.5, 24, 5, 1.5);
+    roundRect(cr, -12, -9.5, 24, 7.5, 2);
     fill(cr, darken(it.c1, 0.45), 0.9);
   }
   cairo_restore(cr);

@@ -44,15 +44,19 @@ TS_ART(snowman) {
   if (partMissing(it)) return;  // the hat blew away
   if (it.variant == 1) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -11, 7.8, M_PI, 2 * M_PI);
+    cairo_save(cr);  // a tall knitted cap
+    cairo_translate(cr, 0, -11);
+    cairo_scale(cr, 1, 1.3);
+    cairo_arc(cr, 0, 0, 9, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    roundRect(cr, -8.3, -12.5, 16.6, 3.2, 1.4);
+    cairo_restore(cr);
+    roundRect(cr, -9.5, -12.5, 19, 4, 1.8);
     fill(cr, it.c1);
-    circle(cr, 0, -19.5, 3);
+    circle(cr, 0, -22, 3.2);
     fill(cr, kSnow);
   } else {
-    roundRect(cr, -8.5, -13.8, 17, 2.8, 0.6);
-    roundRect(cr, -5.5, -22.5, 11, 9.5, 0.8);
+    roundRect(cr, -9, -13.8, 18, 3, 0.6);
+    roundRect(cr, -6, -24, 12, 11, 0.8);
     fill(cr, it.c1);
     roundRect(cr, -4.5, -15.5, 9, 1.5, 0);
     fill(cr, it.c3);
