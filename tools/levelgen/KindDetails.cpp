@@ -53,8 +53,8 @@ constexpr Row kRows[] = {
     {Kind::Hedgehog, 0, {8, 2, 19, 10}},
     {Kind::Cat, 0, {-6, -13, 6, -1}},
     {Kind::Duck, 0, {6, -10, 16, 0}},
-    {Kind::Butterfly, M, {}},  // eyespots
-    {Kind::Bee, P, {}},        // the wings
+    {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
+    {Kind::Bee, P, {}},            // the wings
     {Kind::Ladybug, 0, {}},
     {Kind::Snail, M, {}},      // a bold spiral
     {Kind::Fish, M, {}},       // dark bars
@@ -90,10 +90,10 @@ constexpr Row kRows[] = {
     {Kind::Rock, 0, {}},
     {Kind::Chest, S | M, {}},  // the lid open; an iron band
     {Kind::Anchor, 0, {}},
-    {Kind::Barrel, C | M, {}},  // four hoops; a painted mark
-    {Kind::Crate, M, {}},       // a stencilled arrow
-    {Kind::Umbrella, M, {}},    // panels or a band
-    {Kind::BeachBall, M, {}},   // gores or bands
+    {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
+    {Kind::Crate, M, {}},         // a stencilled arrow
+    {Kind::Umbrella, M | S, {}},  // panels or a band; furled
+    {Kind::BeachBall, M, {}},     // gores or bands
     {Kind::Bucket, 0, {}},
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},

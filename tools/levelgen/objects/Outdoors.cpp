@@ -10,6 +10,16 @@ namespace ts::levelgen::art {
 using namespace paint;
 
 TS_ART(umbrella) {
+  if (otherState(it)) {  // furled: the canopy folded round its pole, tied
+    groundShadow(cr, 1, 18, 6, 2, light);
+    line(cr, 0, -19, 1.5, 18.5, 1.4, {0.9, 0.9, 0.88});
+    polygon(cr, {-0.5, -17, 3.5, -12, 4.5, 4, 0.5, 8, -3.5, 4, -3, -12});
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -3.5, 0, 4.5, 0);
+    polygon(cr, {-0.5, -17, 0.8, -12, 1.5, 6, 0.5, 8, -1, 6, -1.5, -12});
+    fill(cr, it.c2);
+    line(cr, -3.3, -2, 4.3, -2, 1, darken(it.c1, 0.45));
+    return;
+  }
   groundShadow(cr, 4, 18, 16, 2.8, light);
   line(cr, 0, -12, 1.5, 18.5, 1.4, {0.9, 0.9, 0.88});
   cairo_new_path(cr);

@@ -51,8 +51,15 @@ TS_ART(butterfly) {
     fill(cr, {1, 1, 1}, 0.85);
     cairo_restore(cr);
   };
-  wing(1);
-  wing(-1);
+  if (otherState(it)) {  // at rest: wings closed up over its back, seen edge on
+    cairo_save(cr);
+    cairo_scale(cr, 0.3, 1);
+    wing(1);
+    cairo_restore(cr);
+  } else {
+    wing(1);
+    wing(-1);
+  }
   ellipse(cr, 0, 1, 1.8, 9);
   fill(cr, kInk);
   if (!partMissing(it)) {  // the antennae
