@@ -91,7 +91,7 @@ constexpr Row kRows[] = {
     {Kind::Chest, S | M, {}},  // the lid open; an iron band
     {Kind::Anchor, 0, {}},
     {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
-    {Kind::Crate, M, {}},         // a stencilled arrow
+    {Kind::Crate, M | P, {}},     // a stencilled arrow; its top board
     {Kind::Umbrella, M | S, {}},  // panels or a band; furled
     {Kind::BeachBall, M, {}},     // gores or bands
     {Kind::Bucket, 0, {}},

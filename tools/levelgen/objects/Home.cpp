@@ -146,12 +146,12 @@ TS_ART(books) {
 
 TS_ART(vase) {
   groundShadow(cr, 1, 18.5, 9, 1.8, light);
-  if (it.variant == 0 || oneMore(it)) {  // flowers (a bunch more, or a first)
-    const int n = it.variant == 0 ? (oneMore(it) ? 4 : 3) : 2;
+  if (it.variant == 0 || oneMore(it)) {  // flowers: three, or two more
+    const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 2 : 0);
     for (int i = 0; i < n; ++i) {
-      const double x = -6 + i * 12.0 / std::max(1, n - 1) * (n == 4 ? 1.0 : 1.0), y = -13 + (i % 2) * -4;
+      const double x = n == 1 ? 0 : -8 + i * 16.0 / (n - 1), y = -13 + (i % 2) * -4;
       line(cr, 0, 2, x, y, 1, {0.3, 0.55, 0.28});
-      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 2.8, y + std::sin(k * 1.2566) * 2.8, 2.2);
+      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 3, y + std::sin(k * 1.2566) * 3, 2.5);
       fill(cr, it.c3);
       circle(cr, x, y, 1.5);
       fill(cr, {1, 0.9, 0.4});

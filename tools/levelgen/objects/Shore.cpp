@@ -301,6 +301,10 @@ TS_ART(crate) {
   cairo_new_path(cr);
   cairo_rectangle(cr, -13.5, -8.5, 27, 24.5);
   stroke(cr, darken(it.c1, 0.2), 1.6);
+  if (partMissing(it)) {  // its top board gone: the dark inside shows
+    cairo_rectangle(cr, -13.5, -8.5, 27, 7.5);
+    fill(cr, {0.16, 0.11, 0.08});
+  }
   if (!partMissing(it)) line(cr, -13, -8, 13, 15.5, 2.6, darken(it.c1, 0.4));  // the brace
   if (otherMarking(it)) {                                                      // a stencilled arrow: this way up
     polygon(cr, {-13.5, 2, -3.5, -9, 6.5, 2, 0.5, 2, 0.5, 15, -7.5, 15, -7.5, 2});

@@ -252,14 +252,17 @@ TS_ART(crab) {
 }
 
 TS_ART(turtle) {
-  for (double sx : {-1.0, 1.0}) {
-    ellipse(cr, sx * 8 + 3, -7 * 1, 5, 2.4);
-    ellipse(cr, sx * 8 + 3, 8, 5, 2.4);
+  const bool out = !otherState(it);  // head and flippers out, or drawn into the shell
+  if (out) {
+    for (double sx : {-1.0, 1.0}) {
+      ellipse(cr, sx * 8 + 3, -7 * 1, 5, 2.4);
+      ellipse(cr, sx * 8 + 3, 8, 5, 2.4);
+    }
+    fill(cr, it.c2);
   }
-  fill(cr, it.c2);
   polygon(cr, {-13, 0, -18, -2, -17, 2});
   fill(cr, it.c2);
-  if (!otherState(it)) {  // the head out, or drawn into the shell
+  if (out) {
     ellipse(cr, 15, -1, 5, 4);
     fillLit(cr, it.c2, 11, -5, 19, 3, 0.12);
     eye(cr, 17, -2, 1);
