@@ -260,7 +260,11 @@ class Builder {
       if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);
       return false;
     }
-    if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
+    // A spilling place takes a smaller object, never one smaller than its kind may be there.
+    if (s.shrink < 1) {
+      const auto range = sizeRange(*item, *composer_);
+      resizeOnBase(*item, std::max({9.0, range ? range->first : 0.0, item->size * s.shrink}), *composer_);
+    }
     // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
     if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
       s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;

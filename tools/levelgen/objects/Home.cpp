@@ -42,7 +42,7 @@ TS_ART(clock) {
 TS_ART(lamp) {
   const bool lit = it.flags & kLit;
   groundShadow(cr, 1, 18.5, 10, 1.8, light);
-  if (lit) glow(cr, 0, -8, 11, light.glow, 0.5);  // kept inside its tap circle
+  if (lit) glow(cr, 0, -8, 8, light.glow, 0.35);  // a faint halo, kept well inside its tap circle
   ellipse(cr, 0, 17, 7, 2);
   fill(cr, darken(it.c2, 0.2));
   roundRect(cr, -1, -2, 2, 19, 0.8);
