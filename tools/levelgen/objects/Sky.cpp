@@ -150,13 +150,14 @@ TS_ART(balloon) {
   cairo_save(cr);
   cairo_clip(cr);
   if (it.variant == 0 || oneMore(it)) {  // coloured gores (two, or four)
-    const std::initializer_list<double> two = {-7.0, 3.0}, four = {-11.0, -5.5, 1.5, 7.0};
+    const std::initializer_list<double> two = {-7.0, 3.0}, four = {-11.5, -5.5, 1.5, 7.5};
+    const double w = oneMore(it) ? 0.72 : 1;  // narrower gores when there are four
     for (double x : oneMore(it) ? four : two) {
       cairo_new_path(cr);
       cairo_move_to(cr, x * 0.2, -19);
       cairo_curve_to(cr, x * 1.4, -12, x * 1.4, -2, x * 0.5, 8);
-      cairo_line_to(cr, x * 0.5 + 3.5, 8);
-      cairo_curve_to(cr, x * 1.4 + 4.5, -2, x * 1.4 + 4.5, -12, x * 0.2 + 2, -19);
+      cairo_line_to(cr, x * 0.5 + 3.5 * w, 8);
+      cairo_curve_to(cr, x * 1.4 + 4.5 * w, -2, x * 1.4 + 4.5 * w, -12, x * 0.2 + 2 * w, -19);
       cairo_close_path(cr);
       fill(cr, it.c2);
     }
