@@ -8,15 +8,6 @@ namespace ts::levelgen::art {
 
 using namespace paint;
 
-void bow(cairo_t* cr, double x, double y, double w, Rgb c) {
-  const double h = w * 0.35;
-  polygon(cr, {x, y, x - w / 2, y - h, x - w / 2, y + h});
-  polygon(cr, {x, y, x + w / 2, y - h, x + w / 2, y + h});
-  fillLit(cr, c, x - w / 2, y - h, x + w / 2, y + h, 0.18);
-  circle(cr, x, y, w * 0.14);
-  fill(cr, darken(c, 0.25));
-}
-
 void bell(cairo_t* cr, double x, double y, double r) {
   const Rgb gold = {0.93, 0.76, 0.26};
   circle(cr, x, y + r, r);
@@ -38,10 +29,5 @@ void pennant(cairo_t* cr, double x, double y, double h, Rgb c) {
 }
 
 Rgb markingInk(Rgb c) { return luminance(c) > 0.4 ? darken(c, 0.62) : lighten(c, 0.72); }
-
-void band(cairo_t* cr, double y0, double y1, Rgb c) {
-  cairo_rectangle(cr, -40, y0, 80, y1 - y0);
-  fillLinear(cr, lighten(c, 0.12), darken(c, 0.12), 0, y0, 0, y1);
-}
 
 }  // namespace ts::levelgen::art

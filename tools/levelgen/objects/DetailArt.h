@@ -1,6 +1,6 @@
 // Small pieces the drawings share for their detail edits (see KindDetails.h):
-// a bow, a bell, a closed eye, a pennant. Each kind places them where its own
-// shape has room and in its own colours.
+// a bell, a closed eye, a pennant, the ink of a marking. Each kind places
+// them where its own shape has room and in its own colours.
 #pragma once
 #include <cairo.h>
 
@@ -9,8 +9,6 @@
 
 namespace ts::levelgen::art {
 
-// A ribbon bow centred at (x, y), `w` wide.
-void bow(cairo_t* cr, double x, double y, double w, Rgb c);
 // A round bell hanging from (x, y), radius r.
 void bell(cairo_t* cr, double x, double y, double r);
 // An eye shut: a lid curve of radius r.
@@ -20,7 +18,5 @@ void pennant(cairo_t* cr, double x, double y, double h, Rgb c);
 // A marking's colour on a body of colour c: well apart in lightness, so that
 // every kind of vision sees it (dark on a pale coat, pale on a dark one).
 Rgb markingInk(Rgb c);
-// A band of colour across the current clip, from y0 to y1.
-void band(cairo_t* cr, double y0, double y1, Rgb c);
 
 }  // namespace ts::levelgen::art
