@@ -176,7 +176,7 @@ bool lightState(Kind k) {
 
 // How readily each type is drawn when a kind offers several: markings, which
 // many kinds offer, less, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {1.5, 1.5, 1.5, 1.5, 0.45, 1.5};
+constexpr double kWeight[kDetailKinds] = {1.5, 1.5, 1.5, 1.5, 0.25, 1.5};
 
 }  // namespace
 
