@@ -51,7 +51,7 @@ constexpr Row kRows[] = {
     {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
     {Kind::Rabbit, S, {6, -8, 16, 2}},    // its ears laid back
     {Kind::Hedgehog, 0, {8, 2, 19, 10}},
-    {Kind::Cat, 0, {-6, -13, 6, -1}},
+    {Kind::Cat, S, {-6, -13, 6, -1}},  // asleep, its tail round its paws
     {Kind::Duck, 0, {6, -10, 16, 0}},
     {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
     {Kind::Bee, P, {}},            // the wings
@@ -87,7 +87,7 @@ constexpr Row kRows[] = {
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},  // dark dots
     {Kind::Coral, 0, {}},
-    {Kind::Rock, 0, {}},
+    {Kind::Rock, M, {}},       // moss over its top
     {Kind::Chest, S | M, {}},  // the lid open; an iron band
     {Kind::Anchor, 0, {}},
     {Kind::Barrel, C | M, {}},    // four hoops; a painted mark

@@ -382,10 +382,13 @@ TS_ART(hedgehog) {
 
 TS_ART(cat) {
   groundShadow(cr, 0, 18.5, 12, 2.6, light);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 6, 16);
-  cairo_curve_to(cr, 16, 16, 18, 6, 14, 0);
-  stroke(cr, it.c1, 3.2);
+  const bool asleep = otherState(it);
+  if (!asleep) {  // its tail up behind it (asleep, wrapped round its paws)
+    cairo_new_path(cr);
+    cairo_move_to(cr, 6, 16);
+    cairo_curve_to(cr, 16, 16, 18, 6, 14, 0);
+    stroke(cr, it.c1, 3.2);
+  }
   ellipse(cr, 0, 7, 9, 11);
   fillLit(cr, it.c1, -6, -3, 6, 18, 0.14);
   ellipse(cr, 0, 9, 4.5, 7.5);
@@ -403,7 +406,11 @@ TS_ART(cat) {
     for (int i = 0; i < 3; ++i) line(cr, 7, 2 + i * 4, 3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
     line(cr, 0, -14.5, 0, -12, 1.4, darken(it.c1, 0.35));
   }
-  if (otherState(it)) {  // asleep
+  if (asleep) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 6, 16);
+    cairo_curve_to(cr, 0, 20, -12, 19, -11, 12);
+    stroke(cr, it.c1, 3.8);
     shutEye(cr, -3, -8.5, 2, kInk);
     shutEye(cr, 3, -8.5, 2, kInk);
   } else {

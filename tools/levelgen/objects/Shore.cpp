@@ -205,7 +205,14 @@ TS_ART(rock) {
   auto one = [&](double x, double y, double rx, double ry) {
     cairo_new_path(cr);
     blob(cr, x, y, rx, ry, 7, 0.12, r);
-    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.28), x - rx, y - ry, x + rx * 0.6, y + ry);
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.28), x - rx, y - ry, x + rx * 0.6, y + ry, otherMarking(it));
+    if (otherMarking(it)) {  // moss grown over its top
+      cairo_save(cr);
+      cairo_clip(cr);
+      ellipse(cr, x - rx * 0.1, y - ry * 0.75, rx * 1.05, ry * 0.7);
+      fillLinear(cr, {0.5, 0.68, 0.28}, {0.3, 0.48, 0.18}, 0, y - ry, 0, y);
+      cairo_restore(cr);
+    }
     sheen(cr, x - rx * 0.35, y - ry * 0.45, rx * 0.4, ry * 0.25, 0.3);
   };
   if (it.variant == 1) {
