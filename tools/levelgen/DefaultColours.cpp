@@ -1,6 +1,8 @@
 #include "tools/levelgen/DefaultColours.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace ts::levelgen {
 
@@ -39,7 +41,8 @@ Colours defaultColours(Kind k, Rng& r) {
       return {pick(r, {0xF05D6C, 0xF7F3F0, 0xF7C948, 0xB266D9, 0x5B8DEF, 0xFF8A3D, 0xF49AC1}), hex(0x4F9A3C),
               pick(r, {0xF7C948, 0x8A4B1E, 0xF28C28})};
     case Kind::Tulip: return {pick(r, {0xE8384F, 0xF7B32B, 0xF26CA7, 0x9C4DCC, 0xF8F4EC}), hex(0x4F9A3C), {}};
-    case Kind::Sunflower: return {hex(0xF9C623), hex(0x4F9A3C), hex(0x6B3E1E)};
+    case Kind::Sunflower:
+      return {pick(r, {0xF9C623, 0xF2A31B, 0xF7DA5E}), hex(0x4F9A3C), pick(r, {0x6B3E1E, 0x4A2A14})};
     case Kind::Mushroom: return {pick(r, {0xD93A2F, 0xB5793F, 0xE27A3C}), hex(0xF3E7D3), hex(0xFFFFFF)};
     case Kind::Fern: return {pick(r, {0x4F9A3C, 0x3E8A48, 0x67A83E}), {}, {}};
     case Kind::Seaweed: return {pick(r, {0x3E9A5A, 0x5BAF45, 0x2F8A6B}), pick(r, {0x7CC05A, 0x4FA36A}), {}};
@@ -55,7 +58,10 @@ Colours defaultColours(Kind k, Rng& r) {
       return {c, darken(c, 0.25), hex(0xF5A623)};
     }
     case Kind::Owl: return {pick(r, {0x8A6342, 0x9C7A5B, 0x6D5A4B}), hex(0xE8D7BC), hex(0xF4B72C)};
-    case Kind::Fox: return {hex(0xE8782E), hex(0xFBF4EA), {}};
+    case Kind::Fox: {  // a red fox, a darker cross fox or a grey fox
+      const int way = r.range(0, 2);
+      return {hex(way == 0 ? 0xE8782E : way == 1 ? 0xB8562A : 0x8E8882), hex(way == 2 ? 0xF2EFEA : 0xFBF4EA), {}};
+    }
     case Kind::Rabbit: return {pick(r, {0xC9B29B, 0x9C8A7A, 0xF2EDE6, 0x8A6A50}), {}, hex(0xF2A9B5)};
     case Kind::Hedgehog: return {hex(0x6E5240), hex(0xE6CFAE), {}};
     case Kind::Cat: return {pick(r, {0xE8953C, 0x5B5B66, 0x2F2A2E, 0xD9CFC4}), hex(0xF4EDE4), hex(0xF2A9B5)};
@@ -75,8 +81,8 @@ Colours defaultColours(Kind k, Rng& r) {
     }
     case Kind::Jellyfish: return {pick(r, {0xF49AC1, 0xB79CF2, 0x8FD3F4}), hex(0xFFFFFF), {}};
     case Kind::Crab: return {pick(r, {0xE5533C, 0xF07A3A}), {}, {}};
-    case Kind::Turtle: return {pick(r, {0x6B8E3A, 0x8A9A45}), hex(0x9CC48A), hex(0x3E5A26)};
-    case Kind::Gull: return {hex(0xFBFBFB), hex(0xA7B4C2), hex(0xF5B82E)};
+    case Kind::Turtle: return {pick(r, {0x6B8E3A, 0x8A9A45, 0x8B6A3E}), hex(0x9CC48A), hex(0x3E5A26)};
+    case Kind::Gull: return {hex(0xFBFBFB), pick(r, {0xA7B4C2, 0x7D8894, 0xC9CFD6}), hex(0xF5B82E)};
     case Kind::House:
       return {pick(r, {0xF3E3C3, 0xE8B6A0, 0xB8D8E8, 0xF6F0E4, 0xE9D27C, 0xC7E0B4}),
               pick(r, {0xB8483B, 0x5A6C8C, 0x7A4E3A, 0x3F6F5A}), pick(r, {0x7A4A2E, 0x3F5E8C, 0xB8483B})};
@@ -87,7 +93,7 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Tent: return {pick(r, {0xF28C28, 0x2D9CDB, 0x4CAF50, 0xE8453C}), hex(0xF6E7C8), {}};
     case Kind::Silo: return {hex(0xD8DCE0), hex(0xB84A3B), {}};
     case Kind::Window: return {hex(0xF7F4EE), hex(0x7FB0D8), pick(r, {0x3F7F5A, 0x2D5F9A, 0xB8483B, 0xE9B44C})};
-    case Kind::Cloud: return {hex(0xF4F7FB), {}, {}};
+    case Kind::Cloud: return {pick(r, {0xF4F7FB, 0xE2E8EF, 0xFBF1E8}), {}, {}};
     case Kind::Sun: return {hex(0xFFD54A), {}, {}};
     case Kind::Moon: return {hex(0xF6F0C8), {}, {}};
     case Kind::Star: return {pick(r, {0xFFE066, 0xFFF3B0, 0xFFD23F}), {}, {}};
@@ -107,16 +113,16 @@ Colours defaultColours(Kind k, Rng& r) {
     case Kind::Sailboat:
       return {pick(r, {0xF7F4EE, 0x2D5F9A, 0xB8483B, 0x2F6F5A}), hex(0xFBFAF5),
               pick(r, {0xE8453C, 0xF5A623, 0x2D9CDB})};
-    case Kind::Buoy: return {hex(0xE8453C), hex(0xF7F4EE), hex(0xFFE08A)};
-    case Kind::Lifebuoy: return {hex(0xF7F4EE), hex(0xE8453C), {}};
+    case Kind::Buoy: return {pick(r, {0xE8453C, 0xF5A623, 0x2F9E5B}), hex(0xF7F4EE), hex(0xFFE08A)};
+    case Kind::Lifebuoy: return {hex(0xF7F4EE), pick(r, {0xE8453C, 0xF26B21, 0x2D7DD2}), {}};
     case Kind::Shell: return {pick(r, {0xF6D9C4, 0xF4B7A6, 0xEFE2C8, 0xE8C7E0}), {}, {}};
     case Kind::Starfish: return {pick(r, {0xF28C28, 0xE8514A, 0xF5B041, 0xB06AB3}), {}, {}};
     case Kind::Coral: return {pick(r, {0xF2727F, 0xF59E42, 0xB46FD8, 0xF7D154, 0xE8556D}), {}, {}};
     case Kind::Rock: return {pick(r, {0x9AA0A8, 0x8A8F96, 0xA89C8E, 0x7D8590}), {}, {}};
-    case Kind::Chest: return {hex(0x8A5A32), hex(0x4E4A48), hex(0xF7C948)};
+    case Kind::Chest: return {pick(r, {0x8A5A32, 0x6E4A30, 0x9C3B2E}), pick(r, {0x4E4A48, 0xC9A23A}), hex(0xF7C948)};
     case Kind::Anchor: return {hex(0x4A5560), {}, {}};
-    case Kind::Barrel: return {hex(0x9A6A3E), hex(0x4E4A48), {}};
-    case Kind::Crate: return {hex(0xC49A62), {}, pick(r, {0xE5493A, 0xF28C28, 0x9CC048})};
+    case Kind::Barrel: return {pick(r, {0x9A6A3E, 0x7A5232, 0xB3834F}), hex(0x4E4A48), {}};
+    case Kind::Crate: return {pick(r, {0xC49A62, 0xA87C4E, 0xD8B889}), {}, pick(r, {0xE5493A, 0xF28C28, 0x9CC048})};
     case Kind::Umbrella: {
       const Rgb c = bright(r);
       return {c, pick(r, {0xFFFFFF, 0xF8D12F}), {}};
@@ -190,11 +196,26 @@ Colours defaultColours(Kind k, Rng& r) {
       const Rgb c = bright(r);
       return {c, otherBright(r, c), {}};
     }
-    case Kind::Sled: return {hex(0xB8483B), hex(0x5A4A44), hex(0x8A5A3B)};
+    case Kind::Sled: return {pick(r, {0xB8483B, 0x3F6FB5, 0x8A5A3B}), hex(0x5A4A44), hex(0x8A5A3B)};
     case Kind::Lantern: return {pick(r, {0xE8453C, 0xF5A623, 0x3A4048}), pick(r, {0x3A4048, 0xD9B24A}), {}};
     case Kind::Count: break;
   }
   return {hex(0x888888), hex(0x666666), hex(0xAAAAAA)};
+}
+
+int colourways(Kind k) {
+  // Different pairs of main and second colour (a white cow with black or brown patches).
+  std::set<std::pair<uint32_t, uint32_t>> ways;
+  auto pack = [](Rgb c) {
+    auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    return ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+  };
+  for (uint64_t seed = 1; seed <= 96; ++seed) {
+    Rng r(seed * 7919);
+    const Colours c = defaultColours(k, r);
+    ways.insert({pack(c.c1), pack(c.c2)});
+  }
+  return static_cast<int>(ways.size());
 }
 
 }  // namespace ts::levelgen

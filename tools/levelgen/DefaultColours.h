@@ -8,6 +8,9 @@ namespace ts::levelgen {
 
 Colours defaultColours(Kind k, Rng& rng);
 
+// How many colourways (different pairs of main and second colour) the kind is given.
+int colourways(Kind k);
+
 // Bright colours for toys, umbrellas and the like.
 const std::vector<Rgb>& brightColours();
 

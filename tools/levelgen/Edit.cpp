@@ -1,6 +1,6 @@
 #include "tools/levelgen/Edit.h"
 
-#include "tools/levelgen/KindTraits.h"
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/ObjectCatalog.h"
 
 namespace ts::levelgen {
@@ -25,7 +25,7 @@ bool canShow(Kind k, EditKind e) {
     case EditKind::Recolour: return info.recolourable;
     case EditKind::Shape: return info.variants > 1;
     case EditKind::Mirror: return info.asymmetric;
-    case EditKind::Detail: return traits(k).details != 0;
+    case EditKind::Detail: return detailsOf(k) != 0;
     default: return true;
   }
 }

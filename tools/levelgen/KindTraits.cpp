@@ -10,11 +10,8 @@ namespace ts::levelgen {
 
 namespace {
 
-constexpr uint8_t kLight = 1 << static_cast<int>(Detail::Light);
-constexpr uint8_t kPattern = 1 << static_cast<int>(Detail::Pattern);
-constexpr uint8_t kCount = 1 << static_cast<int>(Detail::Count);
-constexpr uint8_t kPart = 1 << static_cast<int>(Detail::Part);
-constexpr uint8_t kFace = 1 << static_cast<int>(Detail::Face);
+// The old detail column (no longer read: see KindDetails.cpp).
+constexpr uint8_t kLight = 1, kPattern = 2, kCount = 4, kPart = 8, kFace = 16;
 
 constexpr uint16_t G = kGround, F = kFloor, S = kSurface, W = kWall, H = kHanging, A = kSky, WS = kWaterSurface,
                    U = kUnderwater;
@@ -213,17 +210,6 @@ const char* supportName(uint16_t s) {
     case kSky: return "sky";
     case kWaterSurface: return "water surface";
     case kUnderwater: return "underwater";
-  }
-  return "?";
-}
-
-const char* detailName(Detail d) {
-  switch (d) {
-    case Detail::Light: return "lit or unlit";
-    case Detail::Pattern: return "pattern";
-    case Detail::Count: return "count";
-    case Detail::Part: return "part missing";
-    case Detail::Face: return "expression";
   }
   return "?";
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "tools/levelgen/Item.h"
+#include "tools/levelgen/KindDetails.h"
 
 namespace ts::levelgen {
 
@@ -24,19 +25,13 @@ const char* supportName(uint16_t oneSupport);
 // Supports that hold an object by its base (the rest hold it by its centre).
 inline constexpr uint16_t kStandingSupports = kGround | kFloor | kSurface;
 
-// The small changes inside one object that a detail edit can make.
-enum class Detail : uint8_t { Light, Pattern, Count, Part, Face };
-inline constexpr int kDetailKinds = 5;
-const char* detailName(Detail d);
-
 struct KindTraits {
   uint16_t supports;  // any of these holds it
   double metres;      // half its extent in the world; 0: seen only against the sky, no depth
-  uint8_t details;    // bit (1 << Detail) for each detail its drawing can change
+  uint8_t details;    // (left over: the detail edits are listed in KindDetails.cpp)
 };
 
 const KindTraits& traits(Kind k);
-inline bool hasDetail(Kind k, Detail d) { return traits(k).details & (1u << static_cast<int>(d)); }
 
 // A kind's size on screen may stray this far from its size in the world at
 // the picture's depth (individuals differ; drawings are not to the millimetre).

@@ -46,7 +46,7 @@ double worstDeltaE(Rgb a, Rgb b) {
 
 struct Slot {
   EditKind edit = EditKind::Missing;
-  Detail detail = Detail::Light;
+  Detail detail = Detail::Part;
   std::optional<Item> top, bottom;
   int tries = 0;
   double shrink = 1;
@@ -54,18 +54,8 @@ struct Slot {
 
 // One of the details the kind's drawing can change, changed.
 bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
-  std::vector<Detail> ds;
-  for (int d = 0; d < kDetailKinds; ++d)
-    if (hasDetail(item.kind, static_cast<Detail>(d))) ds.push_back(static_cast<Detail>(d));
-  if (ds.empty()) return false;
-  slot.detail = rng.pick(ds);
-  switch (slot.detail) {
-    case Detail::Light: other.flags ^= kLit; break;
-    case Detail::Pattern: other.pattern ^= 1; break;
-    case Detail::Count: other.count ^= 1; break;
-    case Detail::Part: other.parts ^= 1; break;
-    case Detail::Face: other.face ^= 1; break;
-  }
+  if (!pickDetail(item.kind, rng, slot.detail)) return false;
+  changeDetail(other, slot.detail);
   return true;
 }
 
@@ -299,7 +289,11 @@ class Builder {
       if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);
       return false;
     }
-    if (s.shrink < 1) resizeOnBase(*item, std::max(9.0, item->size * s.shrink), *composer_);
+    // A spilling place takes a smaller object, never one smaller than its kind may be there.
+    if (s.shrink < 1) {
+      const auto range = sizeRange(*item, *composer_);
+      resizeOnBase(*item, std::max({9.0, range ? range->first : 0.0, item->size * s.shrink}), *composer_);
+    }
     // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
     if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
       s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;

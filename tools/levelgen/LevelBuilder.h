@@ -20,7 +20,7 @@ class Theme;
 
 struct BuiltDifference {
   EditKind edit = EditKind::Missing;
-  Detail detail = Detail::Light;  // which detail, for a detail edit
+  Detail detail = Detail::Part;  // which detail, for a detail edit
   Kind kind = Kind::Rock;
   int tries = 0;              // how many edits were drawn before this one passed
   bool naturalColour = true;  // a recolour keeps to its kind's own colours

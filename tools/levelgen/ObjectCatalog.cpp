@@ -145,44 +145,6 @@ const KindInfo& kindInfo(Kind k) {
   return kEntries[static_cast<size_t>(k)].info;
 }
 
-namespace {
-
-// Spots rather than stripes for these kinds.
-bool spotted(Kind k) {
-  return k == Kind::Cow || k == Kind::Ball || k == Kind::Starfish || k == Kind::Cake || k == Kind::Mushroom;
-}
-
-// A patterned copy: stripes or spots over the object's own paint, in a colour
-// well apart from its main colour in lightness (so that every vision sees it).
-void overlayPattern(cairo_t* cr, const Item& item) {
-  const Rgb c = item.c1;
-  const Rgb ink = luminance(c) > 0.4 ? darken(c, 0.6) : lighten(c, 0.72);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
-  cairo_new_path(cr);
-  if (spotted(item.kind)) {
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 5; ++col) {
-        const double x = -16 + col * 8 + (row % 2) * 4, y = -16 + row * 8;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 2.9, 0, 2 * M_PI);
-      }
-  } else {
-    for (int i = -5; i <= 5; ++i) {
-      const double x = i * 8.0;
-      cairo_move_to(cr, x - 2.5, -22);
-      cairo_line_to(cr, x + 2.5, -22);
-      cairo_line_to(cr, x + 14.5, 22);
-      cairo_line_to(cr, x + 9.5, 22);
-      cairo_close_path(cr);
-    }
-  }
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-}
-
-}  // namespace
-
 void drawItem(cairo_t* cr, const Item& item, const Light& light) {
   cairo_save(cr);
   cairo_translate(cr, item.x + 0.5, item.y + 0.5);
@@ -191,13 +153,7 @@ void drawItem(cairo_t* cr, const Item& item, const Light& light) {
   cairo_new_path(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  if (item.pattern) cairo_push_group(cr);
   kindInfo(item.kind).draw(cr, item, light);
-  if (item.pattern) {
-    overlayPattern(cr, item);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-  }
   cairo_restore(cr);
 }
 

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "tools/levelgen/ObjectCatalog.h"
+#include "tools/levelgen/ReportDetails.h"
 #include "tools/levelgen/SpotPlanner.h"
 
 namespace ts::levelgen {
@@ -159,7 +160,7 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   g.push_back({"objects off their support", std::to_string(off), "0", off == 0});
   g.push_back({"objects out of their kind's size range", std::to_string(scale), "0", scale == 0});
   const double detailShare = differences ? double(details) / differences : 0;
-  g.push_back({"detail edits", percent(detailShare), ">= 35 %", detailShare >= 0.35});
+  g.push_back({"detail edits", percent(detailShare), ">= 40 %", detailShare >= 0.40});
   g.push_back({"recolours outside their kind's palette", std::to_string(unnatural), "0", unnatural == 0});
   size_t fewestLayouts = 1000;
   for (const auto& [theme, ls] : layouts) fewestLayouts = std::min(fewestLayouts, ls.size());
@@ -220,6 +221,7 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
     std::snprintf(b, sizeof b, "%.1f / %.1f = %.2f", z.medianSize, a.medianSize, sizeRatio);
     g.push_back({"spot object size, last band / first", b, "<= 0.65", sizeRatio <= 0.65});
   }
+  addDetailGoals(levels, g);
   return g;
 }
 

@@ -13,7 +13,7 @@ namespace ts::levelgen {
 struct DifferenceStats {
   Kind kind = Kind::Rock;
   EditKind edit = EditKind::Missing;
-  Detail detail = Detail::Light;
+  Detail detail = Detail::Part;
   int strong = 0;  // the weakest of its areas and visions
   bool naturalColour = true;
   double size = 0;  // the changed object's half-extent in copy pixels

@@ -12,8 +12,12 @@
 #include <tuple>
 
 #include "PackFiles.h"
+#include "tools/levelgen/DetailLook.h"
 #include "tools/levelgen/DifferenceMeter.h"
+#include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Report.h"
+#include "tools/levelgen/ReportDetails.h"
+#include "tools/levelgen/ZonedComposer.h"
 
 namespace ts::levelgen {
 namespace {
@@ -63,13 +67,13 @@ TEST_F(PackReport, EveryObjectIsAtItsSize) {
   for (const auto& l : levels()) EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
 }
 
-TEST_F(PackReport, AThirdOfTheDifferencesAreDetailsAndRecoloursKeepNaturalColours) {
+TEST_F(PackReport, TwoInFiveDifferencesAreDetailsAndRecoloursKeepNaturalColours) {
   int detail = 0, n = 0;
   for (const auto* d : differences()) {
     ++n, detail += d->edit == EditKind::Detail;
     EXPECT_TRUE(d->naturalColour) << "a recolour outside its kind's palette";
   }
-  EXPECT_GE(detail * 100, 35 * n) << detail << " of " << n;
+  EXPECT_GE(detail * 100, 40 * n) << detail << " of " << n;
 }
 
 TEST_F(PackReport, ThemesAndLayoutsVary) {
@@ -176,6 +180,33 @@ TEST_F(PackReport, LevelsGrowSubtlerAndBusierBandByBand) {
   const auto& last = mix.rbegin()->second;
   EXPECT_LT(last[0] * first[2], first[0] * last[2]) << "whole objects should give way";
   EXPECT_GT(last[1] * first[2], first[1] * last[2]) << "details, mirrors and recolours should take over";
+}
+
+// Details are authored for their kinds and spread over their types: no type
+// takes over, many kinds have several of their own, and none covers a face.
+TEST_F(PackReport, DetailsSpreadOverTheirTypesAndLeaveFaces) {
+  std::map<Detail, int> byType;
+  std::set<std::pair<Kind, Detail>> shown;
+  int details = 0;
+  for (const auto* d : differences())
+    if (d->edit == EditKind::Detail) ++details, ++byType[d->detail], shown.insert({d->kind, d->detail});
+  ASSERT_GT(details, 0);
+  for (const auto& [type, n] : byType)
+    EXPECT_LE(n, kMaxDetailTypeShare * details) << detailName(type) << ": " << n << " of " << details;
+  int several = 0;
+  for (int k = 0; k < static_cast<int>(Kind::Count); ++k) several += detailTypesOf(static_cast<Kind>(k)) >= 2;
+  EXPECT_GE(several, kMinKindsWithTwoDetailTypes);
+  for (const auto& [kind, detail] : shown)
+    for (int v = 0; v < kindInfo(kind).variants; ++v)
+      EXPECT_FALSE(detailLook(kind, detail, v, kAnchorMaxSize).coversFace())
+          << kindInfo(kind).name << ": " << detailName(detail);
+}
+
+// The kinds a player meets most are not always the same picture.
+TEST_F(PackReport, MostUsedKindsHaveSeveralDrawings) {
+  const auto kinds = mostUsedKinds(levels());
+  ASSERT_GE(kinds.size(), static_cast<size_t>(kMostUsedKinds));
+  for (int i = 0; i < kMostUsedKinds; ++i) EXPECT_GE(kindDrawings(kinds[i]), kMinDrawings) << kindInfo(kinds[i]).name;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(Report, BandGoalsFollowTheFigures) {
   for (int level = 1; level <= 60; ++level) {
     LevelStats l;
     l.level = level, l.theme = "t", l.objects = level;
-    for (int d = 0; d < 5; ++d) l.differences.push_back({Kind::Cow, EditKind::Missing, Detail::Light, level, true});
+    for (int d = 0; d < 5; ++d) l.differences.push_back({Kind::Cow, EditKind::Missing, Detail::Part, level, true});
     stats.push_back(l);
   }
   const auto bands = bandFigures(stats);

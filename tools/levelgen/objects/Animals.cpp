@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -29,18 +30,23 @@ TS_ART(cow) {
   legs(cr, {-11, -6.5, 4.5, 9}, 5, 18.5, 3.4, it.c1);
   for (double x : {-11.0, -6.5, 4.5, 9.0}) roundRect(cr, x - 1.8, 16.5, 3.6, 2.2, 0.8);
   fill(cr, kInk);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -15, -1);
-  cairo_curve_to(cr, -18, 3, -17, 8, -17, 10);
-  stroke(cr, darken(it.c1, 0.2), 1.1);
-  circle(cr, -17, 10.5, 1.5);
-  fill(cr, it.c2);
+  if (!partMissing(it)) {  // the tail
+    cairo_new_path(cr);
+    cairo_move_to(cr, -15, -1);
+    cairo_curve_to(cr, -18, 3, -17, 8, -17, 10);
+    stroke(cr, darken(it.c1, 0.2), 1.6);
+    ellipse(cr, -17, 11, 2, 2.6);
+    fill(cr, it.c2);
+  }
   ellipse(cr, -2, 1, 14, 8.5);
   fillLit(cr, it.c1, -8, -8, 4, 10, 0.1);
   cairo_save(cr);
   ellipse(cr, -2, 1, 14, 8.5);
   cairo_clip(cr);
-  if (it.variant == 0) {
+  if (otherMarking(it)) {  // a broad saddle of colour over its back
+    ellipse(cr, -3, -2.5, 11.5, 7.5);
+    ellipse(cr, -13, 5, 3, 3.5);
+  } else if (it.variant == 0) {
     ellipse(cr, -7, -2, 4.5, 3.5);
     ellipse(cr, 3, 3, 3.5, 4);
     ellipse(cr, -12, 5, 3, 2.5);
@@ -65,6 +71,10 @@ TS_ART(cow) {
   circle(cr, 15, 2, 0.7);
   fill(cr, darken(it.c3, 0.5));
   eye(cr, 14, -4.5, 1.2);
+  if (wearsAccessory(it)) {  // a bell on a strap round its neck
+    line(cr, 7.5, -2, 10, 4.5, 1.6, {0.55, 0.25, 0.2});
+    bell(cr, 9.5, 4, 2.6);
+  }
 }
 
 TS_ART(sheep) {
@@ -83,7 +93,14 @@ TS_ART(sheep) {
   fillLit(cr, it.c2, 10, -9, 16, 2, 0.15);
   circle(cr, 11.5, -9, 3.5);
   fill(cr, lighten(it.c1, 0.2));
-  eye(cr, 14.5, -5, 1);
+  if (otherState(it))
+    shutEye(cr, 14.5, -4.5, 1.6, {1, 1, 1});
+  else
+    eye(cr, 14.5, -5, 1);
+  if (wearsAccessory(it)) {  // a bell on a red strap
+    line(cr, 9, -2, 11, 3.5, 1.5, {0.8, 0.2, 0.2});
+    bell(cr, 10.5, 3, 2.6);
+  }
 }
 
 TS_ART(chicken) {
@@ -103,19 +120,29 @@ TS_ART(chicken) {
   circle(cr, 6.5, -6.5, 5);
   fillLit(cr, it.c1, 3, -11, 10, -2, 0.12);
   cairo_new_path(cr);
-  circle(cr, 4.5, -11.5, 1.8);
-  circle(cr, 6.8, -12.3, 2);
-  circle(cr, 9, -11, 1.7);
+  if (!partMissing(it)) {  // the comb
+    circle(cr, 4, -11.8, 2.4);
+    circle(cr, 6.8, -13, 2.6);
+    circle(cr, 9.3, -11.5, 2.2);
+  }
   ellipse(cr, 10, -2.5, 1.4, 2.2);
   fill(cr, it.c3);
   polygon(cr, {10.5, -8, 15, -6, 10.5, -4.5});
   fill(cr, {0.98, 0.7, 0.2});
-  eye(cr, 7.5, -7, 1);
+  if (otherState(it)) {  // dozing: eye shut, the wing drawn up over its side
+    shutEye(cr, 7.5, -6.5, 1.6, kInk);
+    ellipse(cr, -2, 1, 7.5, 5.5);
+    fillLit(cr, darken(it.c1, 0.12), -6, -4, 4, 6, 0.12);
+  } else {
+    eye(cr, 7.5, -7, 1);
+  }
 }
 
 TS_ART(bird) {
-  polygon(cr, {-8, -1, -17, -6, -16, 3});
-  fill(cr, darken(it.c1, 0.2));
+  if (!partMissing(it)) {  // the tail
+    polygon(cr, {-8, -1, -18, -7, -17, 4});
+    fill(cr, darken(it.c1, 0.2));
+  }
   ellipse(cr, 0, 0, 10.5, 6);
   fillLit(cr, it.c1, -4, -6, 4, 6, 0.15);
   ellipse(cr, 1, 3, 6, 2.8);
@@ -136,7 +163,14 @@ TS_ART(bird) {
     cairo_curve_to(cr, -9, 8, -7, 3, -4, 1);
   }
   cairo_close_path(cr);
-  fillLit(cr, it.c2, -10, -15, 3, 5, 0.14);
+  fillLit(cr, it.c2, -10, -15, 3, 5, 0.14, otherMarking(it));
+  if (otherMarking(it)) {  // a pale bar across the wing
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double y = it.variant == 0 ? -8 : 5;
+    line(cr, -9, y - 4, 3, y + 4 * (it.variant == 0 ? 1 : -1), 3.6, lighten(it.c2, 0.75));
+    cairo_restore(cr);
+  }
 }
 
 TS_ART(gull) {
@@ -150,8 +184,13 @@ TS_ART(gull) {
   cairo_curve_to(cr, 7, -8, 13, tipY + 4, 19, tipY);
   cairo_curve_to(cr, 13, tipY + 7, 8, 2, 2, 3);
   fillLinear(cr, lighten(grey, 0.2), darken(grey, 0.15), 0, -12, 0, 4);
-  polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});
-  polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
+  if (otherMarking(it)) {  // long black wing tips
+    polygon(cr, {-19, tipY, -12, tipY + 2.5, -12.5, tipY + 6.5});
+    polygon(cr, {19, tipY, 12, tipY + 2.5, 12.5, tipY + 6.5});
+  } else {
+    polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});
+    polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
+  }
   fill(cr, kInk);
   ellipse(cr, 0, 1.5, 7.5, 3.6);
   fillLit(cr, it.c1, -4, -2, 4, 5, 0.1);
@@ -165,9 +204,11 @@ TS_ART(gull) {
 
 TS_ART(owl) {
   groundShadow(cr, 0, 18.5, 12, 2.4, light);
-  polygon(cr, {-11, -10, -8, -18, -4, -12});
-  polygon(cr, {11, -10, 8, -18, 4, -12});
-  fill(cr, darken(it.c1, 0.15));
+  if (!partMissing(it)) {  // ear tufts
+    polygon(cr, {-11, -10, -9, -19, -3.5, -12});
+    polygon(cr, {11, -10, 9, -19, 3.5, -12});
+    fill(cr, darken(it.c1, 0.15));
+  }
   ellipse(cr, 0, 2, 12, 15.5);
   fillLit(cr, it.c1, -8, -12, 8, 16, 0.15);
   ellipse(cr, 0, 7, 7.5, 9);
@@ -175,20 +216,25 @@ TS_ART(owl) {
   for (int row = 0; row < 3; ++row)
     for (int k = -1; k <= 1; ++k) {
       cairo_new_path(cr);
-      cairo_arc(cr, k * 3.5 + (row % 2) * 1.7, 3 + row * 3.5, 1.4, 0.2, M_PI - 0.2);
-      stroke(cr, darken(it.c2, 0.3), 0.8);
+      if (otherMarking(it)) {  // dark spots down its chest
+        circle(cr, k * 3.5 + (row % 2) * 1.7, 3.5 + row * 3.5, 1.4);
+        fill(cr, darken(it.c1, 0.3));
+      } else {
+        cairo_arc(cr, k * 3.5 + (row % 2) * 1.7, 3 + row * 3.5, 1.4, 0.2, M_PI - 0.2);
+        stroke(cr, darken(it.c2, 0.3), 0.8);
+      }
     }
   ellipse(cr, -10.5, 4, 3.5, 9);
   ellipse(cr, 10.5, 4, 3.5, 9);
   fill(cr, darken(it.c1, 0.22));
-  if (it.face) {  // asleep: both eyes shut under their lids
+  if (otherState(it)) {  // asleep: both eyes shut, lids drawn down over them
     circle(cr, -5, -6, 5.5);
     circle(cr, 5, -6, 5.5);
-    fill(cr, darken(it.c1, 0.3));
+    fill(cr, lighten(it.c2, 0.3));
     for (int s = -1; s <= 1; s += 2) {
       cairo_new_path(cr);
-      cairo_arc(cr, s * 5, -7, 3.4, 0.3, M_PI - 0.3);
-      stroke(cr, kInk, 1.4);
+      cairo_arc(cr, s * 5, -6.5, 3.4, 0.3, M_PI - 0.3);
+      stroke(cr, kInk, 1.6);
     }
     polygon(cr, {-1.8, -3, 1.8, -3, 0, 1});
     fill(cr, {0.95, 0.62, 0.2});
@@ -222,22 +268,29 @@ TS_ART(owl) {
 
 TS_ART(fox) {
   groundShadow(cr, 0, 18.5, 14, 2.6, light);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -6, 15);
-  cairo_curve_to(cr, -20, 16, -20, 2, -14, 0);
-  cairo_curve_to(cr, -14, 6, -10, 10, -3, 10);
-  cairo_close_path(cr);
-  fillLit(cr, it.c1, -18, 0, -6, 16, 0.15);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -14, 0);
-  cairo_curve_to(cr, -17, 1, -18.5, 4, -18, 6);
-  cairo_curve_to(cr, -16, 4, -15, 3, -14, 0);
-  fill(cr, it.c2);
+  if (!partMissing(it)) {  // the brush
+    cairo_new_path(cr);
+    cairo_move_to(cr, -5, 17);
+    cairo_curve_to(cr, -23, 18, -22, -2, -14, -4);
+    cairo_curve_to(cr, -12, 4, -10, 8, -3, 8);
+    cairo_close_path(cr);
+    fillLit(cr, it.c1, -18, 0, -6, 16, 0.15);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 0);
+    cairo_curve_to(cr, -17, 1, -18.5, 4, -18, 6);
+    cairo_curve_to(cr, -16, 4, -15, 3, -14, 0);
+    fill(cr, it.c2);
+  }
   ellipse(cr, -1, 6, 8.5, 11);
   fillLit(cr, it.c1, -6, -4, 6, 16, 0.14);
   ellipse(cr, 3, 6, 4, 8);
   fill(cr, it.c2);
-  legs(cr, {1.5, 5}, 10, 18.5, 2.6, darken(it.c1, 0.45));
+  // Dark stockings, or (its other marking) pale ones.
+  legs(cr, {1.5, 5}, 10, 18.5, 2.6, otherMarking(it) ? it.c2 : darken(it.c1, 0.45));
+  if (otherMarking(it)) {  // a pale chest and belly
+    ellipse(cr, 1, 6.5, 7.5, 10.5);
+    fill(cr, it.c2);
+  }
   polygon(cr, {0, -12, 1.5, -20, 5.5, -13});
   polygon(cr, {5, -13, 8, -20.5, 10, -12});
   fill(cr, darken(it.c1, 0.1));
@@ -262,8 +315,10 @@ TS_ART(fox) {
 
 TS_ART(rabbit) {
   groundShadow(cr, 0, 18.5, 12, 2.4, light);
-  circle(cr, -11, 8, 3.6);
-  fill(cr, lighten(it.c1, 0.6));
+  if (!partMissing(it)) {  // the tail
+    circle(cr, -11, 8, 4.4);
+    fill(cr, lighten(it.c1, 0.6));
+  }
   ellipse(cr, -2, 8, 10, 9.5);
   fillLit(cr, it.c1, -8, 0, 6, 18, 0.14);
   ellipse(cr, 2, 16.5, 5, 2);
@@ -278,8 +333,9 @@ TS_ART(rabbit) {
     fill(cr, it.c3);
     cairo_restore(cr);
   };
-  ear(4, -0.15);
-  ear(7.5, it.variant == 1 ? 1.9 : 0.2);
+  // Ears up, one flopped (a shape), or with a detail both laid back.
+  ear(4, otherState(it) ? -1.75 : -0.15);
+  ear(7.5, otherState(it) ? -1.45 : it.variant == 1 ? 1.9 : 0.2);
   circle(cr, 7, -3, 6.5);
   fillLit(cr, it.c1, 3, -9, 11, 3, 0.12);
   ellipse(cr, 9.5, 0, 3.5, 2.4);
@@ -310,16 +366,29 @@ TS_ART(hedgehog) {
   fillLit(cr, it.c2, 5, 2, 15, 15, 0.12);
   circle(cr, 17, 11, 1.5);
   fill(cr, kInk);
-  eye(cr, 10, 7, 1.1);
-  legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
+  if (otherState(it)) {  // asleep: legs tucked under, eye shut
+    shutEye(cr, 10, 7.5, 1.6, kInk);
+  } else {
+    eye(cr, 10, 7, 1.1);
+    legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
+  }
+  if (wearsAccessory(it)) {  // an apple carried on its spines
+    circle(cr, -3, -2, 4.2);
+    fillRadial(cr, {0.95, 0.4, 0.35}, {0.75, 0.12, 0.12}, -4.5, -3.5, 5);
+    ellipse(cr, -1, -6.5, 2, 1);
+    fill(cr, {0.35, 0.65, 0.25});
+  }
 }
 
 TS_ART(cat) {
   groundShadow(cr, 0, 18.5, 12, 2.6, light);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 6, 16);
-  cairo_curve_to(cr, 16, 16, 18, 6, 14, 0);
-  stroke(cr, it.c1, 3.2);
+  const bool asleep = otherState(it);
+  if (!asleep) {  // its tail up behind it (asleep, wrapped round its paws)
+    cairo_new_path(cr);
+    cairo_move_to(cr, 6, 16);
+    cairo_curve_to(cr, 16, 16, 18, 6, 14, 0);
+    stroke(cr, it.c1, 3.2);
+  }
   ellipse(cr, 0, 7, 9, 11);
   fillLit(cr, it.c1, -6, -3, 6, 18, 0.14);
   ellipse(cr, 0, 9, 4.5, 7.5);
@@ -332,27 +401,45 @@ TS_ART(cat) {
   fill(cr, it.c3);
   ellipse(cr, 0, -8, 8, 7);
   fillLit(cr, it.c1, -5, -14, 5, -1, 0.12);
-  if (it.variant == 1) {
+  if (it.variant == 1) {  // a tabby's stripes
     for (int i = 0; i < 3; ++i) line(cr, -7, 2 + i * 4, -3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
     for (int i = 0; i < 3; ++i) line(cr, 7, 2 + i * 4, 3.5, 3 + i * 4, 1.4, darken(it.c1, 0.35));
     line(cr, 0, -14.5, 0, -12, 1.4, darken(it.c1, 0.35));
   }
-  ellipse(cr, -3, -9, 1.6, 2);
-  ellipse(cr, 3, -9, 1.6, 2);
-  fill(cr, {0.55, 0.75, 0.3});
-  ellipse(cr, -3, -9, 0.6, 1.6);
-  ellipse(cr, 3, -9, 0.6, 1.6);
-  fill(cr, kInk);
+  if (asleep) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 6, 16);
+    cairo_curve_to(cr, 0, 20, -12, 19, -11, 12);
+    stroke(cr, it.c1, 3.8);
+    shutEye(cr, -3, -8.5, 2, kInk);
+    shutEye(cr, 3, -8.5, 2, kInk);
+  } else {
+    ellipse(cr, -3, -9, 1.9, 2.3);
+    ellipse(cr, 3, -9, 1.9, 2.3);
+    fill(cr, {0.55, 0.75, 0.3});
+    ellipse(cr, -3, -9, 0.7, 1.9);
+    ellipse(cr, 3, -9, 0.7, 1.9);
+    fill(cr, kInk);
+  }
   polygon(cr, {-1.2, -6, 1.2, -6, 0, -4.6});
   fill(cr, it.c3);
   for (int s = -1; s <= 1; s += 2) {
     line(cr, s * 2.5, -5, s * 9, -6, 0.5, {1, 1, 1}, 0.8);
     line(cr, s * 2.5, -4.5, s * 9, -3.5, 0.5, {1, 1, 1}, 0.8);
   }
+  if (wearsAccessory(it)) {  // a collar with a bell
+    roundRect(cr, -7, -2.6, 14, 3.6, 1.5);
+    fillLit(cr, {0.85, 0.2, 0.25}, -6, -2, 6, 1, 0.15);
+    bell(cr, 0, 0.6, 2.4);
+  }
 }
 
 TS_ART(duck) {
   groundShadow(cr, 0, 17, 14, 2.4, light);
+  if (!partMissing(it)) {  // the tail's upturned feathers
+    polygon(cr, {-10, 0, -18, -7, -16, 3});
+    fill(cr, darken(it.c1, 0.15));
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -14, -2);
   cairo_curve_to(cr, -12, 8, -6, 14, 2, 14);
@@ -364,7 +451,14 @@ TS_ART(duck) {
   cairo_move_to(cr, -7, 4);
   cairo_curve_to(cr, -3, 10, 4, 10, 7, 6);
   cairo_curve_to(cr, 3, 4, -3, 3, -7, 4);
-  fill(cr, it.c2);
+  fill(cr, it.c2, 1, otherMarking(it));
+  if (otherMarking(it)) {  // a bright patch on the wing
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -2, 2, 6, 10);
+    fill(cr, {0.2, 0.35, 0.75});
+    cairo_restore(cr);
+  }
   circle(cr, 7, -6, 6.5);
   fillLit(cr, it.c3, 3, -12, 11, 0, 0.14);
   cairo_new_path(cr);

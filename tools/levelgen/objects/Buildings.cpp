@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -42,8 +43,10 @@ void snowCap(cairo_t* cr, std::initializer_list<double> xy) {
 TS_ART(house) {
   const bool lit = it.flags & kLit;
   groundShadow(cr, 2, 18.5, 18, 3, light);
-  roundRect(cr, 7, -17, 4, 9, 0.5);
-  fill(cr, darken(it.c2, 0.2));
+  if (!partMissing(it)) {  // the chimney
+    roundRect(cr, 7, -17, 4.5, 10, 0.5);
+    fill(cr, darken(it.c2, 0.2));
+  }
   roundRect(cr, -14, -4, 28, 22.5, 0.8);
   fillLinear(cr, lighten(it.c1, 0.08), darken(it.c1, 0.16), -14, 0, 14, 0);
   polygon(cr, {-17.5, -2, 0, -19, 17.5, -2});
@@ -80,15 +83,29 @@ TS_ART(barn) {
   if (it.flags & kSnowy)
     snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
   const Rgb trim = it.c3;
-  roundRect(cr, -6, 5, 12, 13.5, 0.5);
-  fill(cr, darken(it.c1, 0.35));
-  cairo_new_path(cr);
-  cairo_rectangle(cr, -6, 5, 12, 13.5);
-  cairo_move_to(cr, -6, 5);
-  cairo_line_to(cr, 6, 18.5);
-  cairo_move_to(cr, 6, 5);
-  cairo_line_to(cr, -6, 18.5);
-  stroke(cr, trim, 1.3);
+  if (otherState(it)) {  // its doors swung open on the dark inside
+    roundRect(cr, -6, 5, 12, 13.5, 0.5);
+    fill(cr, {0.1, 0.08, 0.07});
+    for (double x : {-12.5, 6.5}) {
+      roundRect(cr, x, 5, 6, 13.5, 0.4);
+      fill(cr, darken(it.c1, 0.35));
+      cairo_new_path(cr);
+      cairo_rectangle(cr, x, 5, 6, 13.5);
+      cairo_move_to(cr, x, 5);
+      cairo_line_to(cr, x + 6, 18.5);
+      stroke(cr, trim, 1.3);
+    }
+  } else {
+    roundRect(cr, -6, 5, 12, 13.5, 0.5);
+    fill(cr, darken(it.c1, 0.35));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -6, 5, 12, 13.5);
+    cairo_move_to(cr, -6, 5);
+    cairo_line_to(cr, 6, 18.5);
+    cairo_move_to(cr, 6, 5);
+    cairo_line_to(cr, -6, 18.5);
+    stroke(cr, trim, 1.3);
+  }
   if (it.variant == 1) {
     roundRect(cr, -3.5, -12, 7, 6, 0.5);
     if (lit)
@@ -173,7 +190,17 @@ TS_ART(birdhouse) {
     circle(cr, 0, 3, 1.5);
   }
   fill(cr, {0.12, 0.09, 0.08});
-  line(cr, 0, 5.5, 0, 7.5, 1.2, darken(it.c2, 0.2));
+  if (!partMissing(it)) {  // the perch
+    roundRect(cr, -5.5, it.variant == 0 ? 3 : 5, 11, 2.4, 1);
+    fill(cr, darken(it.c2, 0.45));
+  }
+  if (otherMarking(it)) {  // painted shingles on the roof
+    for (int k = -2; k <= 2; ++k) {
+      circle(cr, k * 3.6, -6.8 + std::abs(k) * 0.4, 1.5);
+      circle(cr, k * 2.6, -10.2, 1.3);
+    }
+    fill(cr, lighten(it.c2, 0.55));
+  }
 }
 
 TS_ART(tent) {
@@ -182,7 +209,21 @@ TS_ART(tent) {
   fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.18), -18, 0, 18, 0);
   polygon(cr, {0, -15, 18, 17, 9, 17});
   fill(cr, darken(it.c1, 0.2), 0.6);
-  if (it.variant == 0) {
+  if (otherMarking(it)) {  // a band of another colour along its foot
+    cairo_save(cr);
+    polygon(cr, {-18, 17, 0, -15, 18, 17});
+    cairo_clip(cr);
+    cairo_rectangle(cr, -20, 4, 40, 11);
+    fill(cr, luminance(it.c1) > 0.45 ? darken(it.c1, 0.5) : lighten(it.c1, 0.6));
+    cairo_restore(cr);
+  }
+  if (otherState(it)) {  // the door flaps tied back: the dark inside shows
+    polygon(cr, {0, -6, 8, 17, -8, 17});
+    fill(cr, {0.12, 0.1, 0.1});
+    polygon(cr, {0, -6, -8, 17, -12, 17});
+    polygon(cr, {0, -6, 8, 17, 12, 17});
+    fill(cr, it.c2);
+  } else if (it.variant == 0) {
     polygon(cr, {0, -4, 6, 17, -6, 17});
     fill(cr, darken(it.c2, 0.55));
     polygon(cr, {0, -4, -6, 17, -10, 17});
@@ -192,7 +233,10 @@ TS_ART(tent) {
     polygon(cr, {-4, 8, 4, 8, 4, 10, -4, 10});
     fill(cr, it.c2);
   }
-  line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
+  if (wearsAccessory(it))
+    pennant(cr, 0, -14, 8, it.c2);
+  else
+    line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
   line(cr, -18, 17, -20, 19, 0.5, darken(it.c1, 0.4));
 }
 
@@ -262,14 +306,20 @@ TS_ART(window) {
     fill(cr, it.c3);
   }
   cairo_restore(cr);
-  if (it.variant == 0) {
-    line(cr, 0, -12, 0, 12, 1.4, frame);
-    line(cr, -8, 0, 8, 0, 1.4, frame);
-  } else if (it.variant == 1) {
-    line(cr, 0, -12, 0, 12, 1.4, frame);
-  }
+  // The glazing bars; a detail leaves the cross bar out (or puts one in).
+  const bool crossBar = (it.variant == 0) != partMissing(it);
+  if (it.variant != 2) line(cr, 0, -12, 0, 12, 1.6, frame);
+  if (crossBar) line(cr, -8, 0, 8, 0, 1.8, frame);
   roundRect(cr, -12, 13, 24, 3, 0.8);
   fillLinear(cr, lighten(frame, 0.1), darken(frame, 0.3), 0, 13, 0, 16);
+  if (wearsAccessory(it)) {  // a flower box on the sill
+    for (int k = -3; k <= 3; ++k) {
+      circle(cr, k * 2.8, 11 - (k % 2) * 1.4, 2.2);
+      fill(cr, k % 2 == 0 ? Rgb{0.9, 0.25, 0.3} : Rgb{0.95, 0.8, 0.25});
+    }
+    roundRect(cr, -10, 12.5, 20, 4.5, 0.8);
+    fillLinear(cr, {0.65, 0.42, 0.25}, {0.45, 0.28, 0.16}, 0, 12.5, 0, 17);
+  }
 }
 
 }  // namespace ts::levelgen::art

@@ -1,7 +1,9 @@
 // Things of a living room: clocks, lamps, pictures, books, vases, cushions.
 #include <cmath>
 
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -22,18 +24,25 @@ TS_ART(clock) {
          {0.25, 0.22, 0.25});
   }
   const double hours[] = {2, 4, 8, 10};
-  const double h = hours[it.variant % 4];
-  const double ha = h * M_PI / 6 - M_PI / 2, ma = (it.variant % 2 ? 6 : 0) * M_PI / 6 - M_PI / 2;
-  line(cr, 0, 0, std::cos(ha) * 6.5, std::sin(ha) * 6.5, 2, {0.15, 0.13, 0.15});
-  line(cr, 0, 0, std::cos(ma) * 10, std::sin(ma) * 10, 1.2, {0.15, 0.13, 0.15});
-  circle(cr, 0, 0, 1.4);
+  // The time it shows; a detail sets it four hours and a half on.
+  const double h = hours[it.variant % 4] + (otherSymbol(it) ? 4.5 : 0);
+  const double ha = h * M_PI / 6 - M_PI / 2,
+               ma = ((it.variant % 2 ? 6 : 0) + (otherSymbol(it) ? 6 : 0)) * M_PI / 6 - M_PI / 2;
+  auto hand = [&](double a, double len, double w) {  // a tapered hand with its tail
+    const double c = std::cos(a), s = std::sin(a);
+    polygon(cr, {-c * 3 - s * w / 2, -s * 3 + c * w / 2, c * len, s * len, -c * 3 + s * w / 2, -s * 3 - c * w / 2});
+    fill(cr, {0.15, 0.13, 0.15});
+  };
+  hand(ha, 9, 6.5);
+  hand(ma, 12.5, 4.8);
+  circle(cr, 0, 0, 2);
   fill(cr, it.c2);
 }
 
 TS_ART(lamp) {
   const bool lit = it.flags & kLit;
   groundShadow(cr, 1, 18.5, 10, 1.8, light);
-  if (lit) glow(cr, 0, -6, 20, light.glow, 0.45);
+  if (lit) glow(cr, 0, -8, 8, light.glow, 0.35);  // a faint halo, kept well inside its tap circle
   ellipse(cr, 0, 17, 7, 2);
   fill(cr, darken(it.c2, 0.2));
   roundRect(cr, -1, -2, 2, 19, 0.8);
@@ -45,10 +54,21 @@ TS_ART(lamp) {
     polygon(cr, {-5, -17, 5, -17, 12, -2, -12, -2});
   else
     roundRect(cr, -10, -17, 20, 15, 1.5);
-  if (lit)
-    fillLinear(cr, lighten(it.c1, 0.5), lighten(it.c1, 0.2), 0, -17, 0, -2);
+  if (lit)  // the shade glows with the bulb behind it
+    fillLinear(cr, {1, 0.98, 0.86}, lighten(light.glow, 0.2), 0, -17, 0, -2);
   else
     fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -10, 0, 10, 0);
+  if (otherMarking(it)) {  // a braid round the shade
+    cairo_save(cr);
+    if (it.variant == 0)
+      polygon(cr, {-5, -17, 5, -17, 12, -2, -12, -2});
+    else
+      roundRect(cr, -10, -17, 20, 15, 1.5);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -14, -13, 28, 9);
+    fill(cr, markingInk(it.c1));
+    cairo_restore(cr);
+  }
   line(cr, it.variant == 0 ? -12 : -10, -2, it.variant == 0 ? 12 : 10, -2, 1, darken(it.c1, 0.3));
 }
 
@@ -62,8 +82,8 @@ TS_ART(frame) {
   cairo_save(cr);
   cairo_clip(cr);
   const Rgb sky = lighten(it.c2, 0.55);
-  switch (it.variant % 4) {
-    case 0:  // mountains
+  switch ((it.variant + (otherSymbol(it) ? 2 : 0)) % 4) {  // a detail swaps what it shows
+    case 0:                                                // mountains
       cairo_rectangle(cr, -13, -10, 26, 20);
       fillLinear(cr, sky, lighten(it.c2, 0.8), 0, -10, 0, 10);
       polygon(cr, {-13, 10, -5, -5, 1, 3, 6, -2, 13, 10});
@@ -116,22 +136,28 @@ TS_ART(books) {
     roundRect(cr, x + 1, 18.5 - h + 3, bw - 2, 1.4, 0.3);
     roundRect(cr, x + 1, 18.5 - 5, bw - 2, 1.4, 0.3);
     fill(cr, lighten(c, 0.55), 0.8);
+    if (otherMarking(it)) {  // a title label on each spine
+      roundRect(cr, x + 0.8, 18.5 - h * 0.75, bw - 1.6, 11, 0.5);
+      fill(cr, markingInk(c));
+    }
     x += w;
   }
 }
 
 TS_ART(vase) {
   groundShadow(cr, 1, 18.5, 9, 1.8, light);
-  if (it.variant == 0) {
-    for (int i = 0; i < 3; ++i) {
-      const double x = -6 + i * 6, y = -13 + (i % 2) * -4;
+  if (it.variant == 0 || oneMore(it)) {  // flowers: three, or two more
+    const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 2 : 0);
+    for (int i = 0; i < n; ++i) {
+      const double x = n == 1 ? 0 : -8 + i * 16.0 / (n - 1), y = -13 + (i % 2) * -4;
       line(cr, 0, 2, x, y, 1, {0.3, 0.55, 0.28});
-      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 2.8, y + std::sin(k * 1.2566) * 2.8, 2.2);
+      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 3, y + std::sin(k * 1.2566) * 3, 2.5);
       fill(cr, it.c3);
       circle(cr, x, y, 1.5);
       fill(cr, {1, 0.9, 0.4});
     }
-  } else if (it.variant == 1) {
+  }
+  if (it.variant == 1) {
     for (int i = 0; i < 5; ++i) {
       const double a = -M_PI / 2 + (i - 2) * 0.35;
       cairo_save(cr);
@@ -152,7 +178,12 @@ TS_ART(vase) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), -9, 0, 9, 0);
   roundRect(cr, -4.5, -1.5, 9, 2.5, 1);
   fill(cr, darken(it.c1, 0.15));
-  line(cr, -8.5, 12, 8.5, 12, 1.2, it.c2, 0.9);
+  if (otherMarking(it)) {  // a broad painted band
+    roundRect(cr, -9.5, 4, 19, 9, 2);
+    fill(cr, markingInk(it.c1), 0.95);
+  } else {
+    line(cr, -8.5, 12, 8.5, 12, 1.2, it.c2, 0.9);
+  }
   sheen(cr, -4.5, 10, 1.6, 4, 0.35);
 }
 
@@ -167,10 +198,13 @@ TS_ART(cushion) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -12, -12, 12, 12, true);
   cairo_save(cr);
   cairo_clip(cr);
-  if (it.variant == 1) {
+  // Plain, striped or dotted cloth; a detail puts stripes on, or takes them off.
+  const bool stripes = (it.variant == 1) != otherMarking(it);
+  if (stripes) {
     for (int i = 0; i < 4; ++i) roundRect(cr, -16, -9 + i * 5.5, 32, 2.2, 0);
     fill(cr, it.c2, 0.9);
-  } else if (it.variant == 2) {
+  }
+  if (it.variant == 2) {
     for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.6 + (i / 4 % 2) * 3, -6 + (i / 4) * 6, 1.4);
     fill(cr, it.c2, 0.9);
   }
@@ -180,16 +214,19 @@ TS_ART(cushion) {
 }
 
 TS_ART(candle) {
-  const int n = it.variant == 0 ? 1 : 2;
+  const int n = (it.variant == 0 ? 1 : 2) + (oneMore(it) ? 1 : 0);  // a candle more
   groundShadow(cr, 1, 18.5, 10, 1.6, light);
   for (int i = 0; i < n; ++i) {
-    const double x = n == 1 ? 0 : (i ? 5 : -5), top = n == 1 ? -6 : (i ? -2 : -8);
-    glow(cr, x, top - 6, 9, light.glow, 0.5);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, top - 11);
-    cairo_curve_to(cr, x + 3, top - 6, x + 2.5, top - 2.5, x, top - 2);
-    cairo_curve_to(cr, x - 2.5, top - 2.5, x - 3, top - 6, x, top - 11);
-    fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 11, 0, top - 2);
+    const double x = n == 1 ? 0 : n == 2 ? (i ? 5 : -5) : (i - 1) * 7.5;
+    const double top = n == 1 ? -6 : n == 2 ? (i ? -2 : -8) : (i == 1 ? -8 : i ? -1 : -4);
+    if (!otherState(it)) {  // burning, or blown out
+      glow(cr, x, top - 6, 9, light.glow, 0.5);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, top - 11);
+      cairo_curve_to(cr, x + 3, top - 6, x + 2.5, top - 2.5, x, top - 2);
+      cairo_curve_to(cr, x - 2.5, top - 2.5, x - 3, top - 6, x, top - 11);
+      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 11, 0, top - 2);
+    }
     roundRect(cr, x - 3.5, top, 7, 16 - top, 1);
     fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.15), x - 3.5, 0, x + 3.5, 0);
     line(cr, x, top, x, top - 2, 0.6, {0.2, 0.15, 0.1});

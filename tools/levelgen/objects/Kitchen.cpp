@@ -1,7 +1,9 @@
 // Kitchen things that stand on shelves and counters.
 #include <cmath>
 
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -97,8 +99,20 @@ TS_ART(jar) {
   }
   cairo_restore(cr);
   glassSheen(cr, -7, -6, 15);
-  roundRect(cr, -10.5, -14, 21, 6, 1.5);
-  fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, -14, 0, -8);
+  if (otherMarking(it)) {  // a ribbon tied under the lid
+    const Rgb ribbon = luminance(it.c1) > 0.4 ? darken(it.c1, 0.6) : lighten(it.c1, 0.65);
+    roundRect(cr, -9.5, -8.5, 19, 4.5, 0.5);
+    polygon(cr, {4, -6.5, 9, 1, 6, 1.5});
+    polygon(cr, {4, -6.5, 1, 1.5, -2, 1});
+    fill(cr, ribbon);
+  }
+  if (otherState(it)) {  // the lid off: its open mouth
+    ellipse(cr, 0, -9, 8.5, 2);
+    fill(cr, darken(it.c1, 0.55));
+    return;
+  }
+  roundRect(cr, -10.5, -16, 21, 8, 1.5);
+  fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, -16, 0, -8);
 }
 
 TS_ART(bottle) {
@@ -122,36 +136,41 @@ TS_ART(bottle) {
   }
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.3), -7, 0, 7, 0);
-  roundRect(cr, -6.5, 3, 13, 8, 0.5);
+  if (otherMarking(it))  // the label round its neck, not its belly
+    roundRect(cr, -4.5, -16, 9, 9, 0.5), roundRect(cr, -7, 4, 14, 7, 0.5);
+  else
+    roundRect(cr, -6.5, 3, 13, 8, 0.5);
   fill(cr, it.c2);
   glassSheen(cr, -5, -3, 14);
-  roundRect(cr, -3.2, -20, 6.4, 4, 1);
-  fill(cr, it.c3);
+  if (!otherState(it)) {  // corked, or open
+    roundRect(cr, -3.2, -20, 6.4, 4, 1);
+    fill(cr, it.c3);
+  }
 }
 
 TS_ART(pot) {
   groundShadow(cr, 1, 16.5, 16, 2.4, light);
-  roundRect(cr, -18, -3, 5, 3, 1.5);
-  roundRect(cr, 13, -3, 5, 3, 1.5);
+  roundRect(cr, -18, -3, 5, 3.4, 1.5);
+  if (!partMissing(it)) roundRect(cr, 13, -3, 5, 3.4, 1.5);  // a handle
   fill(cr, darken(it.c1, 0.35));
   roundRect(cr, -13, -6, 26, 22.5, 3);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), -13, 0, 13, 0);
   roundRect(cr, -13, -6, 26, 2.5, 1);
   fill(cr, darken(it.c1, 0.2));
-  if (it.variant == 0) {
+  if ((it.variant == 0) != otherState(it)) {  // the lid on, or off and steaming
     cairo_new_path(cr);
     cairo_move_to(cr, -14, -6);
-    cairo_curve_to(cr, -12, -13, 12, -13, 14, -6);
+    cairo_curve_to(cr, -12, -15, 12, -15, 14, -6);
     cairo_close_path(cr);
     fillLinear(cr, lighten(it.c2, 0.25), darken(it.c2, 0.15), -8, -12, 8, -6);
-    roundRect(cr, -3, -14, 6, 3, 1.5);
+    roundRect(cr, -3.5, -16, 7, 4, 1.5);
     fill(cr, darken(it.c2, 0.3));
   } else {
     for (int i = 0; i < 3; ++i) {
       cairo_new_path(cr);
       cairo_move_to(cr, -6 + i * 6, -8);
       cairo_curve_to(cr, -9 + i * 6, -11, -3 + i * 6, -14, -6 + i * 6, -18);
-      stroke(cr, {1, 1, 1}, 1.4, 0.55);
+      stroke(cr, {1, 1, 1}, 3, 0.85);
     }
   }
   sheen(cr, -7, 2, 2.5, 7, 0.3);
@@ -171,10 +190,10 @@ TS_ART(pan) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), 0, -3, 0, 7);
   ellipse(cr, -4.5, -3, 12.5, 1.6);
   fill(cr, darken(it.c1, 0.45));
-  if (it.variant == 1) {
-    ellipse(cr, -6, -3.5, 4, 1.2);
+  if ((it.variant == 1) != oneMore(it)) {  // an egg frying
+    ellipse(cr, -5, -4, 8, 2.8);
     fill(cr, {1, 1, 0.96});
-    circle(cr, -6, -3.6, 1.3);
+    circle(cr, -5, -4.4, 2.4);
     fill(cr, {1, 0.78, 0.15});
   }
 }
@@ -197,9 +216,12 @@ TS_ART(kettle) {
   cairo_new_path(cr);
   cairo_arc(cr, 1, -6, 8, M_PI * 1.05, M_PI * 1.95);
   stroke(cr, it.c2, 2.4);
-  roundRect(cr, -3.5, -9, 7, 3, 1.2);
-  fill(cr, it.c2);
+  if (!partMissing(it)) {  // the lid's knob
+    roundRect(cr, -3.5, -9.5, 7, 3.5, 1.2);
+    fill(cr, it.c2);
+  }
   roundRect(cr, -11, 6, 22, 2.4, 1);
+  if (otherMarking(it)) roundRect(cr, -12, 10.5, 24, 3.6, 1), roundRect(cr, -11, 1.5, 22, 3, 1);  // two bands more
   fill(cr, it.c3, 0.85);
   sheen(cr, -6, 1, 2.4, 5, 0.35);
 }
@@ -208,9 +230,11 @@ TS_ART(cup) {
   groundShadow(cr, 0, 15.5, 16, 2, light);
   ellipse(cr, 0, 14, 15, 3);
   fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.15), 0, 11, 0, 17);
-  cairo_new_path(cr);
-  cairo_arc(cr, 10, 2, 5, -M_PI / 2, M_PI / 2);
-  stroke(cr, it.c1, 2.6);
+  if (!partMissing(it)) {  // the handle
+    cairo_new_path(cr);
+    cairo_arc(cr, 10, 2, 5, -M_PI / 2, M_PI / 2);
+    stroke(cr, it.c1, 2.8);
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -10, -6);
   cairo_line_to(cr, 10, -6);
@@ -227,6 +251,12 @@ TS_ART(cup) {
   } else {
     cairo_new_path(cr);
   }
+  if (otherMarking(it)) {  // a heart painted on it
+    circle(cr, -2.8, 0.5, 3.2);
+    circle(cr, 2.8, 0.5, 3.2);
+    polygon(cr, {-5.8, 1.8, 5.8, 1.8, 0, 9});
+    fill(cr, markingInk(it.c1));
+  }
   ellipse(cr, 0, -6, 10, 2.2);
   fill(cr, darken(it.c1, 0.25));
   ellipse(cr, 0, -5.6, 8.5, 1.6);
@@ -239,12 +269,13 @@ TS_ART(plate) {
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), -12, -12, 12, 12);
   circle(cr, 0, 0, 11);
   fillLinear(cr, darken(it.c1, 0.08), lighten(it.c1, 0.1), -8, -8, 8, 8);
-  if (it.variant == 0) {
+  const int rim = (it.variant + (otherMarking(it) ? 1 : 0)) % 3;  // a ring, dots or a flower
+  if (rim == 0) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-    stroke(cr, it.c2, 2.2);
-  } else if (it.variant == 1) {
-    for (int i = 0; i < 12; ++i) circle(cr, std::cos(i * M_PI / 6) * 14, std::sin(i * M_PI / 6) * 14, 1.3);
+    stroke(cr, it.c2, 3.8);
+  } else if (rim == 1) {
+    for (int i = 0; i < 12; ++i) circle(cr, std::cos(i * M_PI / 6) * 14, std::sin(i * M_PI / 6) * 14, 2.2);
     fill(cr, it.c2);
   } else {
     for (int i = 0; i < 5; ++i) {
@@ -255,11 +286,17 @@ TS_ART(plate) {
     circle(cr, 0, 0, 2.2);
     fill(cr, it.c3);
   }
+  if (oneMore(it)) {  // a biscuit left on it
+    circle(cr, 0.5, 0.5, 10);
+    fillLit(cr, {0.48, 0.29, 0.17}, -4, -4, 6, 8, 0.18);
+    for (int i = 0; i < 6; ++i) circle(cr, 1 + std::cos(i * 1.1) * 4.5, 1 + std::sin(i * 1.1) * 4.5, 1.1);
+    fill(cr, {0.95, 0.9, 0.8});
+  }
 }
 
 TS_ART(fruitBowl) {
   groundShadow(cr, 1, 17.5, 16, 2.4, light);
-  if (it.count) {  // one more on top of the heap
+  if (oneMore(it)) {  // one more on top of the heap
     oneFruit(cr, it.variant == 0 ? 4 : 1, 3, -13, 7);
   }
   if (it.variant == 0) {
@@ -308,8 +345,19 @@ TS_ART(cake) {
     cairo_close_path(cr);
     fill(cr, it.c2);
   }
-  circle(cr, 0, 16 - layers * h - 2, 2.6);
-  fillLit(cr, it.c3, -2, -10, 2, -6, 0.2);
+  const double top = 16 - layers * h;
+  if (!wearsAccessory(it)) {  // the cherry on top (taken off)
+    circle(cr, 0, top - 2, 2.8);
+    fillLit(cr, it.c3, -2, -10, 2, -6, 0.2);
+  }
+  if (oneMore(it)) {  // candles
+    for (double x : {-5.0, 5.0}) {
+      roundRect(cr, x - 1.1, top - 7, 2.2, 7, 0.6);
+      fill(cr, {0.98, 0.95, 0.9});
+      ellipse(cr, x, top - 9, 1.2, 2);
+      fill(cr, {1, 0.75, 0.2});
+    }
+  }
 }
 
 }  // namespace ts::levelgen::art

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -9,6 +10,16 @@ namespace ts::levelgen::art {
 using namespace paint;
 
 TS_ART(umbrella) {
+  if (otherState(it)) {  // furled: the canopy folded round its pole, tied
+    groundShadow(cr, 1, 18, 6, 2, light);
+    line(cr, 0, -19, 1.5, 18.5, 1.4, {0.9, 0.9, 0.88});
+    polygon(cr, {-0.5, -17, 3.5, -12, 4.5, 4, 0.5, 8, -3.5, 4, -3, -12});
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -3.5, 0, 4.5, 0);
+    polygon(cr, {-0.5, -17, 0.8, -12, 1.5, 6, 0.5, 8, -1, 6, -1.5, -12});
+    fill(cr, it.c2);
+    line(cr, -3.3, -2, 4.3, -2, 1, darken(it.c1, 0.45));
+    return;
+  }
   groundShadow(cr, 4, 18, 16, 2.8, light);
   line(cr, 0, -12, 1.5, 18.5, 1.4, {0.9, 0.9, 0.88});
   cairo_new_path(cr);
@@ -23,19 +34,22 @@ TS_ART(umbrella) {
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), 0, -16, 0, -3, true);
   cairo_save(cr);
   cairo_clip(cr);
-  if (it.variant == 0) {
+  if ((it.variant == 0) != otherMarking(it)) {  // alternate panels, or a band round its edge
     for (int i = 0; i < segs; i += 2) {
       const double x0 = -19 + i * 38.0 / segs, x1 = x0 + 38.0 / segs;
       polygon(cr, {0, -15, x0, -2, x1, -2});
     }
     fill(cr, it.c2);
   } else {
-    cairo_rectangle(cr, -20, -7, 40, 4);
+    cairo_rectangle(cr, -20, -10, 40, 7.5);
     fill(cr, it.c2);
   }
   cairo_restore(cr);
-  circle(cr, 0, -15.5, 1.4);
-  fill(cr, darken(it.c1, 0.3));
+  if (!partMissing(it)) {  // the finial on its top
+    line(cr, 0, -15, 0, -19, 1.4, darken(it.c1, 0.3));
+    circle(cr, 0, -19, 1.8);
+    fill(cr, darken(it.c1, 0.3));
+  }
 }
 
 TS_ART(beachBall) {
@@ -46,7 +60,7 @@ TS_ART(beachBall) {
   cairo_clip(cr);
   const Rgb cs[3] = {it.c1, it.c2, it.c3};
   for (int i = 0; i < 3; ++i) {
-    if (it.variant == 0) {
+    if ((it.variant == 0) != otherMarking(it)) {  // coloured gores, or bands
       const double a = -M_PI / 2 + i * 2 * M_PI / 3;
       cairo_new_path(cr);
       cairo_move_to(cr, 0, 0);
@@ -70,18 +84,22 @@ TS_ART(beachBall) {
 
 TS_ART(bucket) {
   groundShadow(cr, 2, 17.5, 14, 2.6, light);
-  line(cr, 6, -6, 15, -18, 1.8, darken(it.c3, 0.2));
-  polygon(cr, {11, -19, 16, -16, 19, -20, 15, -22});
-  fill(cr, it.c3);
+  if (wearsAccessory(it)) {  // a spade stuck in the sand inside
+    line(cr, 6, -6, 15, -18, 1.8, darken(it.c3, 0.2));
+    polygon(cr, {11, -19, 16, -16, 19, -20, 15, -22});
+    fill(cr, it.c3);
+  }
   polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
   ellipse(cr, 0, -6, 11, 2.6);
   fill(cr, darken(it.c1, 0.35));
   ellipse(cr, 0, -5.5, 9, 1.8);
   fill(cr, it.c2);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
-  stroke(cr, darken(it.c1, 0.2), 0.9);
+  if (!partMissing(it)) {  // the handle
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
+    stroke(cr, darken(it.c1, 0.35), 1.5);
+  }
   roundRect(cr, -9.5, 4, 19, 3, 0.5);
   fill(cr, lighten(it.c1, 0.4), 0.7);
 }
@@ -104,14 +122,12 @@ TS_ART(sandcastle) {
     const double x = towers == 1 ? 0 : towers == 2 ? (t ? 7 : -7) : xs3[t];
     const double top = (towers == 3 && t == 1) ? -8 : -2;
     tower(x, 8, top);
-    if (t == (towers - 1) / 2) {
-      line(cr, x, top - 2.5, x, top - 11, 0.7, {0.4, 0.3, 0.2});
-      polygon(cr, {x, top - 11, x + 6, top - 9, x, top - 7});
-      fill(cr, it.c3);
-    }
+    if (t == (towers - 1) / 2 && wearsAccessory(it)) pennant(cr, x, top - 2.5, 10, it.c3);  // a flag
   }
-  roundRect(cr, -2.5, 11, 5, 7.5, 2.5);
-  fill(cr, darken(it.c1, 0.35));
+  if (!partMissing(it)) {  // the gate
+    roundRect(cr, -3, 10, 6, 8.5, 3);
+    fill(cr, darken(it.c1, 0.4));
+  }
 }
 
 TS_ART(hayBale) {
@@ -152,10 +168,16 @@ TS_ART(pumpkin) {
     cairo_curve_to(cr, i * w * 0.45, cy - 2, i * w * 0.45, cy + 3, i * w * 0.2, cy + h - 1);
     stroke(cr, darken(it.c1, 0.3), 0.8);
   }
-  cairo_new_path(cr);
-  cairo_move_to(cr, -1, cy - h + 1);
-  cairo_curve_to(cr, -1, cy - h - 3, 1, cy - h - 5, 3.5, cy - h - 6);
-  stroke(cr, it.c2, 2.4);
+  if (!partMissing(it)) {  // the stalk
+    cairo_new_path(cr);
+    cairo_move_to(cr, -1, cy - h + 1);
+    cairo_curve_to(cr, -1, cy - h - 3, 1, cy - h - 5, 3.5, cy - h - 6);
+    stroke(cr, it.c2, 2.6);
+  }
+  if (wearsAccessory(it)) {  // a leaf on its vine
+    ellipse(cr, -5, cy - h - 1, 4.5, 2.2);
+    fillLit(cr, {0.35, 0.6, 0.25}, -9, cy - h - 3, -1, cy - h + 1, 0.15);
+  }
   sheen(cr, -w * 0.45, cy - h * 0.4, 3, 2.5, 0.35);
 }
 
@@ -164,6 +186,7 @@ TS_ART(fence) {
   const Rgb wood = it.c1;
   if (it.variant == 0) {
     for (int i = 0; i < 6; ++i) {
+      if (partMissing(it) && (i == 2 || i == 3)) continue;  // two pickets gone
       const double x = -18 + i * 7.2;
       polygon(cr, {x - 2.4, 17, x - 2.4, -7, x, -10, x + 2.4, -7, x + 2.4, 17});
     }
@@ -172,10 +195,11 @@ TS_ART(fence) {
     roundRect(cr, -20, 8, 40, 3, 0.5);
     fill(cr, darken(wood, 0.18));
   } else {
-    for (double x : {-16.0, 0.0, 16.0}) roundRect(cr, x - 2, -9, 4, 26, 0.8);
+    for (double x : {-16.0, 0.0, 16.0})
+      if (!(partMissing(it) && x == 0)) roundRect(cr, x - 2, -9, 4, 26, 0.8);  // a post gone
     fillLinear(cr, lighten(wood, 0.1), darken(wood, 0.25), 0, -9, 0, 17);
     roundRect(cr, -20, -5, 40, 3.4, 0.8);
-    roundRect(cr, -20, 4, 40, 3.4, 0.8);
+    if (!partMissing(it)) roundRect(cr, -20, 4, 40, 3.4, 0.8);  // the lower rail gone
     fillLinear(cr, lighten(wood, 0.05), darken(wood, 0.15), 0, -5, 0, 8);
   }
 }

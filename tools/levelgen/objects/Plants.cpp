@@ -1,6 +1,7 @@
 // Trees, flowers and other plants.
 #include <cmath>
 
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
@@ -69,6 +70,21 @@ TS_ART(tree) {
     }
     fill(cr, lighten(it.c3, 0.3));
   }
+  if (oneMore(it)) {  // ripe apples among the leaves
+    // Red apples, or golden ones among red fruit.
+    const Rgb apple = it.c3.r > 0.8 && it.c3.g < 0.6 ? Rgb{0.97, 0.8, 0.25} : Rgb{0.64, 0.08, 0.1};
+    const double ax[] = {-10, -4, 3, 10, -7, 0, 7, -2, 5}, ay[] = {-3, -11, -14, -5, 4, -1, 3, -7, -8};
+    for (int i = 0; i < 9; ++i) {
+      circle(cr, ax[i], ay[i], 3.2);
+      fillLit(cr, apple, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
+    }
+  }
+  if (wearsAccessory(it)) {  // a swing hung from its lowest bough
+    line(cr, -9, 3, -9, 15, 0.8, {0.45, 0.35, 0.25});
+    line(cr, -3, 3, -3, 15, 0.8, {0.45, 0.35, 0.25});
+    roundRect(cr, -11, 14.5, 10, 2.2, 0.6);
+    fill(cr, {0.62, 0.4, 0.22});
+  }
 }
 
 TS_ART(pine) {
@@ -108,6 +124,16 @@ TS_ART(bush) {
   foliage(cr, p, 5, it.c1, -14, 14);
   sheen(cr, -4, -8, 6, 3.5, light.sheen * 0.45);
   if (it.variant == 1) dots(cr, r, 8, 0, 2, 13, 8, 1.8, it.c3);
+  if (oneMore(it)) {  // berries ripe all over it
+    const double bx[] = {-12, -7, -2, 4, 9, 13, -10, -4, 2, 8, -6, 1, 6};
+    const double by[] = {3, -4, -9, -8, -3, 4, 9, 5, 2, 9, 12, -2, 13};
+    for (int i = 0; i < 13; ++i) {
+      circle(cr, bx[i], by[i], 2.5);
+      fillLit(cr, it.variant == 1 ? darken(it.c3, 0.3) : Rgb{0.78, 0.12, 0.22}, bx[i] - 2, by[i] - 2, bx[i] + 2,
+              by[i] + 2, 0.2);
+    }
+  }
+
   if (it.variant == 2) {
     for (int i = 0; i < 7; ++i) {
       const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
@@ -122,13 +148,18 @@ TS_ART(bush) {
 
 TS_ART(flower) {
   groundShadow(cr, 1, 18.5, 7, 1.8, light);
+  if (oneMore(it)) {  // a bud on a side stem
+    stem(cr, 0.3, 10, 8, -2, 1.4, it.c2);
+    ellipse(cr, 8.5, -4.5, 3.4, 4.6);
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), 6, 0, 10, 0);
+  }
   stem(cr, 0, -5, 0.5, 19, 2, it.c2);
   leaf(cr, 0.4, 12, 9, 3, -0.5, it.c2);
   leaf(cr, 0.2, 9, 8, 2.8, M_PI + 0.45, it.c2);
   const double cy = -6;
   const int n = it.variant == 1 ? 11 : it.variant == 2 ? 4 : 5;
   for (int i = 0; i < n; ++i) {
-    if ((it.parts & 1) && i < (n + 1) / 2) continue;  // petals fallen
+    if (partMissing(it) && i < n - (n > 6 ? 2 : 1)) continue;  // petals fallen: one or two left
     const double a = 2 * M_PI * i / n + (it.variant == 2 ? M_PI / 4 : 0);
     cairo_save(cr);
     cairo_translate(cr, std::cos(a) * (it.variant == 2 ? 5.5 : 6.5), cy + std::sin(a) * (it.variant == 2 ? 5.5 : 6.5));
@@ -149,10 +180,18 @@ TS_ART(flower) {
 TS_ART(tulip) {
   groundShadow(cr, 1, 18.5, 6, 1.6, light);
   stem(cr, 0, -2, 0, 19, 2, it.c2);
-  leaf(cr, 0, 17, 13, 3, -1.15, it.c2);
-  leaf(cr, 0, 17, 12, 3, M_PI + 1.05, it.c2);
+  leaf(cr, 0, 17, 13, 3.4, -1.15, it.c2);
+  if (!partMissing(it)) leaf(cr, 0, 17, 12, 3.4, M_PI + 1.05, it.c2);  // a leaf
   cairo_new_path(cr);
-  if (it.variant == 0) {
+  if (otherState(it)) {  // the bloom opened wide
+    for (int k = -1; k <= 1; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, 0, 0);
+      cairo_rotate(cr, k * 0.6);
+      ellipse(cr, 0, -8, 3.8, 8);
+      cairo_restore(cr);
+    }
+  } else if (it.variant == 0) {
     cairo_move_to(cr, -7, -13);
     cairo_line_to(cr, -3.5, -9);
     cairo_line_to(cr, 0, -15);
@@ -175,8 +214,10 @@ TS_ART(sunflower) {
   stem(cr, 0, -6, 0.5, 19, 2.4, it.c2);
   leaf(cr, 0.5, 10, 10, 3.5, -0.4, it.c2);
   leaf(cr, 0.3, 6, 9, 3.2, M_PI + 0.4, it.c2);
+  if (oneMore(it)) leaf(cr, 0.4, 15, 9, 3.2, M_PI + 0.2, it.c2);  // a third leaf
   const double cy = -8;
   for (int i = 0; i < 14; ++i) {
+    if (partMissing(it) && i >= 7) continue;  // petals fallen
     const double a = 2 * M_PI * i / 14;
     cairo_save(cr);
     cairo_translate(cr, std::cos(a) * 8, cy + std::sin(a) * 8);
@@ -202,17 +243,26 @@ TS_ART(mushroom) {
     cairo_curve_to(cr, 5, 14, 4.5, 8, 4, 0);
     cairo_close_path(cr);
     fillLinear(cr, it.c2, darken(it.c2, 0.2), -5, 0, 5, 0);
+    if (!partMissing(it)) {  // the ring round its stem
+      ellipse(cr, 0, 5, 6.5, 2.6);
+      fill(cr, darken(it.c2, 0.4));
+    }
     cairo_new_path(cr);
     cairo_move_to(cr, -15, 1);
     cairo_curve_to(cr, -15, -16, 15, -16, 15, 1);
     cairo_curve_to(cr, 8, 3.5, -8, 3.5, -15, 1);
     cairo_close_path(cr);
     fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -6, -12, 6, 3);
-    if (spots) {
+    if (spots || oneMore(it)) {  // white spots (a few more with a detail)
       circle(cr, -6, -5, 2.6);
       circle(cr, 2, -8.5, 2.2);
       circle(cr, 8, -3, 2);
       circle(cr, -1, -2, 1.6);
+      if (spots && oneMore(it)) {
+        circle(cr, -10, -1, 1.8);
+        circle(cr, 6, -10, 1.6);
+        circle(cr, 11, -1, 1.4);
+      }
       fill(cr, lighten(it.c3, 0.5));
     }
     sheen(cr, -5, -9, 5, 2.5, 0.4);
@@ -297,20 +347,31 @@ TS_ART(pottedPlant) {
     fill(cr, it.c1);
     for (int i = 0; i < 6; ++i)
       line(cr, -2 + (i % 3) * 2, -13 + i * 3.5, -1.5 + (i % 3) * 2, -12 + i * 3.5, 0.7, lighten(it.c1, 0.5));
+    if (oneMore(it)) {  // a flower on its crown
+      paint::star(cr, 0, -16, 4.2, 2, 5, 0.2);
+      fill(cr, it.c3);
+      circle(cr, 0, -16, 1.3);
+      fill(cr, {1, 0.92, 0.55});
+    }
   } else {
     for (int i = 0; i < 7; ++i) {
       const double a = -M_PI / 2 + (i - 3) * 0.42 + r.uniform(-0.1, 0.1);
       leaf(cr, 0, 5, 13 + (i % 2) * 3, 3.6, a, i % 2 ? it.c1 : lighten(it.c1, 0.1));
     }
-    if (it.variant == 2) {
-      for (int i = 0; i < 3; ++i) {
-        const double x = -6 + i * 6, y = -10 + (i % 2) * -4;
+    if (it.variant == 2 || oneMore(it)) {  // flowers (one more with a detail)
+      const int flowers = (it.variant == 2 ? 3 : 0) + (oneMore(it) ? 1 : 0);
+      for (int i = 0; i < flowers; ++i) {
+        const double x = -6 + i * 6 - (flowers == 1 ? -6 : 0), y = -10 + (i % 2) * -4;
         paint::star(cr, x, y, 3.6, 1.8, 5, 0.3 * i);
         fill(cr, it.c3);
         circle(cr, x, y, 1.1);
         fill(cr, {1, 0.92, 0.55});
       }
     }
+  }
+  if (!partMissing(it)) {  // the saucer
+    ellipse(cr, 0, 18.5, 10, 1.8);
+    fill(cr, darken(it.c2, 0.3));
   }
   polygon(cr, {-8, 5, 8, 5, 6, 19, -6, 19});
   fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -8, 0, 8, 0);

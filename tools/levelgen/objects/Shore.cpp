@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -12,8 +13,21 @@ TS_ART(sailboat) {
   ellipse(cr, 0, 15, 18, 2.4);
   fill(cr, {1, 1, 1}, 0.35);
   line(cr, 1, -19, 1, 9, 1.2, {0.35, 0.25, 0.18});
-  polygon(cr, {2.5, -18, 16, 7, 2.5, 7});
-  fillLinear(cr, lighten(it.c2, 0.3), darken(it.c2, 0.1), 2, 0, 16, 0);
+  if (otherState(it)) {  // the mainsail furled along its boom
+    roundRect(cr, 1.5, 4.5, 15, 3, 1.5);
+    fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, 4.5, 0, 7.5);
+    cairo_new_path(cr);
+  } else {
+    polygon(cr, {2.5, -18, 16, 7, 2.5, 7});
+    fillLinear(cr, lighten(it.c2, 0.3), darken(it.c2, 0.1), 2, 0, 16, 0, otherMarking(it));
+  }
+  if (otherMarking(it)) {  // a coloured stripe across the sail
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, -8, 18, 9);
+    fill(cr, luminance(it.c2) > 0.5 ? darken(it.c3, 0.1) : lighten(it.c2, 0.7));
+    cairo_restore(cr);
+  }
   if (it.variant == 1) {
     polygon(cr, {-0.5, -14, -0.5, 7, -13, 7});
     fillLinear(cr, darken(it.c3, 0.1), lighten(it.c3, 0.2), -13, 0, 0, 0);
@@ -30,15 +44,17 @@ TS_ART(sailboat) {
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.25), 0, 8, 0, 15);
   line(cr, -16, 9.5, 17, 9.5, 0.9, lighten(it.c1, 0.6), 0.8);
+  if (wearsAccessory(it)) pennant(cr, -13.5, 8, 9, it.c3);  // a flag at the stern
 }
 
 TS_ART(buoy) {
   ellipse(cr, 0, 15, 12, 2.4);
   fill(cr, {1, 1, 1}, 0.3);
-  line(cr, 0, -16, 0, -10, 1, {0.3, 0.3, 0.32});
-  circle(cr, 0, -17, 2);
-  fill(cr, it.c3);
-  glow(cr, 0, -17, 7, it.c3, 0.45);
+  line(cr, 0, -16, 0, -10, 1.2, {0.3, 0.3, 0.32});
+  const bool lit = it.flags & kLit;  // its lamp shines, or is dark by day
+  circle(cr, 0, -17, 2.6);
+  fill(cr, lit ? lighten(it.c3, 0.3) : darken(it.c3, 0.55));
+  if (lit) glow(cr, 0, -17, 8, it.c3, 0.55);
   cairo_new_path(cr);
   cairo_move_to(cr, -4, -10);
   cairo_line_to(cr, 4, -10);
@@ -55,6 +71,10 @@ TS_ART(buoy) {
     cairo_rectangle(cr, -10, 2, 20, 4.5);
   }
   fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), -9, 0, 9, 0);
+  if (otherMarking(it)) {  // a white band under its top
+    cairo_rectangle(cr, -10, it.variant == 0 ? -9.5 : -5.5, 20, 4.5);
+    fill(cr, {0.97, 0.96, 0.92});
+  }
   cairo_restore(cr);
 }
 
@@ -66,7 +86,7 @@ TS_ART(lifebuoy) {
   fillLit(cr, it.c1, -10, -10, 10, 10, 0.15, true);
   cairo_save(cr);
   cairo_clip(cr);
-  const int segs = it.variant == 0 ? 4 : 6;
+  const int segs = otherMarking(it) ? 8 : it.variant == 0 ? 4 : 6;  // its bands: four, six or eight
   for (int i = 0; i < segs; ++i) {
     const double a = 2 * M_PI * i / segs;
     cairo_new_path(cr);
@@ -81,6 +101,15 @@ TS_ART(lifebuoy) {
   cairo_arc(cr, 0, 0, 10.8, 0, 2 * M_PI);
   stroke(cr, {0.95, 0.9, 0.8}, 0.6, 0.7);
   sheen(cr, -6, -8, 4, 2.5, 0.45);
+  if (!partMissing(it)) {  // the grab line looped round it
+    cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * M_PI / 2 + M_PI / 4;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, std::cos(a) * 13.5, std::sin(a) * 13.5, 3.2, a - 1.4, a + 1.4);
+    }
+    stroke(cr, {0.93, 0.88, 0.72}, 1.3);
+  }
 }
 
 TS_ART(shell) {
@@ -92,7 +121,9 @@ TS_ART(shell) {
     cairo_curve_to(cr, -12, -15, 12, -15, 14, -2);
     cairo_close_path(cr);
     fillLinear(cr, lighten(it.c1, 0.3), darken(it.c1, 0.1), 0, -12, 0, 12);
-    for (int i = -3; i <= 3; ++i) line(cr, 0, 11, i * 4, -9 + std::abs(i) * 1.2, 0.9, darken(it.c1, 0.25), 0.8);
+    for (int i = -3; i <= 3; ++i)  // its ridges, fine or boldly banded
+      line(cr, 0, 11, i * 4, -9 + std::abs(i) * 1.2, otherMarking(it) ? 2.8 : 0.9,
+           otherMarking(it) ? markingInk(it.c1) : darken(it.c1, 0.25), 0.8);
     polygon(cr, {-4, 10, 4, 10, 3, 14, -3, 14});
     fill(cr, darken(it.c1, 0.1));
   } else {
@@ -108,7 +139,7 @@ TS_ART(shell) {
       const double t = i / 30.0, a = t * 3.5 * M_PI, r = 8 * (1 - t);
       cairo_line_to(cr, 4 + std::cos(a) * r, -1 + std::sin(a) * r * 0.8);
     }
-    stroke(cr, darken(it.c1, 0.3), 1);
+    stroke(cr, darken(it.c1, otherMarking(it) ? 0.5 : 0.3), otherMarking(it) ? 2.4 : 1);
   }
 }
 
@@ -131,9 +162,9 @@ TS_ART(starfish) {
   stroke(cr, it.c1, 3.5);
   for (int i = 0; i < arms; ++i) {
     const double a = -M_PI / 2 + i * 2 * M_PI / arms;
-    for (int k = 1; k <= 3; ++k) circle(cr, std::cos(a) * k * 3.6, std::sin(a) * k * 3.6, 0.9);
+    for (int k = 1; k <= 3; ++k) circle(cr, std::cos(a) * k * 3.6, std::sin(a) * k * 3.6, otherMarking(it) ? 2.1 : 0.9);
   }
-  fill(cr, lighten(it.c1, 0.55));
+  fill(cr, otherMarking(it) ? markingInk(lighten(it.c1, 0.55)) : lighten(it.c1, 0.55));  // pale dots, or dark
 }
 
 TS_ART(coral) {
@@ -174,7 +205,14 @@ TS_ART(rock) {
   auto one = [&](double x, double y, double rx, double ry) {
     cairo_new_path(cr);
     blob(cr, x, y, rx, ry, 7, 0.12, r);
-    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.28), x - rx, y - ry, x + rx * 0.6, y + ry);
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.28), x - rx, y - ry, x + rx * 0.6, y + ry, otherMarking(it));
+    if (otherMarking(it)) {  // moss grown over its top
+      cairo_save(cr);
+      cairo_clip(cr);
+      ellipse(cr, x - rx * 0.1, y - ry * 0.75, rx * 1.05, ry * 0.7);
+      fillLinear(cr, {0.5, 0.68, 0.28}, {0.3, 0.48, 0.18}, 0, y - ry, 0, y);
+      cairo_restore(cr);
+    }
     sheen(cr, x - rx * 0.35, y - ry * 0.45, rx * 0.4, ry * 0.25, 0.3);
   };
   if (it.variant == 1) {
@@ -189,7 +227,7 @@ TS_ART(chest) {
   groundShadow(cr, 2, 16, 17, 3, light);
   roundRect(cr, -15, -2, 30, 18, 1.5);
   fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.25), -15, 0, 15, 0);
-  if (it.variant == 1) {
+  if ((it.variant == 1) != otherState(it)) {  // the lid open on its gold, or shut
     ellipse(cr, 0, -2, 13, 3);
     fill(cr, darken(it.c1, 0.5));
     for (int i = 0; i < 7; ++i) circle(cr, -10 + i * 3.4, -3 + (i % 2) * 1.5, 2.2);
@@ -210,14 +248,22 @@ TS_ART(chest) {
     fill(cr, it.c2);
   }
   line(cr, -15, -2, 15, -2, 1.5, it.c2);
+  if (otherMarking(it)) {  // a band of iron round its middle, studded
+    roundRect(cr, -15, 4, 30, 7.5, 0.5);
+    fill(cr, it.c2);
+    for (int i = 0; i < 6; ++i) circle(cr, -12.5 + i * 5, 7.5, 1);
+    fill(cr, lighten(it.c2, 0.5));
+  }
 }
 
 TS_ART(anchor) {
   groundShadow(cr, 1, 17, 13, 2.4, light);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, -14, 3.5, 0, 2 * M_PI);
-  stroke(cr, it.c1, 2.4);
+  if (!partMissing(it)) {  // the ring for its chain
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -14, 3.5, 0, 2 * M_PI);
+    stroke(cr, it.c1, 2.4);
+  }
   line(cr, 0, -10.5, 0, 14, 3.2, it.c1);
   line(cr, -7, -6, 7, -6, 2.6, it.c1);
   cairo_new_path(cr);
@@ -239,14 +285,19 @@ TS_ART(barrel) {
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.12), darken(it.c1, 0.3), -12, 0, 12, 0);
   for (int i = -2; i <= 2; ++i) line(cr, i * 4, -14, i * 4.6, 16, 0.5, darken(it.c1, 0.35), 0.6);
-  for (double y : {-9.0, 11.0}) {
+  for (double y : {-9.0, -2.0, 4.0, 11.0}) {  // two hoops, or four
+    if ((y == -2.0 || y == 4.0) && !oneMore(it)) continue;
     cairo_new_path(cr);
     cairo_move_to(cr, -11, y);
     cairo_curve_to(cr, -4, y + 2, 4, y + 2, 11, y);
-    stroke(cr, it.c2, 2.2);
+    stroke(cr, it.c2, 4);
   }
   ellipse(cr, 0, -15, 9, 2.4);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.1), 0, -17, 0, -13);
+  if (otherMarking(it)) {  // a painted mark on its staves
+    line(cr, -7, -7, 7, 9, 5.2, markingInk(it.c1));
+    line(cr, 7, -7, -7, 9, 5.2, markingInk(it.c1));
+  }
 }
 
 TS_ART(crate) {
@@ -257,7 +308,15 @@ TS_ART(crate) {
   cairo_new_path(cr);
   cairo_rectangle(cr, -13.5, -8.5, 27, 24.5);
   stroke(cr, darken(it.c1, 0.2), 1.6);
-  line(cr, -13, -8, 13, 15.5, 1.8, darken(it.c1, 0.12));
+  if (partMissing(it)) {  // its top board gone: the dark inside shows
+    cairo_rectangle(cr, -13.5, -8.5, 27, 7.5);
+    fill(cr, {0.16, 0.11, 0.08});
+  }
+  if (!partMissing(it)) line(cr, -13, -8, 13, 15.5, 2.6, darken(it.c1, 0.4));  // the brace
+  if (otherMarking(it)) {                                                      // a stencilled arrow: this way up
+    polygon(cr, {-13.5, 2, -3.5, -9, 6.5, 2, 0.5, 2, 0.5, 15, -7.5, 15, -7.5, 2});
+    fill(cr, markingInk(it.c1), 0.95);
+  }
   if (it.variant == 1) {
     for (int i = 0; i < 5; ++i) circle(cr, -10 + i * 5, -12 + (i % 2) * -2, 3.6);
     fillLit(cr, it.c3, -12, -17, 12, -8, 0.2);

@@ -1,6 +1,7 @@
 // Things of the sky: clouds, sun and moon, stars, balloons and kites.
 #include <cmath>
 
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
@@ -22,26 +23,31 @@ void smile(cairo_t* cr, double x, double y, double w, Rgb ink) {
 
 TS_ART(cloud) {
   Rng r(it.seed);
-  const int n = (it.variant == 0 ? 3 : 4) + (it.count ? 1 : 0);  // a detail edit adds a puff
+  const int n = it.variant == 0 ? 3 : 4;
   double px[5], py[5], pr[5];
   for (int i = 0; i < n; ++i) {
     px[i] = -12 + 24.0 * i / (n - 1) + r.uniform(-1, 1);
     pr[i] = (i == 0 || i == n - 1) ? 5.5 : 8 + r.uniform(-0.5, 1.5);
     py[i] = 3 - pr[i] * 0.8;
   }
+  const bool tall = oneMore(it);  // a puff more, billowing up on top
   for (int i = 0; i < n; ++i) circle(cr, px[i], py[i] + 1.2, pr[i]);
+  if (tall) circle(cr, 3, -12.3, 8.5);
   roundRect(cr, -17, -1.5, 34, 7.7, 3.8);
   fill(cr, darken(it.c1, 0.12));
   for (int i = 0; i < n; ++i) circle(cr, px[i], py[i], pr[i]);
+  if (tall) circle(cr, 3, -13.5, 8.5);
   roundRect(cr, -17, -2.5, 34, 7.5, 3.7);
   fillLinear(cr, lighten(it.c1, 0.5), it.c1, 0, -12, 0, 5);
 }
 
 TS_ART(sun) {
   glow(cr, 0, 0, 20, lighten(it.c1, 0.2), 0.45);
-  if (it.variant == 1) {
-    for (int i = 0; i < 12; ++i) {
-      const double a = i * M_PI / 6;
+  // Twelve rays, eight (one more ray set: a detail), or none.
+  const int rays = it.variant == 1 ? (oneMore(it) ? 8 : 12) : (oneMore(it) ? 8 : 0);
+  if (rays) {
+    for (int i = 0; i < rays; ++i) {
+      const double a = i * 2 * M_PI / rays;
       polygon(cr, {std::cos(a - 0.12) * 11, std::sin(a - 0.12) * 11, std::cos(a) * 17, std::sin(a) * 17,
                    std::cos(a + 0.12) * 11, std::sin(a + 0.12) * 11});
     }
@@ -49,7 +55,7 @@ TS_ART(sun) {
   }
   circle(cr, 0, 0, 10);
   fillRadial(cr, lighten(it.c1, 0.45), it.c1, -3, -3, 12);
-  if (it.face) smile(cr, 0, 0, 8, darken(it.c1, 0.6));
+  if (otherState(it)) smile(cr, 0, 0, 8, darken(it.c1, 0.6));
 }
 
 TS_ART(moon) {
@@ -64,9 +70,15 @@ TS_ART(moon) {
     circle(cr, -3, -2, 2.5);
     circle(cr, 4, 3, 1.8);
     circle(cr, -1, 5, 1.4);
-    fill(cr, darken(it.c1, 0.12));
   }
-  if (it.face) smile(cr, it.variant == 0 ? -5 : 0, 0, 6, darken(it.c1, 0.6));
+  if (oneMore(it)) {  // a crater more
+    if (it.variant == 1)
+      circle(cr, 4.5, -5, 2.6);
+    else
+      circle(cr, -6.5, 5, 2.4);
+  }
+  fill(cr, darken(it.c1, 0.32));
+  if (otherState(it)) smile(cr, it.variant == 0 ? -5 : 0, 0, 9, darken(it.c1, 0.6));
 }
 
 TS_ART(star) {
@@ -85,7 +97,7 @@ TS_ART(star) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillRadial(cr, lighten(it.c1, 0.6), it.c1, -1, -1, 11, true);
   stroke(cr, it.c1, 1.2);
-  if (it.face) smile(cr, 0, 0, 4.5, darken(it.c1, 0.65));
+  if (otherState(it)) smile(cr, 0, 0, 7.5, darken(it.c1, 0.65));
 }
 
 TS_ART(planet) {
@@ -115,6 +127,10 @@ TS_ART(planet) {
   roundRect(cr, -12, -4, 24, 2.5, 1);
   roundRect(cr, -12, 2, 24, 2, 1);
   fill(cr, it.c2, 0.6);
+  if (otherMarking(it)) {  // a broad dark belt
+    roundRect(cr, -12, -9.5, 24, 7.5, 2);
+    fill(cr, darken(it.c1, 0.45), 0.9);
+  }
   cairo_restore(cr);
   if (it.variant == 0) ring(false);
 }
@@ -133,19 +149,26 @@ TS_ART(balloon) {
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -12, 0, 12, 0, true);
   cairo_save(cr);
   cairo_clip(cr);
-  if (it.variant == 0) {
-    for (double x : {-7.0, 3.0}) {
+  if (it.variant == 0 || oneMore(it)) {  // coloured gores (two, or four)
+    const std::initializer_list<double> two = {-7.0, 3.0}, four = {-11.5, -5.5, 1.5, 7.5};
+    const double w = oneMore(it) ? 0.72 : 1;  // narrower gores when there are four
+    for (double x : oneMore(it) ? four : two) {
       cairo_new_path(cr);
       cairo_move_to(cr, x * 0.2, -19);
       cairo_curve_to(cr, x * 1.4, -12, x * 1.4, -2, x * 0.5, 8);
-      cairo_line_to(cr, x * 0.5 + 3.5, 8);
-      cairo_curve_to(cr, x * 1.4 + 4.5, -2, x * 1.4 + 4.5, -12, x * 0.2 + 2, -19);
+      cairo_line_to(cr, x * 0.5 + 3.5 * w, 8);
+      cairo_curve_to(cr, x * 1.4 + 4.5 * w, -2, x * 1.4 + 4.5 * w, -12, x * 0.2 + 2 * w, -19);
       cairo_close_path(cr);
       fill(cr, it.c2);
     }
-  } else {
+  }
+  if (it.variant == 1) {
     roundRect(cr, -15, -8, 30, 5, 0);
     fill(cr, it.c2);
+  }
+  if (otherMarking(it)) {  // a broad pale band round its middle
+    roundRect(cr, -15, -14, 30, 8, 0);
+    fill(cr, lighten(it.c1, 0.7));
   }
   cairo_restore(cr);
   sheen(cr, -5, -12, 3.5, 5, 0.4);
@@ -158,8 +181,8 @@ void kiteTail(cairo_t* cr, const Item& it) {
   cairo_curve_to(cr, -3, 11, 4, 13, 1, 16);
   cairo_curve_to(cr, -2, 18, 3, 19, 2, 20);
   stroke(cr, darken(it.c3, 0.2), 1.1);
-  for (int i = 0; i < 2; ++i) {
-    const double y = 12 + i * 4.5, x = i ? 1.5 : -0.5;
+  for (int i = 0; i < (oneMore(it) ? 3 : 2); ++i) {  // two bows, or three
+    const double y = 11 + i * 3.6, x = i % 2 ? 1.5 : -0.5;
     polygon(cr, {x - 3.2, y - 2, x, y, x - 3.2, y + 2});
     polygon(cr, {x + 3.2, y - 2, x, y, x + 3.2, y + 2});
     fill(cr, it.c3);
@@ -168,13 +191,18 @@ void kiteTail(cairo_t* cr, const Item& it) {
 }  // namespace
 
 TS_ART(kite) {
-  if (!(it.parts & 1)) kiteTail(cr, it);  // a detail edit cuts the tail off
+  if (!partMissing(it)) kiteTail(cr, it);
   cairo_save(cr);
   cairo_rotate(cr, 0.3);
   polygon(cr, {0, -17, 10, -4, 0, 9, -10, -4});
   fill(cr, it.c1);
-  polygon(cr, {0, -17, 10, -4, 0, -4});
-  polygon(cr, {0, -4, 0, 9, -10, -4});
+  if (otherMarking(it)) {  // the other two quarters coloured
+    polygon(cr, {0, -17, -10, -4, 0, -4});
+    polygon(cr, {0, -4, 0, 9, 10, -4});
+  } else {
+    polygon(cr, {0, -17, 10, -4, 0, -4});
+    polygon(cr, {0, -4, 0, 9, -10, -4});
+  }
   fill(cr, it.c2);
   line(cr, 0, -17, 0, 9, 0.6, darken(it.c1, 0.4));
   line(cr, -10, -4, 10, -4, 0.6, darken(it.c1, 0.4));
@@ -189,7 +217,7 @@ TS_ART(rocket) {
   cairo_close_path(cr);
   fillLinear(cr, {1, 0.95, 0.5}, {1, 0.45, 0.15}, 0, 12, 0, 20);
   polygon(cr, {-5, 4, -10, 13, -5, 11});
-  polygon(cr, {5, 4, 10, 13, 5, 11});
+  if (!partMissing(it)) polygon(cr, {5, 4, 10, 13, 5, 11});  // a fin
   fill(cr, it.c2);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, -19);
@@ -205,7 +233,7 @@ TS_ART(rocket) {
   cairo_curve_to(cr, -4.6, -13.5, -3, -16.5, 0, -19);
   cairo_close_path(cr);
   fill(cr, it.c2);
-  const int windows = (it.variant == 0 ? 1 : 2) + (it.count ? 1 : 0);  // a detail edit adds one
+  const int windows = (it.variant == 0 ? 1 : 2) + (oneMore(it) ? 1 : 0);
   for (int i = 0; i < windows; ++i) {
     const double y = windows == 1 ? -3 : windows == 2 ? -6 + i * 7 : -9 + i * 6;
     circle(cr, 0, y, 3);

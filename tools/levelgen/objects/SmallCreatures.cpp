@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -38,30 +39,52 @@ TS_ART(butterfly) {
     fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.15), 0, -14, 0, 14);
     circle(cr, 9.5, -7, 2.6);
     circle(cr, 6.5, 8, 1.8);
-    fill(cr, it.c2);
+    if (otherMarking(it)) {  // eyespots: a ring round each spot
+      fill(cr, it.c2);
+      circle(cr, 9.5, -7, 4.6);
+      circle(cr, 6.5, 8, 3.6);
+      stroke(cr, darken(it.c1, 0.55), 2.6);
+    } else {
+      fill(cr, it.c2);
+    }
     circle(cr, 13, -10, 1.3);
     fill(cr, {1, 1, 1}, 0.85);
     cairo_restore(cr);
   };
-  wing(1);
-  wing(-1);
+  if (otherState(it)) {  // at rest: wings closed up over its back, seen edge on
+    cairo_save(cr);
+    cairo_scale(cr, 0.3, 1);
+    wing(1);
+    cairo_restore(cr);
+  } else {
+    wing(1);
+    wing(-1);
+  }
   ellipse(cr, 0, 1, 1.8, 9);
   fill(cr, kInk);
-  line(cr, -0.5, -7, -4, -14, 0.7, kInk);
-  line(cr, 0.5, -7, 4, -14, 0.7, kInk);
+  if (!partMissing(it)) {  // the antennae
+    line(cr, -0.5, -7, -4, -14, 0.9, kInk);
+    line(cr, 0.5, -7, 4, -14, 0.9, kInk);
+    circle(cr, -4, -14, 1.4);
+    circle(cr, 4, -14, 1.4);
+    fill(cr, kInk);
+  }
 }
 
 TS_ART(bee) {
-  ellipse(cr, -2, -8, 6, 4.5);
-  ellipse(cr, 3, -9, 5.5, 4.2);
-  fill(cr, {0.92, 0.96, 1}, 0.8);
+  if (!partMissing(it)) {  // the wings
+    ellipse(cr, -2, -9.5, 7.5, 6);
+    ellipse(cr, 4, -10.5, 7, 5.5);
+    fill(cr, {0.92, 0.96, 1}, 0.8);
+  }
   cairo_new_path(cr);
   ellipse(cr, -1, 2, 11, 8);
   fillLit(cr, it.c1, -6, -5, 6, 9, 0.15);
   cairo_save(cr);
   ellipse(cr, -1, 2, 11, 8);
   cairo_clip(cr);
-  for (double x : {-6.0, 0.0}) roundRect(cr, x - 1.6, -7, 3.4, 18, 0.5);
+  for (double x : {-6.0, 0.0, 6.0})  // two stripes, or three
+    if (x < 6 || oneMore(it)) roundRect(cr, x - 1.6, -7, 3.4, 18, 0.5);
   fill(cr, it.c2);
   cairo_restore(cr);
   polygon(cr, {-12, 2, -15.5, 3, -12, 4});
@@ -82,7 +105,7 @@ TS_ART(ladybug) {
   ellipse(cr, 0, 2, 13, 12);
   fillLit(cr, it.c1, -8, -8, 8, 12, 0.18);
   line(cr, 0, -9.5, 0, 13.5, 1.2, kInk);
-  const int spots = it.variant == 0 ? 2 : it.variant == 1 ? 3 : 0;
+  const int spots = (it.variant == 0 ? 2 : it.variant == 1 ? 3 : 0) + (oneMore(it) ? 1 : 0);
   for (int i = 0; i < spots; ++i) {
     const double y = -3 + i * (spots == 2 ? 8 : 5.5);
     circle(cr, -5.5 - (i % 2), y, 2.3);
@@ -102,11 +125,13 @@ TS_ART(snail) {
   cairo_curve_to(cr, 14, 15, 4, 15.5, -16, 15);
   cairo_close_path(cr);
   fillLit(cr, it.c2, -10, 8, 10, 16, 0.12);
-  line(cr, 14, -6, 13, -13, 0.9, darken(it.c2, 0.3));
-  line(cr, 16, -5, 18, -12, 0.9, darken(it.c2, 0.3));
-  circle(cr, 13, -13, 1.2);
-  circle(cr, 18, -12, 1.2);
-  fill(cr, kInk);
+  if (!partMissing(it)) {  // the eye stalks
+    line(cr, 14, -6, 13, -13, 1.1, darken(it.c2, 0.3));
+    line(cr, 16, -5, 18, -12, 1.1, darken(it.c2, 0.3));
+    circle(cr, 13, -13, 1.5);
+    circle(cr, 18, -12, 1.5);
+    fill(cr, kInk);
+  }
   circle(cr, -2, 0, 11.5);
   fillLit(cr, it.c1, -9, -9, 6, 9, 0.18);
   cairo_new_path(cr);
@@ -114,7 +139,8 @@ TS_ART(snail) {
     const double t = i / 40.0, a = t * 4.4 * M_PI, r = 10 * (1 - t);
     cairo_line_to(cr, -2 + std::cos(a) * r, std::sin(a) * r);
   }
-  stroke(cr, darken(it.c1, 0.3), 1.2);
+  stroke(cr, otherMarking(it) ? markingInk(it.c1) : darken(it.c1, 0.3),
+         otherMarking(it) ? 3.4 : 1.2);  // a bold spiral, or a fine one
   sheen(cr, -6, -5, 4, 3, 0.4);
 }
 
@@ -125,8 +151,10 @@ TS_ART(fish) {
   cairo_curve_to(cr, -16, -3, -16, 3, -18, 8);
   cairo_close_path(cr);
   fill(cr, darken(it.c2, 0.05));
-  polygon(cr, {-3, -7, 3, -13, 6, -7});
-  fill(cr, it.c2);
+  if (!partMissing(it)) {  // the top fin
+    polygon(cr, {-4, -6, 3, -14, 7, -6});
+    fill(cr, it.c2);
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -11, 0);
   cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
@@ -149,6 +177,10 @@ TS_ART(fish) {
     circle(cr, -6, 4, 1.3);
     fill(cr, it.c3);
   }
+  if (otherMarking(it)) {  // dark bars across its flank
+    for (double x : {-6.5, 0.5, 7.5}) roundRect(cr, x - 2.4, -10, 4.8, 20, 1.2);
+    fill(cr, markingInk(it.c1));
+  }
   cairo_restore(cr);
   polygon(cr, {1, 4, -3, 9, 4, 6});
   fill(cr, darken(it.c2, 0.1));
@@ -157,7 +189,7 @@ TS_ART(fish) {
 }
 
 TS_ART(jellyfish) {
-  const int n = it.variant == 0 ? 4 : 6;
+  const int n = (it.variant == 0 ? 4 : 6) + (oneMore(it) ? 1 : 0);  // tentacles
   for (int i = 0; i < n; ++i) {
     const double x = -8 + 16.0 * i / (n - 1);
     cairo_new_path(cr);
@@ -165,7 +197,7 @@ TS_ART(jellyfish) {
     const double len = it.variant == 0 ? 19 : 13;
     for (int k = 1; k <= 10; ++k) cairo_line_to(cr, x + std::sin(k * 0.9 + i) * 1.8, k * len / 10);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, lighten(it.c1, 0.3), 1.4, 0.85);
+    stroke(cr, lighten(it.c1, 0.3), 2.4, 0.9);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, -13, 1);
@@ -178,13 +210,20 @@ TS_ART(jellyfish) {
   fillLinear(cr, lighten(it.c1, 0.35), darken(it.c1, 0.1), 0, -14, 0, 2);
   ellipse(cr, 0, -4, 7, 4);
   fill(cr, it.c2, 0.55);
+  if (otherMarking(it)) {  // spots on its bell
+    circle(cr, -6.5, -6.5, 4.6);
+    circle(cr, 6, -7.5, 4.4);
+    circle(cr, 0, -12.5, 3.6);
+    circle(cr, 0.5, -4, 2.6);
+    fill(cr, darken(it.c1, 0.35));
+  }
   sheen(cr, -5, -9, 4, 2.5, 0.55);
 }
 
 TS_ART(crab) {
   groundShadow(cr, 0, 15, 15, 2.5, light);
   for (int s = -1; s <= 1; s += 2)
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < (oneMore(it) ? 2 : 3); ++k) {  // three legs a side, or two
       cairo_new_path(cr);
       cairo_move_to(cr, s * 7, 5 + k * 2);
       cairo_line_to(cr, s * (12 + k * 1.5), 7 + k * 2.5);
@@ -192,7 +231,7 @@ TS_ART(crab) {
       stroke(cr, darken(it.c1, 0.2), 1.6);
     }
   const double clawY = it.variant == 0 ? -12 : -3;
-  for (int s = -1; s <= 1; s += 2) {
+  for (int s = -1; s <= (partMissing(it) ? -1 : 1); s += 2) {  // a claw lost
     line(cr, s * 7, 0, s * 12, clawY + 4, 2, darken(it.c1, 0.1));
     cairo_new_path(cr);
     cairo_move_to(cr, s * 12, clawY + 4);
@@ -213,16 +252,21 @@ TS_ART(crab) {
 }
 
 TS_ART(turtle) {
-  for (double sx : {-1.0, 1.0}) {
-    ellipse(cr, sx * 8 + 3, -7 * 1, 5, 2.4);
-    ellipse(cr, sx * 8 + 3, 8, 5, 2.4);
+  const bool out = !otherState(it);  // head and flippers out, or drawn into the shell
+  if (out) {
+    for (double sx : {-1.0, 1.0}) {
+      ellipse(cr, sx * 8 + 3, -7 * 1, 5, 2.4);
+      ellipse(cr, sx * 8 + 3, 8, 5, 2.4);
+    }
+    fill(cr, it.c2);
   }
-  fill(cr, it.c2);
   polygon(cr, {-13, 0, -18, -2, -17, 2});
   fill(cr, it.c2);
-  ellipse(cr, 15, -1, 5, 4);
-  fillLit(cr, it.c2, 11, -5, 19, 3, 0.12);
-  eye(cr, 17, -2, 1);
+  if (out) {
+    ellipse(cr, 15, -1, 5, 4);
+    fillLit(cr, it.c2, 11, -5, 19, 3, 0.12);
+    eye(cr, 17, -2, 1);
+  }
   ellipse(cr, 0, 0, 14, 10.5);
   fillLit(cr, it.c1, -8, -10, 8, 10, 0.2);
   const double hx[] = {-6, 0, 6, -3, 3, -8, 8};
@@ -235,6 +279,10 @@ TS_ART(turtle) {
     }
     cairo_close_path(cr);
     stroke(cr, it.c3, 0.9);
+  }
+  if (otherMarking(it)) {  // a pale rim round its shell
+    ellipse(cr, 0, 0, 12.6, 9.2);
+    stroke(cr, lighten(it.c1, 0.6), 2.8);
   }
   sheen(cr, -4, -5, 5, 2.5, 0.4);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -60,6 +61,7 @@ TS_ART(car) {
   }
   glass(cr, it.flags & kLit, light);
   line(cr, -17, 1.5, 18, 1.5, 0.7, darken(it.c1, 0.35), 0.6);
+  if (otherMarking(it)) line(cr, -17, 3.6, 18, 3.6, 5.4, markingInk(it.c1));  // a stripe along its side
   roundRect(cr, 16.5, -1.5, 2.5, 2.5, 0.8);
   fill(cr, {1, 0.95, 0.7});
   roundRect(cr, -18.5, -1, 1.8, 2.5, 0.6);
@@ -73,6 +75,7 @@ TS_ART(bus) {
   roundRect(cr, -19.5, -14, 39, 24, 3);
   fillLinear(cr, lighten(it.c1, 0.18), darken(it.c1, 0.22), 0, -14, 0, 10);
   roundRect(cr, -19.5, 2, 39, 3, 0);
+  if (otherMarking(it)) roundRect(cr, -19.5, -14, 39, 3, 0), roundRect(cr, -19.5, 5.5, 39, 3.5, 0);  // two more stripes
   fill(cr, it.c2);
   for (int i = 0; i < 5; ++i) {
     roundRect(cr, -17 + i * 6.6, -11, 5.3, 8, 0.8);
@@ -110,7 +113,7 @@ TS_ART(bicycle) {
   line(cr, 6, -8, 9, -9, 1.6, {0.2, 0.2, 0.22});
   roundRect(cr, -9, -9, 6, 2.2, 1);
   fill(cr, {0.2, 0.2, 0.22});
-  if (it.variant == 1) {
+  if ((it.variant == 1) != wearsAccessory(it)) {  // a basket on the handlebars
     roundRect(cr, 7, -10, 8, 6, 1.5);
     fill(cr, it.c2);
   }
@@ -140,6 +143,16 @@ TS_ART(streetLamp) {
   } else {
     head(0);
   }
+  if (wearsAccessory(it)) {  // a basket of flowers hung on the post
+    line(cr, 1, -5, 5, -5, 1, it.c1);
+    line(cr, 5, -5, 5, -2, 0.6, it.c1);
+    for (int k = 0; k < 4; ++k) circle(cr, 2.5 + k * 1.8, -1.5 - (k % 2), 1.5);
+    fill(cr, {0.92, 0.3, 0.42});
+    cairo_new_path(cr);
+    cairo_arc(cr, 5, -1, 4, 0, M_PI);
+    cairo_close_path(cr);
+    fillLit(cr, {0.55, 0.36, 0.2}, 1, -1, 9, 3, 0.15);
+  }
 }
 
 TS_ART(bench) {
@@ -153,7 +166,7 @@ TS_ART(bench) {
     fill(cr, it.c2);
   }
   roundRect(cr, -18, 0, 36, 3.4, 0.8);
-  roundRect(cr, -18, 3.8, 36, 2.6, 0.8);
+  if (!partMissing(it)) roundRect(cr, -18, 3.8, 36, 2.6, 0.8);  // the front slat
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), 0, 0, 0, 6.4);
 }
 
@@ -162,8 +175,12 @@ TS_ART(hydrant) {
   roundRect(cr, -7, 14, 14, 4, 1);
   roundRect(cr, -5.5, -6, 11, 21, 1.5);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -6, 0, 6, 0);
-  roundRect(cr, -9.5, 0, 19, 5, 2);
+  roundRect(cr, partMissing(it) ? -6 : -9.5, 0, partMissing(it) ? 15.5 : 19, 5, 2);  // its outlets (one capped off)
   fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.3), 0, 0, 0, 5);
+  if (otherMarking(it)) {  // a white band round its barrel
+    roundRect(cr, -5.5, 7, 11, 5, 0.4);
+    fill(cr, {0.97, 0.97, 0.95});
+  }
   cairo_new_path(cr);
   cairo_arc(cr, 0, -6, 6, M_PI, 2 * M_PI);
   cairo_close_path(cr);
@@ -188,9 +205,19 @@ TS_ART(mailbox) {
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), 0, -13, 0, 2);
   ellipse(cr, -11, -4, 1.5, 6);
   fill(cr, darken(it.c1, 0.3));
-  roundRect(cr, 6, -14, 2, 8, 0.5);
-  polygon(cr, {6, -14, 13, -14, 13, -10, 8, -10});
+  if (otherState(it)) {  // the flag up: post on the way
+    roundRect(cr, 6, -20, 2, 10, 0.5);
+    polygon(cr, {6, -20, 13, -20, 13, -16, 8, -16});
+  } else {  // the flag down along its side
+    polygon(cr, {6, -9, 6, -6.5, 14.5, -6.5, 14.5, -9});
+    polygon(cr, {12, -6.5, 14.5, -6.5, 14.5, -2, 12, -2});
+  }
   fill(cr, it.c3);
+  if (oneMore(it)) {  // letters poking out of its door
+    polygon(cr, {-13.5, -8.5, -9, -9.5, -8.5, -4, -13, -3});
+    fill(cr, {0.98, 0.97, 0.92});
+    line(cr, -13.2, -7.2, -9, -8, 0.6, {0.7, 0.65, 0.55});
+  }
 }
 
 TS_ART(trashCan) {
@@ -198,6 +225,15 @@ TS_ART(trashCan) {
   polygon(cr, {-8.5, -8, 8.5, -8, 7, 17, -7, 17});
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -8, 0, 8, 0);
   for (double x : {-4.0, 0.0, 4.0}) line(cr, x, -5, x * 0.9, 14, 0.9, darken(it.c1, 0.3), 0.7);
+  if (otherMarking(it)) {  // a band of colour round it
+    polygon(cr, {-8.4, -3, 8.4, -3, 7.5, 9, -7.5, 9});
+    fill(cr, markingInk(it.c1));
+  }
+  if (otherState(it)) {  // the lid off: the dark inside shows
+    ellipse(cr, 0, -8, 8.5, 2);
+    fill(cr, darken(it.c1, 0.6));
+    return;
+  }
   roundRect(cr, -10, -11, 20, 4, 1.2);
   fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), 0, -11, 0, -7);
   roundRect(cr, -3, -14, 6, 3.5, 1.4);
@@ -225,13 +261,27 @@ TS_ART(sign) {
   fill(cr, {0.96, 0.96, 0.96});
   face(0.8);
   fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.15), 0, -18, 0, 0);
+  // Its symbol; a detail shows the sign's other one (a cross for a bar, the
+  // arrow the other way, a triangle for a ring).
   cairo_new_path(cr);
-  if (it.variant == 0)
+  const bool other = otherSymbol(it);
+  if (it.variant == 0 && !other) {
     roundRect(cr, -5.5, -10.5, 11, 3, 0.5);
-  else if (it.variant == 1)
-    polygon(cr, {-4, -9, 1, -13, 1, -10.5, 4.5, -10.5, 4.5, -7.5, 1, -7.5, 1, -5});
-  else
+  } else if (it.variant == 0) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, -9);
+    cairo_rotate(cr, M_PI / 4);
+    roundRect(cr, -5.5, -1.5, 11, 3, 0.5);
+    roundRect(cr, -1.5, -5.5, 3, 11, 0.5);
+    cairo_restore(cr);
+  } else if (it.variant == 1) {
+    const double d = other ? -1 : 1;
+    polygon(cr, {-4 * d, -9, 1 * d, -13, 1 * d, -10.5, 4.5 * d, -10.5, 4.5 * d, -7.5, 1 * d, -7.5, 1 * d, -5});
+  } else if (!other) {
     circle(cr, 0, -9, 3.4);
+  } else {
+    polygon(cr, {0, -13.5, 4.5, -5.5, -4.5, -5.5});
+  }
   fill(cr, it.c2);
 }
 

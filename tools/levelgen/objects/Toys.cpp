@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -34,12 +35,13 @@ TS_ART(block) {
   box(cr, -15, -9, 26, 27.5, 5, it.c1);
   const double cx = -2, cy = 4.5;
   cairo_new_path(cr);
-  if (it.variant == 0)
-    paint::star(cr, cx, cy, 9, 4, 5, 0);
-  else if (it.variant == 1)
-    circle(cr, cx, cy, 7.5);
+  const int symbol = (it.variant + (otherSymbol(it) ? 1 : 0)) % 3;  // a star, a ring or a triangle
+  if (symbol == 0)
+    paint::star(cr, cx, cy, 12, 5.5, 5, 0);
+  else if (symbol == 1)
+    circle(cr, cx, cy, 10);
   else
-    polygon(cr, {cx, cy - 9, cx + 9, cy + 7, cx - 9, cy + 7});
+    polygon(cr, {cx, cy - 10.5, cx + 11, cy + 9, cx - 11, cy + 9});
   fill(cr, it.c2);
 }
 
@@ -64,6 +66,11 @@ TS_ART(ball) {
       fill(cr, it.c2);
     }
   }
+  if (otherMarking(it)) {  // two pale rings round it
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 12.5, 0, 2 * M_PI);
+    stroke(cr, lighten(it.c2, 0.7), 3.2);
+  }
   cairo_restore(cr);
   circle(cr, 0, 0, 15);
   cairo_pattern_t* p = cairo_pattern_create_radial(-5, -6, 1, 0, 0, 16);
@@ -87,11 +94,22 @@ TS_ART(teddy) {
   fillLit(cr, fur, -8, -2, 8, 18, 0.15);
   ellipse(cr, 0, 10, 6, 6.5);
   fill(cr, light2);
+  if (wearsAccessory(it)) {  // a knitted jumper
+    cairo_save(cr);
+    ellipse(cr, 0, 8, 10, 10.5);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -11, -3, 22, 14);
+    fill(cr, it.c2);
+    for (int i = 0; i < 2; ++i) roundRect(cr, -11, 3 + i * 4, 22, 1.6, 0);
+    fill(cr, markingInk(it.c2));
+    cairo_restore(cr);
+  }
+  const bool bothEars = !partMissing(it);  // an ear torn off
   circle(cr, -8, -15, 4.2);
-  circle(cr, 8, -15, 4.2);
+  if (bothEars) circle(cr, 8, -15, 4.2);
   fill(cr, fur);
   circle(cr, -8, -15, 2.2);
-  circle(cr, 8, -15, 2.2);
+  if (bothEars) circle(cr, 8, -15, 2.2);
   fill(cr, light2);
   circle(cr, 0, -8, 9.5);
   fillLit(cr, fur, -7, -16, 7, 0, 0.15);
@@ -102,7 +120,12 @@ TS_ART(teddy) {
   circle(cr, -3.5, -10, 1.3);
   circle(cr, 3.5, -10, 1.3);
   fill(cr, kInk);
-  if (it.variant == 1) {
+  if (otherMarking(it)) {  // a patch sewn on its leg
+    roundRect(cr, 4, 10.5, 9, 8, 1.2);
+    fill(cr, it.c2);
+    for (int i = 0; i < 4; ++i) line(cr, 6 + i * 2, 11, 6 + i * 2, 12.3, 0.5, darken(it.c2, 0.45));
+  }
+  if (it.variant == 1) {  // a bow at its neck
     polygon(cr, {0, 0.5, -6, -2.5, -6, 3.5});
     polygon(cr, {0, 0.5, 6, -2.5, 6, 3.5});
     fill(cr, it.c2);
@@ -127,6 +150,12 @@ TS_ART(toyCar) {
   fillLinear(cr, {0.8, 0.92, 1}, {0.45, 0.62, 0.8}, 0, -9, 0, -3);
   roundRect(cr, 14, 0, 3, 3, 1);
   fill(cr, {1, 0.92, 0.5});
+  if (otherMarking(it)) line(cr, -16, 3.5, 13, 3.5, 6.4, markingInk(it.c1));  // a racing stripe
+  if (wearsAccessory(it)) {                                                   // a spoiler at the back
+    line(cr, -14, -2, -14, -6, 1.2, darken(it.c1, 0.4));
+    roundRect(cr, -19, -8, 9, 2.5, 1);
+    fill(cr, it.c2);
+  }
   wheel(cr, -10, 10, 5, it.c2);
   wheel(cr, 10, 10, 5, it.c2);
 }
@@ -155,6 +184,10 @@ TS_ART(top) {
     cairo_close_path(cr);
   }
   fill(cr, it.c2);
+  if (otherMarking(it)) {  // a row of dots round its belly
+    for (int i = 0; i < 6; ++i) circle(cr, -11 + i * 4.4, 9.5, 2.1);
+    fill(cr, lighten(it.c1, 0.7));
+  }
   cairo_restore(cr);
   ellipse(cr, 0, -7.5, 10, 2.5);
   fill(cr, lighten(it.c1, 0.3), 0.6);
@@ -172,10 +205,15 @@ TS_ART(robot) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -10, 0, 10, 0);
   roundRect(cr, -5, 3, 10, 7, 1);
   fill(cr, darken(it.c1, 0.35));
-  circle(cr, -2, 6.5, 1.3);
+  const bool third = oneMore(it);  // two buttons, or three
+  circle(cr, third ? -3 : -2, 6.5, 1.5);
   fill(cr, it.c3);
-  circle(cr, 2, 6.5, 1.3);
+  circle(cr, third ? 0 : 2, 6.5, 1.5);
   fill(cr, it.c2);
+  if (third) {
+    circle(cr, 3, 6.5, 1.5);
+    fill(cr, lighten(it.c3, 0.5));
+  }
   roundRect(cr, -9, -16, 18, 14, 3);
   fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.15), -9, 0, 9, 0);
   if (it.variant == 2) {
@@ -185,29 +223,35 @@ TS_ART(robot) {
     circle(cr, -3.8, -10, 2.6);
     circle(cr, 3.8, -10, 2.6);
   }
-  fill(cr, it.c2);
+  if (it.flags & kLit) {  // its eyes lit up
+    fill(cr, {1, 0.95, 0.55});
+  } else {
+    fill(cr, it.c2);
+  }
   roundRect(cr, -4, -5.5, 8, 1.6, 0.8);
   fill(cr, darken(it.c1, 0.4));
-  if (it.variant == 1) {
-    line(cr, -4, -16, -6, -19.5, 1, darken(it.c1, 0.3));
-    line(cr, 4, -16, 6, -19.5, 1, darken(it.c1, 0.3));
-    circle(cr, -6, -19.5, 1.3);
-    circle(cr, 6, -19.5, 1.3);
+  if (partMissing(it)) {  // its antenna snapped off
+    cairo_new_path(cr);
+  } else if (it.variant == 1) {
+    line(cr, -4, -16, -6, -19.5, 1.3, darken(it.c1, 0.3));
+    line(cr, 4, -16, 6, -19.5, 1.3, darken(it.c1, 0.3));
+    circle(cr, -6, -19.5, 1.6);
+    circle(cr, 6, -19.5, 1.6);
   } else {
-    line(cr, 0, -16, 0, -19, 1, darken(it.c1, 0.3));
-    circle(cr, 0, -19.5, 1.6);
+    line(cr, 0, -16, 0, -19, 1.4, darken(it.c1, 0.3));
+    circle(cr, 0, -19.5, 2);
   }
   fill(cr, it.c3);
 }
 
 TS_ART(drum) {
   groundShadow(cr, 1, 17.5, 16, 2.2, light);
-  line(cr, -4, -13, 8, -19, 1.4, {0.85, 0.72, 0.5});
-  line(cr, 4, -13, 16, -16, 1.4, {0.85, 0.72, 0.5});
+  line(cr, -4, -13, 8, -19, 1.6, {0.85, 0.72, 0.5});
+  if (!partMissing(it)) line(cr, 4, -13, 16, -16, 1.6, {0.85, 0.72, 0.5});  // the second stick
   roundRect(cr, -14, -8, 28, 23, 2);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -14, 0, 14, 0);
   cairo_new_path(cr);
-  if (it.variant == 0) {
+  if ((it.variant == 0) != otherMarking(it)) {  // its cords: a zigzag, or straight
     for (int i = 0; i <= 6; ++i) cairo_line_to(cr, -14 + i * 28.0 / 6, i % 2 ? 12 : -5);
   } else {
     for (int i = 0; i < 5; ++i) {
@@ -215,7 +259,7 @@ TS_ART(drum) {
       cairo_line_to(cr, -11 + i * 5.5, 12);
     }
   }
-  stroke(cr, it.c3, 1.1);
+  stroke(cr, it.c3, 1.4);
   roundRect(cr, -15, -9, 30, 3.5, 1.5);
   roundRect(cr, -15, 12.5, 30, 3.5, 1.5);
   fill(cr, it.c2);
@@ -233,10 +277,13 @@ TS_ART(train) {
   fill(cr, it.c2);
   roundRect(cr, -5, -4, 22, 12, 5);
   fillLinear(cr, lighten(it.c3, 0.2), darken(it.c3, 0.2), 0, -4, 0, 8);
-  roundRect(cr, 8, -12, 5, 8, 1);
-  fill(cr, it.c2);
-  polygon(cr, {7, -12, 14, -12, 13, -14, 8, -14});
-  fill(cr, darken(it.c2, 0.2));
+  if (!partMissing(it)) {  // the funnel
+    roundRect(cr, 8, -12, 5, 8, 1);
+    fill(cr, it.c2);
+    polygon(cr, {7, -12, 14, -12, 13, -14, 8, -14});
+    fill(cr, darken(it.c2, 0.2));
+  }
+  if (otherMarking(it)) roundRect(cr, -4, 0, 20, 4, 1), fill(cr, lighten(it.c3, 0.7));  // a band round the boiler
   polygon(cr, {17, 3, 20, 9, 15, 9});
   fill(cr, it.c2);
   wheel(cr, -13, 10, 4.5, it.c2);
@@ -246,7 +293,7 @@ TS_ART(train) {
 
 TS_ART(rings) {
   groundShadow(cr, 0, 18.5, 12, 1.8, light);
-  const int n = 3 + it.variant;
+  const int n = 3 + it.variant + (oneMore(it) ? 1 : 0);  // a ring more
   roundRect(cr, -11, 15, 22, 3.5, 1.5);
   fill(cr, darken(it.c3, 0.15));
   roundRect(cr, -1.4, -18, 2.8, 33, 1.2);

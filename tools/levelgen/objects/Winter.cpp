@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -15,14 +16,19 @@ const Rgb kSnow = {0.97, 0.98, 1.0};
 
 TS_ART(snowman) {
   groundShadow(cr, 1, 18.5, 13, 2.4, light);
+  if (wearsAccessory(it)) {  // a broom in the crook of its arm
+    line(cr, 16, -14, 9.5, 14, 1.8, {0.55, 0.38, 0.22});
+    polygon(cr, {6.5, 11, 13, 12.5, 14, 20, 3.5, 19});
+    fill(cr, {0.85, 0.7, 0.35});
+  }
   line(cr, -7, 0, -16, -6, 1.1, {0.45, 0.3, 0.2});
   line(cr, 7, 0, 16, -7, 1.1, {0.45, 0.3, 0.2});
   circle(cr, 0, 9.5, 10);
   fillLinear(cr, kSnow, {0.78, 0.84, 0.94}, -6, 0, 8, 19);
   circle(cr, 0, -6, 7.5);
   fillLinear(cr, kSnow, {0.78, 0.84, 0.94}, -5, -13, 6, 2);
-  const int buttons = it.variant == 1 ? 2 : 3;
-  for (int i = 0; i < buttons; ++i) circle(cr, 0, 4 + i * 4, 1.1);
+  const int buttons = (it.variant == 1 ? 2 : 3) + (oneMore(it) ? 1 : 0);  // coal buttons
+  for (int i = 0; i < buttons; ++i) circle(cr, 0, 3.5 + i * (buttons > 3 ? 3.6 : 4), 1.9);
   fill(cr, kInk);
   roundRect(cr, -7.5, -2.5, 15, 3, 1.5);
   fill(cr, it.c2);
@@ -35,17 +41,22 @@ TS_ART(snowman) {
   fill(cr, kInk);
   polygon(cr, {0, -6.5, 6, -5.5, 0, -4.8});
   fill(cr, {0.98, 0.55, 0.15});
-  if (it.parts & 1) return;  // the hat blew away
+  if (partMissing(it)) return;  // the hat blew away
   if (it.variant == 1) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -11.5, 6, M_PI, 2 * M_PI);
+    cairo_save(cr);  // a tall knitted cap
+    cairo_translate(cr, 0, -11);
+    cairo_scale(cr, 1, 1.3);
+    cairo_arc(cr, 0, 0, 9, M_PI, 2 * M_PI);
     cairo_close_path(cr);
+    cairo_restore(cr);
+    roundRect(cr, -9.5, -12.5, 19, 4, 1.8);
     fill(cr, it.c1);
-    circle(cr, 0, -18, 2.2);
+    circle(cr, 0, -22, 3.2);
     fill(cr, kSnow);
   } else {
-    roundRect(cr, -7, -13.5, 14, 2, 0.5);
-    roundRect(cr, -4.5, -20, 9, 7, 0.8);
+    roundRect(cr, -9, -13.8, 18, 3, 0.6);
+    roundRect(cr, -6, -24, 12, 11, 0.8);
     fill(cr, it.c1);
     roundRect(cr, -4.5, -15.5, 9, 1.5, 0);
     fill(cr, it.c3);
@@ -56,7 +67,13 @@ TS_ART(present) {
   groundShadow(cr, 2, 18.5, 15, 2, light);
   roundRect(cr, -13, -6, 26, 24.5, 1);
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -13, 0, 13, 0, true);
-  if (it.variant == 1) {
+  if (otherMarking(it)) {  // paper with polka dots
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 2.8);
+    fill(cr, markingInk(it.c1));
+    cairo_restore(cr);
+  } else if (it.variant == 1) {
     cairo_save(cr);
     cairo_clip(cr);
     for (int i = -3; i <= 3; ++i) {
@@ -75,12 +92,15 @@ TS_ART(present) {
     roundRect(cr, -13, 4, 26, 3.5, 0);
     fill(cr, it.c2);
   }
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, -10);
-  cairo_curve_to(cr, -8, -18, -11, -11, 0, -10);
-  cairo_move_to(cr, 0, -10);
-  cairo_curve_to(cr, 8, -18, 11, -11, 0, -10);
-  stroke(cr, it.c2, 2);
+  if (!wearsAccessory(it)) {  // the bow (untied, it is gone)
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -10);
+    cairo_curve_to(cr, -9, -20, -13, -11, 0, -10);
+    cairo_move_to(cr, 0, -10);
+    cairo_curve_to(cr, 9, -20, 13, -11, 0, -10);
+    fill(cr, it.c2, 1, true);
+    stroke(cr, darken(it.c2, 0.2), 1.2);
+  }
 }
 
 TS_ART(sled) {
@@ -98,19 +118,29 @@ TS_ART(sled) {
   roundRect(cr, -18, -4, 30, 7, 1.5);
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), 0, -4, 0, 3);
   for (int i = 1; i < 5; ++i) line(cr, -18 + i * 6, -3.5, -18 + i * 6, 2.5, 0.5, darken(it.c1, 0.35), 0.6);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 12, -1);
-  cairo_curve_to(cr, 15, -6, 10, -12, 4, -14);
-  stroke(cr, it.c3, 0.9);
+  if (otherMarking(it)) line(cr, -17, -0.5, 11, -0.5, 6, markingInk(it.c1));  // a painted stripe
+  if (!partMissing(it)) {                                                     // the pull rope
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, -1);
+    cairo_curve_to(cr, 15, -6, 10, -12, 4, -14);
+    stroke(cr, it.c3, 1.4);
+  }
 }
 
 TS_ART(lantern) {
-  const bool lit = (it.flags & kLit) || light.evening;
-  if (lit) glow(cr, 0, 2, 20, light.glow, 0.5);
-  line(cr, 0, -20, 0, -15, 0.8, {0.3, 0.25, 0.22});
+  const bool lit = it.flags & kLit;
+  if (lit) glow(cr, 0, 2, 16, light.glow, 0.5);  // kept inside its tap circle
+  if (!partMissing(it)) {                        // its hanging loop
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -16.5, 3.2, M_PI, 2 * M_PI);
+    stroke(cr, {0.3, 0.25, 0.22}, 1.3);
+  }
   if (it.variant == 0) {
     ellipse(cr, 0, 2, 12, 13);
-    fillLinear(cr, lighten(it.c1, lit ? 0.4 : 0.15), darken(it.c1, 0.15), -12, 0, 12, 0);
+    if (lit)  // a candle inside lights the paper
+      fillRadial(cr, {1, 0.96, 0.78}, lighten(it.c1, 0.25), 0, 2, 13);
+    else
+      fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), -12, 0, 12, 0);
     for (int i = -2; i <= 2; ++i) {
       cairo_new_path(cr);
       cairo_move_to(cr, i * 3, -11);

@@ -1,0 +1,35 @@
+// How a detail edit looks on its own: one object of a kind drawn plain and
+// with the detail changed, side by side on a neutral ground, and the pixels
+// that change measured as the pack's fairness test measures them (the weakest
+// of normal sight, protanopia and deuteranopia). The report and the tests use
+// it to hold every drawing to its table: a declared detail shows, and none
+// paints over a face.
+#pragma once
+
+#include "tools/levelgen/KindDetails.h"
+#include "tools/levelgen/PackGeometry.h"
+
+namespace ts::levelgen {
+
+// Strong pixels a detail needs on the largest spot object: the fairness bar
+// and the margin the generator keeps above it.
+inline constexpr int kFairDetailPixels = kMinStrongPixels + 30;
+
+struct DetailLook {
+  int changed = 0;      // pixels at delta E >= 20 in every vision
+  int faceChanged = 0;  // ... of them inside the kind's face
+  int facePixels = 0;   // pixels of the face box (0: the kind has no face)
+  // Whether the change covers the face (more than a third of it changes):
+  // eyes that close are a change on the face, a patch over it is not.
+  bool coversFace() const { return facePixels > 0 && faceChanged * 3 > facePixels; }
+};
+
+// The kind drawn at the half-extent `size` (pixels) in its shape `variant`.
+DetailLook detailLook(Kind k, Detail d, int variant, double size);
+
+// Whether the detail shows fairly on the largest object a spot takes: in
+// every shape of the kind, at least as many strong pixels as the generator
+// wants of a difference, none of them covering the face.
+bool detailIsFair(Kind k, Detail d);
+
+}  // namespace ts::levelgen

@@ -1,0 +1,240 @@
+#include "tools/levelgen/KindDetails.h"
+
+#include <cassert>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include "tools/levelgen/Rng.h"
+
+namespace ts::levelgen {
+
+namespace {
+
+constexpr uint8_t P = 1 << static_cast<int>(Detail::Part);
+constexpr uint8_t C = 1 << static_cast<int>(Detail::Count);
+constexpr uint8_t S = 1 << static_cast<int>(Detail::State);
+constexpr uint8_t A = 1 << static_cast<int>(Detail::Accessory);
+constexpr uint8_t M = 1 << static_cast<int>(Detail::Marking);
+constexpr uint8_t Y = 1 << static_cast<int>(Detail::Symbol);
+
+struct Row {
+  Kind kind;
+  uint8_t details;
+  // The face in the unit box (x0, y0, x1, y1); all zero: no face.
+  double face[4];
+};
+
+// The detail types each kind is given: P part missing, C count, S state,
+// A accessory, M marking, Y symbol. A drawing may know more changes than its
+// row lists; a row lists only those that show fairly on the largest object a
+// spot takes (a detail covers about an eighth of its object), so that the
+// generator never spends its tries on a change too small to find.
+constexpr Row kRows[] = {
+    {Kind::Tree, C, {}},  // apples
+    {Kind::Pine, 0, {}},
+    {Kind::Bush, C, {}},    // berries
+    {Kind::Flower, P, {}},  // petals fallen
+    {Kind::Tulip, 0, {}},
+    {Kind::Sunflower, P, {}},  // petals fallen
+    {Kind::Mushroom, 0, {}},
+    {Kind::Fern, 0, {}},
+    {Kind::Seaweed, 0, {}},
+    {Kind::Grass, 0, {}},
+    {Kind::PottedPlant, 0, {}},
+    {Kind::PalmTree, 0, {}},
+    {Kind::Cow, M, {8, -10, 18, 5}},  // a saddle of colour
+    {Kind::Sheep, 0, {9, -10, 17, 2}},
+    {Kind::Chicken, 0, {2, -12, 12, -1}},
+    {Kind::Bird, 0, {4, -8, 13, 2}},
+    {Kind::Owl, 0, {-11, -12, 11, 1}},
+    {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
+    {Kind::Rabbit, S, {6, -8, 16, 2}},    // its ears laid back
+    {Kind::Hedgehog, 0, {8, 2, 19, 10}},
+    {Kind::Cat, S, {-6, -13, 6, -1}},  // asleep, its tail round its paws
+    {Kind::Duck, 0, {6, -10, 16, 0}},
+    {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
+    {Kind::Bee, P, {}},            // the wings
+    {Kind::Ladybug, 0, {}},
+    {Kind::Snail, M, {}},      // a bold spiral
+    {Kind::Fish, M, {}},       // dark bars
+    {Kind::Jellyfish, M, {}},  // spots on its bell
+    {Kind::Crab, 0, {}},
+    {Kind::Turtle, M, {}},  // a pale rim
+    {Kind::Gull, 0, {}},
+    {Kind::House, 0, {}},
+    {Kind::Barn, S, {}},  // its doors open
+    {Kind::Windmill, 0, {}},
+    {Kind::Lighthouse, 0, {}},
+    {Kind::Birdhouse, 0, {}},
+    {Kind::Tent, S | M, {}},  // the door open; a band
+    {Kind::Silo, 0, {}},
+    {Kind::Window, S | A, {}},  // lit; a flower box
+    {Kind::Cloud, C, {}},       // a puff on top
+    {Kind::Sun, 0, {}},
+    {Kind::Moon, 0, {}},
+    {Kind::Star, 0, {}},
+    {Kind::Planet, 0, {}},
+    {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
+    {Kind::Kite, M, {}},         // its quarters
+    {Kind::Rocket, 0, {}},
+    {Kind::Snowflake, 0, {}},
+    {Kind::Bubbles, 0, {}},
+    {Kind::Firefly, 0, {}},
+    {Kind::Sailboat, S, {}},  // the mainsail furled
+    {Kind::Buoy, 0, {}},
+    {Kind::Lifebuoy, M, {}},  // its bands
+    {Kind::Shell, 0, {}},
+    {Kind::Starfish, M, {}},  // dark dots
+    {Kind::Coral, 0, {}},
+    {Kind::Rock, M, {}},       // moss over its top
+    {Kind::Chest, S | M, {}},  // the lid open; an iron band
+    {Kind::Anchor, 0, {}},
+    {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
+    {Kind::Crate, M | P, {}},     // a stencilled arrow; its top board
+    {Kind::Umbrella, M | S, {}},  // panels or a band; furled
+    {Kind::BeachBall, M, {}},     // gores or bands
+    {Kind::Bucket, 0, {}},
+    {Kind::Sandcastle, 0, {}},
+    {Kind::HayBale, 0, {}},
+    {Kind::Pumpkin, 0, {}},
+    {Kind::Fence, P, {}},    // a gap
+    {Kind::Car, M, {}},      // a side stripe
+    {Kind::Bus, S | M, {}},  // lit; more stripes
+    {Kind::Bicycle, 0, {}},
+    {Kind::StreetLamp, 0, {}},
+    {Kind::Bench, 0, {}},
+    {Kind::Hydrant, 0, {}},
+    {Kind::Mailbox, 0, {}},
+    {Kind::TrashCan, M, {}},  // a band
+    {Kind::Sign, 0, {}},
+    {Kind::Jar, S, {}},  // the lid off
+    {Kind::Bottle, 0, {}},
+    {Kind::Pot, S, {}},  // the lid on or off
+    {Kind::Pan, 0, {}},
+    {Kind::Kettle, M, {}},  // two bands more
+    {Kind::Cup, 0, {}},
+    {Kind::Plate, C, {}},  // a biscuit
+    {Kind::FruitBowl, 0, {}},
+    {Kind::Fruit, 0, {}},
+    {Kind::Clock, 0, {}},
+    {Kind::Lamp, S | M, {}},   // lit; a band round the shade
+    {Kind::Frame, Y, {}},      // what it shows
+    {Kind::Books, C | M, {}},  // a book more; titles
+    {Kind::Vase, M, {}},       // a broad band
+    {Kind::Cushion, M, {}},    // stripes on or off
+    {Kind::Candle, C, {}},     // a candle more
+    {Kind::Cake, 0, {}},
+    {Kind::Block, 0, {}},
+    {Kind::Ball, M, {}},                 // a pale ring
+    {Kind::Teddy, A, {-7, -16, 7, -3}},  // a jumper
+    {Kind::ToyCar, M, {}},               // a racing stripe
+    {Kind::Top, 0, {}},
+    {Kind::Robot, 0, {-8, -12, 8, -2}},
+    {Kind::Drum, M, {}},  // its cords
+    {Kind::Train, 0, {}},
+    {Kind::Rings, 0, {}},
+    {Kind::Dice, 0, {}},
+    {Kind::Snowman, P, {-6, -11, 7, -3}},  // the hat
+    {Kind::Present, M, {}},                // dotted paper
+    {Kind::Sled, 0, {}},
+    {Kind::Lantern, S, {}},  // lit
+};
+
+constexpr size_t kKinds = static_cast<size_t>(Kind::Count);
+static_assert(std::size(kRows) == kKinds, "every kind needs its row");
+
+constexpr bool inOrder() {
+  for (size_t i = 0; i < kKinds; ++i)
+    if (static_cast<size_t>(kRows[i].kind) != i) return false;
+  return true;
+}
+static_assert(inOrder(), "rows follow the order of Kind");
+
+const Row& row(Kind k) {
+  assert(k < Kind::Count && "a kind of the list");
+  return kRows[static_cast<size_t>(k)];
+}
+
+// Kinds whose state is being lit or unlit (the rest: open, asleep, a face, up).
+bool lightState(Kind k) {
+  switch (k) {
+    case Kind::House:
+    case Kind::Windmill:
+    case Kind::Lighthouse:
+    case Kind::Window:
+    case Kind::Buoy:
+    case Kind::Car:
+    case Kind::Bus:
+    case Kind::StreetLamp:
+    case Kind::Lamp:
+    case Kind::Robot:
+    case Kind::Lantern: return true;
+    default: return false;
+  }
+}
+
+// How readily each type is drawn when a kind offers several: markings, which
+// many kinds offer, less, so that no type takes over.
+constexpr double kWeight[kDetailKinds] = {1.5, 1.5, 1.5, 1.5, 0.25, 1.5};
+
+}  // namespace
+
+const char* detailName(Detail d) {
+  switch (d) {
+    case Detail::Part: return "part missing";
+    case Detail::Count: return "count";
+    case Detail::State: return "state";
+    case Detail::Accessory: return "accessory";
+    case Detail::Marking: return "marking";
+    case Detail::Symbol: return "symbol";
+  }
+  return "?";
+}
+
+uint8_t detailsOf(Kind k) { return row(k).details; }
+
+int detailTypesOf(Kind k) {
+  int n = 0;
+  for (int d = 0; d < kDetailKinds; ++d) n += hasDetail(k, static_cast<Detail>(d));
+  return n;
+}
+
+bool pickDetail(Kind k, Rng& rng, Detail& out) {
+  double total = 0;
+  for (int d = 0; d < kDetailKinds; ++d) total += hasDetail(k, static_cast<Detail>(d)) ? kWeight[d] : 0;
+  if (total <= 0) return false;
+  double x = rng.uniform(0, total);
+  for (int d = 0; d < kDetailKinds; ++d) {
+    if (!hasDetail(k, static_cast<Detail>(d))) continue;
+    out = static_cast<Detail>(d);
+    if (x < kWeight[d]) break;
+    x -= kWeight[d];
+  }
+  return true;
+}
+
+void changeDetail(Item& item, Detail d) {
+  switch (d) {
+    case Detail::Part: item.parts ^= 1; break;
+    case Detail::Count: item.count ^= 1; break;
+    case Detail::State:
+      if (lightState(item.kind))
+        item.flags ^= kLit;
+      else
+        item.face ^= 1;
+      break;
+    case Detail::Accessory: item.parts ^= 2; break;
+    case Detail::Marking: item.pattern ^= 1; break;
+    case Detail::Symbol: item.pattern ^= 2; break;
+  }
+}
+
+bool faceBox(Kind k, double box[4]) {
+  const Row& r = row(k);
+  if (r.face[0] == r.face[2]) return false;
+  for (int i = 0; i < 4; ++i) box[i] = r.face[i];
+  return true;
+}
+
+}  // namespace ts::levelgen
