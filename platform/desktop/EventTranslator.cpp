@@ -30,6 +30,10 @@ void EventTranslator::button(bool down, Vec2 logical, Vec2 device) {
 }
 
 void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+  const auto change = type == SDL_FINGERDOWN ? FirstFinger::Change::Down
+                      : type == SDL_FINGERUP ? FirstFinger::Change::Up
+                                             : FirstFinger::Change::Move;
+  if (!finger_.accept(f.fingerId, change)) return;
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   const double wx = f.x * ww, wy = f.y * wh;

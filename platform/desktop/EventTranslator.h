@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/common/FirstFinger.h"
 #include "platform/common/PointerQueue.h"
 
 namespace ts {
@@ -43,6 +44,7 @@ class EventTranslator {
   Device& device_;
   HouseAdLayer* house_ = nullptr;
   PointerQueue input_;
+  FirstFinger finger_;
   bool quit_ = false;
   bool repaint_ = true;
 };

@@ -30,7 +30,8 @@ class GameSession {
     PlatformType platform = PlatformType::Android;
     bool network = false;
     uint64_t seed = 1;
-    std::string saveIni;  // written as save.ini before the game starts, when not empty
+    std::string saveIni;   // written as save.ini before the game starts, when not empty
+    bool canClose = true;  // false: the game runs where it cannot close itself (a web page)
   };
 
   GameSession() : GameSession(Setup{}) {}
@@ -49,6 +50,7 @@ class GameSession {
     o.lang = setup.lang;
     o.platform = setup.platform;
     o.network = setup.network;
+    o.canClose = setup.canClose;
     o.seed = setup.seed;
     o.promoBase = promoBase;
     o.config = config;
