@@ -2,20 +2,24 @@
 
 namespace ts {
 
-bool FirstFinger::accept(int64_t id, Change change) {
+FirstFinger::Action FirstFinger::on(int64_t id, Change change) {
   switch (change) {
     case Change::Down:
-      if (down_ && id != id_) return false;  // the same id again: its lift was lost
-      down_ = true;
-      id_ = id;
-      return true;
-    case Change::Move: return down_ && id == id_;
+      if (fingers_.empty()) {
+        fingers_.insert(id);
+        first_ = id;
+        cancelled_ = false;
+        return Action::Down;
+      }
+      if (!fingers_.insert(id).second || cancelled_) return Action::Ignore;
+      cancelled_ = true;
+      return Action::Cancel;
+    case Change::Move: return id == first_ && !cancelled_ && fingers_.count(id) ? Action::Move : Action::Ignore;
     case Change::Up:
-      if (!down_ || id != id_) return false;
-      down_ = false;
-      return true;
+      if (!fingers_.erase(id)) return Action::Ignore;
+      return id == first_ && !cancelled_ ? Action::Up : Action::Ignore;
   }
-  return false;
+  return Action::Ignore;
 }
 
 }  // namespace ts
