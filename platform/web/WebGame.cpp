@@ -283,8 +283,10 @@ void WebGame::prefetchForScreen(double now) {
 }
 
 void WebGame::present() {
-  renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
-  presenter_->present(renderer_->screen());
+  // Into the canvas's letterbox; the magnifier's views straight from the
+  // room's canvas, without a screen texture between.
+  presenter_->show(*renderer_, rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height,
+                   rt_->room().background);
   if (!shown_) {
     shown_ = true;
     ts_first_frame();
