@@ -390,16 +390,16 @@ void Renderer::drawComposed() {
 void Renderer::render(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
   remember(list, views, roomW, roomH, bg);
   if (!screen_) return;
+  drewMissing_ = false;
   if (!drawsStraight(last_.views)) {
     drawComposed();  // chooses its own targets
-  } else if (roomFillsScreen()) {
-    SDL_SetRenderTarget(sdl_, screen_);
-    clearTo(bg);
-    drawStraight(0, 0, true);
+    screenComplete_ = canvasValid_;
   } else {
     SDL_SetRenderTarget(sdl_, screen_);
-    clearTo(Color::black());
-    drawStraight(0, 0, false);
+    const bool fills = roomFillsScreen();
+    clearTo(fills ? bg : Color::black());
+    drawStraight(0, 0, fills);
+    screenComplete_ = !drewMissing_;
   }
   SDL_SetRenderTarget(sdl_, nullptr);
   screenStale_ = false;
@@ -447,7 +447,12 @@ void Renderer::renderToWindow(const DrawList& list, const Views& views, int room
     screenStale_ = true;
     return;
   }
-  render(list, views, roomW, roomH, bg);
+  // The screen texture scaled into the letterbox; drawn again only when the
+  // frame differs (or lacked a picture), for each drawing into it costs the
+  // GPU a check of the framebuffer.
+  if (!screen_ || screenStale_ || !screenComplete_ || differs(list, views, roomW, roomH, bg))
+    render(list, views, roomW, roomH, bg);
+  SDL_SetRenderTarget(sdl_, nullptr);
   clearTo(border);
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   if (screen_) SDL_RenderCopyF(sdl_, screen_, nullptr, &dst);

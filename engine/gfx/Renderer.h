@@ -100,6 +100,7 @@ class Renderer {
   Frame canvasOf_;                   // what the canvas holds (its views unused)
   bool canvasValid_ = false;         // the canvas holds canvasOf_, every picture drawn
   bool drewMissing_ = false;         // a sprite of the canvas had no picture yet
+  bool screenComplete_ = false;      // the screen texture was drawn with every picture
   std::map<int, Texture> stripTex_;  // sprite id -> texture
   std::map<std::string, Texture> patternTex_;
   std::list<std::string> patternOrder_;  // most recent first

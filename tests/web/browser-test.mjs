@@ -298,6 +298,8 @@ try {
   });
   await win.keyboard.press("Escape");
   await win.waitForFunction(() => window.twinsightState().ended, { timeout: 10000, polling: 50 });
+  await win.waitForFunction(() => document.getElementById("message").textContent !== "", { timeout: 5000 })
+    .catch(() => {});
   const note = await win.evaluate(() => document.getElementById("message").textContent);
   check(asked.length === 1 && note.includes("Reload"), `yes to "${asked[0]}" ends the game with a note (${note})`);
   await desk.close();

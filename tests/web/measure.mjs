@@ -69,7 +69,7 @@ async function cold(runs, shot) {
 }
 
 async function slow(runs) {
-  const coldTimes = [], warmTimes = [];
+  const coldTimes = [], warmTimes = [], fastTimes = [];
   for (let i = 0; i < runs; i++) {
     const browser = await launch();
     const page = await browser.newPage();
@@ -88,10 +88,18 @@ async function slow(runs) {
     await sleep(3000);
     await page.reload();
     warmTimes.push(await firstFrame(page));
-    console.log(`run ${i + 1}: cold ${coldTimes[i]} ms (${Math.round(firstBytes / 1024)} KiB by then), warm ${warmTimes[i]} ms`);
+    // Warm on a phone at full speed.
+    await page.emulateCPUThrottling(1);
+    await page.emulateNetworkConditions(null);
+    await sleep(1000);
+    await page.reload();
+    fastTimes.push(await firstFrame(page));
+    console.log(`run ${i + 1}: cold ${coldTimes[i]} ms (${Math.round(firstBytes / 1024)} KiB by then), ` +
+                `warm ${warmTimes[i]} ms, warm at full speed ${fastTimes[i]} ms`);
     await browser.close();
   }
-  console.log(`slow phone, first frame: cold median ${median(coldTimes)} ms, warm median ${median(warmTimes)} ms (${runs} runs)`);
+  console.log(`slow phone, first frame: cold median ${median(coldTimes)} ms, warm median ${median(warmTimes)} ms; ` +
+              `warm at full speed median ${median(fastTimes)} ms (${runs} runs)`);
 }
 
 async function magnifier(seconds) {
