@@ -14,8 +14,11 @@ const scope = new URL(self.registration.scope);
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(START_CACHE);
-    // Past the browser's HTTP cache, which might hold the files of another version.
-    await cache.addAll(START_FILES.map((f) => new Request(new URL(f, scope), { cache: "reload" })));
+    // A hashed file is the same wherever it comes from (the page has just
+    // downloaded it); the others are asked of the server again, as the
+    // browser's cache might hold another version's.
+    const hashed = /\.[0-9a-f]{12}\.[a-z]+$/;
+    await cache.addAll(START_FILES.map((f) => new Request(new URL(f, scope), { cache: hashed.test(f) ? "default" : "no-cache" })));
     await self.skipWaiting();
   })());
 });
@@ -51,6 +54,25 @@ async function fromLater(request) {
   if (response.ok) await cache.put(request, response.clone());
   return response;
 }
+
+// The page names the later files it fetched before this worker took over:
+// they are kept as well (the browser's own cache still has them).
+self.addEventListener("message", (event) => {
+  const files = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
+  event.waitUntil((async () => {
+    const cache = await caches.open(LATER_CACHE);
+    for (const file of files) {
+      const path = inScope(new URL(file, scope));
+      if (path === null || !path.startsWith("lazy/") || (await cache.match(file))) continue;
+      try {
+        const response = await fetch(file);
+        if (response.ok) await cache.put(file, response);
+      } catch (e) {
+        // asked for again when the game next needs it
+      }
+    }
+  })());
+});
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
