@@ -14,8 +14,8 @@ constexpr double kPicturesEnd = kBottomCopyY + kCopyH;
 
 void MagnifierPan::create() {
   const Pointer& p = rt().pointer();
-  drag_x = p.deviceX;
-  drag_y = p.deviceY;
+  drag_x = p.screenX;
+  drag_y = p.screenY;
   expose("drag_x", drag_x);
   expose("drag_y", drag_y);
   defineAction("hold", [this] { gs(rt()).play = playmode::kClosed; });
@@ -24,15 +24,15 @@ void MagnifierPan::create() {
 void MagnifierPan::step() {
   const Pointer& p = rt().pointer();
   if (p.pressed) {
-    drag_x = p.deviceX;
-    drag_y = p.deviceY;
+    drag_x = p.screenX;
+    drag_y = p.screenY;
     schedule("hold", seconds(kHoldSeconds));
   }
   if (p.y <= kPicturesEnd && p.down) {
     // Against the finger's movement: the enlarged pictures follow it.
-    panRegions(rt(), drag_x - p.deviceX, drag_y - p.deviceY);
-    drag_x = p.deviceX;
-    drag_y = p.deviceY;
+    panRegions(rt(), drag_x - p.screenX, drag_y - p.screenY);
+    drag_x = p.screenX;
+    drag_y = p.screenY;
   }
 }
 

@@ -1,5 +1,7 @@
-// oView2: drags the more-games list. The drag is measured on the device
-// display, so the view's own movement never feeds back into it.
+// oView2: drags the more-games list. The drag is measured on the game's
+// 480 x 800 screen (not through the scrolled view, so the view's own movement
+// never feeds back into it): the list follows the finger on a display of any
+// size or density.
 #pragma once
 #include "engine/Instance.h"
 
@@ -11,8 +13,6 @@ class FeedScroll : public Instance {
   void step() override;
 
  private:
-  double deviceToScreen() const;
-
   double lastY = 0;
 };
 

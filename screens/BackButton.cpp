@@ -4,6 +4,7 @@
 
 #include "core/PlayOverlay.h"
 #include "engine/Runtime.h"
+#include "engine/device/Device.h"
 #include "screens/MenuDepths.h"
 #include "screens/Navigation.h"
 
@@ -25,7 +26,16 @@ void BackButton::create() {
   imageSpeed = 0;
   const std::string& room = rt().roomName();
   const bool menu = room == kStartRoom || room == kLevelRoom || room == kOptionRoom || room == kStatRoom;
-  if (room == kStartRoom) imageIndex = kExitFrame;
+  if (room == kStartRoom) {
+    // Where the game cannot close itself (a browser page) there is no exit
+    // button; the back key still asks, as the page's own back gesture.
+    const Device* device = rt().svc().device;
+    if (device && !device->canClose()) {
+      destroy();
+      return;
+    }
+    imageIndex = kExitFrame;
+  }
   if (menu) {
     baseX = 0.9;
     baseY = 0.72;

@@ -9,6 +9,7 @@
 #include "screens/LevelThumbnail.h"
 #include "screens/Navigation.h"
 #include "screens/PageButton.h"
+#include "screens/PageSwipe.h"
 #include "screens/ThumbnailParts.h"
 
 namespace ts {
@@ -22,6 +23,7 @@ void registerLevelSelect(Runtime& rt) {
   rt.defineObject<LevelLabels>("oLevelsLoad");
   rt.defineObject<PageButton>("oFSiguiente", +1);
   rt.defineObject<PageButton>("oFAtras", -1);
+  rt.defineObject<PageSwipe>("oPageSwipe");
 
   using namespace levellayout;
   RoomDef room;
@@ -32,6 +34,7 @@ void registerLevelSelect(Runtime& rt) {
   room.layout.push_back({"oLevelsLoad", 0, 0});
   room.layout.push_back({"oFAtras", kPreviousX, kArrowY});
   room.layout.push_back({"oFSiguiente", kNextX, kArrowY});
+  room.layout.push_back({"oPageSwipe", 0, 0});
   room.layout.push_back({obj::obj_back, kBackX, kBackY});
   room.layout.push_back({obj::oBack, 0, 0});
   rt.defineRoom(std::move(room));

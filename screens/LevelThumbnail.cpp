@@ -11,6 +11,7 @@
 #include "screens/LevelSelect.h"
 #include "screens/MenuDepths.h"
 #include "screens/Navigation.h"
+#include "screens/PageSwipe.h"
 
 namespace ts {
 
@@ -49,6 +50,8 @@ void LevelThumbnail::dress() {
 void LevelThumbnail::release() {
   GameState& g = gs(rt());
   if (g.mouse != tapstate::kChoosing) return;
+  const PageSwipe* swipe = rt().first<PageSwipe>();
+  if (swipe && swipe->isSwipe()) return;  // the swipe turns the page instead
   if (g.sonido == 1 && rt().svc().audio) rt().svc().audio->play(asset::sound_button);
   g.level = n_;
   if (g.gridAt(n_, row::kFoundCount) < 5)

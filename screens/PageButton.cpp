@@ -14,13 +14,15 @@ PageButton::PageButton(int direction) : Button(0), direction_(direction) {
   depth = menudepth::kButton;
 }
 
-void PageButton::action() {
-  GameState& g = gs(rt());
+void turnPage(Runtime& rt, int direction) {
+  GameState& g = gs(rt);
   const int pages = pageCount();
-  g.pantallas += direction_;
+  g.pantallas += direction;
   if (g.pantallas > pages) g.pantallas = 1;
   if (g.pantallas < 1) g.pantallas = pages;
-  rt().restartRoom();
+  rt.restartRoom();
 }
+
+void PageButton::action() { turnPage(rt(), direction_); }
 
 }  // namespace ts

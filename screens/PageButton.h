@@ -6,6 +6,11 @@
 
 namespace ts {
 
+class Runtime;
+
+// Level select one page on (+1) or back (-1), wrapping around.
+void turnPage(Runtime& rt, int direction);
+
 class PageButton : public Button {
  public:
   explicit PageButton(int direction);

@@ -12,6 +12,7 @@ packages=(
   clang-format-14
   clang-14 libclang-rt-14-dev
   emscripten chromium dpkg-dev python3
+  brotli   # the web build's precompressed .br files (gzip alone without it)
   xdotool imagemagick   # scripts/house-ad-shots.sh: pictures of the real window
 )
 # The web build's browser test drives Chromium from node; a machine may have

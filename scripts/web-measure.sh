@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Cold time to the first drawn frame of build-web/ in Debian's Chromium (the
-# browser test's phone profile, a fresh profile each run), pinned to two
-# cores; with a file, also a screenshot of the game in a desktop window.
+# The web build measured in Debian's Chromium (tests/web/measure.mjs), pinned
+# to two cores, after scripts/web-test.sh:
 #
-#   bash scripts/web-measure.sh [RUNS] [SCREENSHOT.png]   # after scripts/web-test.sh
+#   bash scripts/web-measure.sh [RUNS] [SCREENSHOT.png]  # cold first frame, phone profile; a desktop screenshot
+#   bash scripts/web-measure.sh --slow [RUNS]            # first frame on a slow phone (1.6 Mbit/s, 150 ms,
+#                                                        # CPU / 4), cold and warm
+#   bash scripts/web-measure.sh --magnifier [SECONDS]    # the magnifier panning: main thread busy, frame times
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-env.sh
@@ -18,4 +20,4 @@ for _ in $(seq 50); do
   [ -n "$address" ] && break
   sleep 0.1
 done
-taskset -c 0,1 node tests/web/measure.mjs "$address" "${1:-5}" ${2:+"$2"}
+taskset -c 0,1 node tests/web/measure.mjs "$address" "$@"

@@ -31,11 +31,15 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j"$(nproc)"
 echo "web test: web build ready after $((SECONDS - start)) s"
 
-# What a player downloads, gzip-compressed as a web server would send it.
-gz_total() { local n=0 f; for f in "$@"; do n=$((n + $(gzip -9c "$f" | wc -c))); done; echo "$n"; }
-first=$(gz_total build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data)
-mapfile -t lazy_files < <(find build-web/lazy -type f)
-later=$(gz_total "${lazy_files[@]}")
+# What a player downloads, as the server sends it: the build's brotli copy
+# where there is one, else its gzip copy, else the file itself.
+sent() { local n=0 f; for f in "$@"; do
+  if [ -f "$f.br" ]; then n=$((n + $(stat -c %s "$f.br"))); elif [ -f "$f.gz" ]; then n=$((n + $(stat -c %s "$f.gz")));
+  else n=$((n + $(stat -c %s "$f"))); fi; done; echo "$n"; }
+mapfile -t first_files < <(ls build-web/index.html build-web/index.[0-9a-f]*.{js,wasm,data} | grep -v '\.\(gz\|br\)$')
+first=$(sent "${first_files[@]}")
+mapfile -t lazy_files < <(find build-web/lazy -type f ! -name '*.gz' ! -name '*.br')
+later=$(sent "${lazy_files[@]}")
 echo "web test: download, compressed: first screen $((first / 1024)) KiB, whole game $(((first + later) / 1024)) KiB"
 
 # The browser driver, installed once per lock file beside the web libraries.

@@ -56,12 +56,28 @@ void Audio::adoptDevice() {
     return;
   }
   Mix_AllocateChannels(24);
-  for (Voice& v : voices_) {
-    Mix_Chunk* c = chunk(v.name);
-    v.channel = c ? Mix_PlayChannel(-1, c, -1) : -1;
-    if (v.channel >= 0) Mix_Volume(v.channel, static_cast<int>(gain(v.name) * MIX_MAX_VOLUME + 0.5));
-  }
+  for (Voice& v : voices_) startOnDevice(v, true);
   prune();
+}
+
+void Audio::startOnDevice(Voice& v, bool looping) {
+  Mix_Chunk* c = deviceOpen_ ? chunk(v.name) : nullptr;
+  v.channel = c ? Mix_PlayChannel(-1, c, looping ? -1 : 0) : -1;
+  if (v.channel >= 0)
+    Mix_Volume(v.channel, static_cast<int>(gain(v.name) * MIX_MAX_VOLUME + 0.5));
+  else if (!c && looping && deviceOpen_)
+    waitingLoops_.insert(v.name);
+}
+
+void Audio::soundArrived(std::string_view name) {
+  const auto it = chunks_.find(name);
+  if (it != chunks_.end() && !it->second) chunks_.erase(it);
+  const auto waiting = waitingLoops_.find(name);
+  if (waiting == waitingLoops_.end()) return;
+  waitingLoops_.erase(waiting);
+  Voice v{std::string(name), -1, -1};
+  startOnDevice(v, true);
+  if (v.channel >= 0) voices_.push_back(v);
 }
 
 bool Audio::waitForDevice() {
@@ -117,11 +133,8 @@ void Audio::start(std::string_view name, bool looping) {
   } else if (!deviceSettled_) {
     if (!looping) return;  // the device is not there yet
   } else {
-    Mix_Chunk* c = deviceOpen_ ? chunk(n) : nullptr;
-    if (!c) return;
-    v.channel = Mix_PlayChannel(-1, c, looping ? -1 : 0);
+    startOnDevice(v, looping);
     if (v.channel < 0) return;
-    Mix_Volume(v.channel, static_cast<int>(g * MIX_MAX_VOLUME + 0.5));
   }
   voices_.push_back(v);
 }
@@ -131,6 +144,7 @@ void Audio::loop(std::string_view name) { start(name, true); }
 
 void Audio::stop(std::string_view name) {
   if (log_) log_->add("sound", {{"op", "stop"}, {"name", std::string(name)}, {"gain", gain(name)}});
+  if (const auto w = waitingLoops_.find(name); w != waitingLoops_.end()) waitingLoops_.erase(w);
   std::erase_if(voices_, [&](const Voice& v) {
     if (v.name != name) return false;
     if (deviceOpen_ && v.channel >= 0) Mix_HaltChannel(v.channel);
@@ -141,6 +155,7 @@ void Audio::stop(std::string_view name) {
 void Audio::stopAll() {
   if (deviceOpen_) Mix_HaltChannel(-1);
   voices_.clear();
+  waitingLoops_.clear();
 }
 
 void Audio::setGain(std::string_view name, double g) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -52,6 +53,10 @@ class Audio {
   void openDevice();
   // Waits for the device to be opened (or found missing); true when it is open.
   bool waitForDevice();
+  // The file of a sound arrived after the start (the web build fetches the
+  // music later): it is read again, and a loop asked for while it was missing
+  // starts now.
+  void soundArrived(std::string_view name);
 
  private:
   struct Voice {
@@ -61,6 +66,8 @@ class Audio {
   };
   void start(std::string_view name, bool looping);
   Mix_Chunk* chunk(const std::string& name);
+  // Starts `v` on a mixer channel; a loop whose file is missing waits for it.
+  void startOnDevice(Voice& v, bool looping);
   void prune();
   void takeDevice(bool wait);
   // The opened (or failed) device taken into use: the loops asked for start.
@@ -78,6 +85,7 @@ class Audio {
   int64_t now_ = 0;
   std::map<std::string, double, std::less<>> gains_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+  std::set<std::string, std::less<>> waitingLoops_;  // loops whose file is not there yet
   mutable std::vector<Voice> voices_;
 };
 

@@ -17,6 +17,7 @@ struct DeviceConfig {
   PlatformType platform = PlatformType::Android;  // the desktop build behaves as Android
   std::optional<bool> network;                    // else a real check of the interfaces
   bool launchLinks = true;                        // false: links are only recorded (headless)
+  bool canClose = true;                           // false: the game cannot end its own run (a web page)
 };
 
 class Device {
@@ -38,6 +39,10 @@ class Device {
     displayW_ = w;
     displayH_ = h;
   }
+
+  // Whether the game can close itself: a browser page cannot, so it shows no
+  // exit button.
+  bool canClose() const { return config_.canClose; }
 
   // Keeps the screen from dimming while the game runs.
   void screensaverOff();

@@ -128,8 +128,14 @@ void Assets::readManifest(const fs::path& file, std::vector<std::string>* proble
         s->setPattern(resolve(dataDir_, pattern), static_cast<int>(num("first", 0)), frames, w, h);
       } else {
         const std::string path = resolve(dataDir_, str("file"));
+        // The file's own size; a build that fetches the file later (the web
+        // build) names the size in the manifest instead.
+        const int namedW = static_cast<int>(num("width", 0)), namedH = static_cast<int>(num("height", 0));
         int w = 0, h = 0;
-        if (!pngSize(path, w, h)) {
+        const bool named =
+            !std::filesystem::exists(path) && namedW > 0 && namedH > 0 && namedW <= 16384 && namedH <= 16384;
+        if (named) w = namedW, h = namedH;
+        if (!named && !pngSize(path, w, h)) {
           problem(name + ": missing or not a PNG: " + path);
           continue;
         }

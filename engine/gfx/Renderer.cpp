@@ -205,7 +205,10 @@ void Renderer::drawCmd(const DrawCmd& c) {
     case DrawCmd::Kind::Sprite: {
       const Texture tex = textureFor(*c.sprite, c.frame);
       SDL_Texture* t = tex.texture;
-      if (!t) return;
+      if (!t) {
+        drewMissing_ = true;
+        return;
+      }
       const Sprite& s = *c.sprite;
       SDL_Rect src{s.stripOffset(c.frame), 0, s.width(), s.height()};
       const double w = s.width() * std::abs(c.xscale), h = s.height() * std::abs(c.yscale);
@@ -332,20 +335,36 @@ void Renderer::clearTo(Color c) {
   SDL_RenderClear(sdl_);
 }
 
-// The list into a canvas the size of the room, then each visible view from it
-// into the screen texture.
-void Renderer::drawComposed() {
+// The list into a canvas the size of the room, unless the canvas already
+// holds it: while the magnifier pans, only the views move, and the canvas is
+// neither drawn again nor made the target (each change of target costs the
+// GPU a check of the framebuffer). A canvas drawn without a picture that was
+// not there yet is drawn again next time.
+bool Renderer::drawCanvas() {
   const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
-  if (!ensureTarget(canvas_, cw, ch)) return;
+  const bool same = canvasValid_ && canvasOf_.roomW == last_.roomW && canvasOf_.roomH == last_.roomH &&
+                    canvasOf_.background == last_.background && canvasOf_.list == last_.list;
+  if (same && canvas_) return true;
+  if (!ensureTarget(canvas_, cw, ch)) return false;
   SDL_SetRenderTarget(sdl_, canvas_);
   const Color bg = last_.background;
   SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(sdl_);
+  drewMissing_ = false;
   for (const DrawCmd& c : last_.list.commands()) drawCmd(c);
+  canvasOf_.list = last_.list;
+  canvasOf_.roomW = last_.roomW;
+  canvasOf_.roomH = last_.roomH;
+  canvasOf_.background = last_.background;
+  canvasValid_ = !drewMissing_;
+  return true;
+}
 
-  SDL_SetRenderTarget(sdl_, screen_);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
+// Each visible view from the canvas into the current target, the screen at
+// `box` of it (the screen texture's own 480 x 800, or the window's letterbox).
+void Renderer::composeViews(const RectD& box) {
+  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const double k = box.w / kScreenW;
   // Smoothing for the zoom views; a 1:1 copy stays a plain blit whatever the
   // mode, and the mode is one for every copy of a frame.
   useScaleMode(sdl_, canvas_, SDL_ScaleModeLinear);
@@ -357,9 +376,9 @@ void Renderer::drawComposed() {
     // A region past the room's edge shows black there: the port shrinks with it
     // rather than stretching what is left.
     const double sx = v.port.w / region.w, sy = v.port.h / region.h;
-    SDL_FRect dst{static_cast<float>(v.port.x + (src.x - region.x) * sx),
-                  static_cast<float>(v.port.y + (src.y - region.y) * sy), static_cast<float>(src.w * sx),
-                  static_cast<float>(src.h * sy)};
+    SDL_FRect dst{static_cast<float>(box.x + (v.port.x + (src.x - region.x) * sx) * k),
+                  static_cast<float>(box.y + (v.port.y + (src.y - region.y) * sy) * k),
+                  static_cast<float>(src.w * sx * k), static_cast<float>(src.h * sy * k)};
     SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
   };
   compose(last_.views[0]);
@@ -367,18 +386,27 @@ void Renderer::drawComposed() {
     if (last_.views[i].visible) compose(last_.views[i]);
 }
 
+void Renderer::drawComposed() {
+  if (!drawCanvas()) return;
+  SDL_SetRenderTarget(sdl_, screen_);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  composeViews({0, 0, kScreenW, kScreenH});
+}
+
 void Renderer::render(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) {
   remember(list, views, roomW, roomH, bg);
   if (!screen_) return;
-  SDL_SetRenderTarget(sdl_, screen_);
+  drewMissing_ = false;
   if (!drawsStraight(last_.views)) {
-    drawComposed();
-  } else if (roomFillsScreen()) {
-    clearTo(bg);
-    drawStraight(0, 0, true);
+    drawComposed();  // chooses its own targets
+    screenComplete_ = canvasValid_;
   } else {
-    clearTo(Color::black());
-    drawStraight(0, 0, false);
+    SDL_SetRenderTarget(sdl_, screen_);
+    const bool fills = roomFillsScreen();
+    clearTo(fills ? bg : Color::black());
+    drawStraight(0, 0, fills);
+    screenComplete_ = !drewMissing_;
   }
   SDL_SetRenderTarget(sdl_, nullptr);
   screenStale_ = false;
@@ -407,7 +435,31 @@ void Renderer::renderToWindow(const DrawList& list, const Views& views, int room
     screenStale_ = true;
     return;
   }
-  render(list, views, roomW, roomH, bg);
+  if (!drawsStraight(views)) {
+    // The zoom views straight from the canvas into the letterbox: no screen
+    // texture between them, and no target but the window while only the
+    // views move.
+    remember(list, views, roomW, roomH, bg);
+    if (!drawCanvas()) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    clearTo(border);
+    const SDL_Rect screenRect{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                              static_cast<int>(box.h)};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl_, &screenRect);
+    SDL_RenderSetClipRect(sdl_, &screenRect);
+    composeViews(box);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    screenStale_ = true;
+    return;
+  }
+  // The screen texture scaled into the letterbox; drawn again only when the
+  // frame differs (or lacked a picture), for each drawing into it costs the
+  // GPU a check of the framebuffer.
+  if (!screen_ || screenStale_ || !screenComplete_ || differs(list, views, roomW, roomH, bg))
+    render(list, views, roomW, roomH, bg);
+  SDL_SetRenderTarget(sdl_, nullptr);
   clearTo(border);
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   if (screen_) SDL_RenderCopyF(sdl_, screen_, nullptr, &dst);

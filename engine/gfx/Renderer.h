@@ -90,6 +90,8 @@ class Renderer {
   void drawStraight(int originX, int originY, bool filled);
   void clearTo(Color c);
   void drawComposed();
+  bool drawCanvas();
+  void composeViews(const RectD& box);
   void drawCmd(const DrawCmd& c);
 
   SDL_Renderer* sdl_;
@@ -99,6 +101,10 @@ class Renderer {
   bool screenStale_ = false;  // the last frame went to the window only
   bool drawn_ = false;        // a frame has been drawn
   Frame last_;
+  Frame canvasOf_;                   // what the canvas holds (its views unused)
+  bool canvasValid_ = false;         // the canvas holds canvasOf_, every picture drawn
+  bool drewMissing_ = false;         // a sprite of the canvas had no picture yet
+  bool screenComplete_ = false;      // the screen texture was drawn with every picture
   std::map<int, Texture> stripTex_;  // sprite id -> texture
   std::map<std::string, Texture> patternTex_;
   std::list<std::string> patternOrder_;  // most recent first

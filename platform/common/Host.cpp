@@ -43,6 +43,7 @@ Host::Host(const Options& o, Audio::Output audioOutput, Backend backend)
   dc.platform = o.platform;
   dc.network = o.network;
   dc.language = o.lang;
+  dc.canClose = o.canClose;
   if (o.headless) {
     if (!dc.network) dc.network = false;  // headless runs are deterministic
     if (!dc.language) dc.language = "en";

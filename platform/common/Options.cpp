@@ -10,7 +10,7 @@ const char* usageText() {
   return "usage: twinsight [--headless] [--storage DIR] [--data DIR] [--lang CODE]\n"
          "                 [--platform android|ios] [--network on|off] [--seed N]\n"
          "                 [--promo-base URL] [--config FILE] [--script FILE|-] [--frames N]\n"
-         "                 [--state FILE]\n";
+         "                 [--state FILE] [--cannot-close]\n";
 }
 
 namespace {
@@ -35,6 +35,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     };
     if (a == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (a == "--cannot-close") {
+      o.canClose = false;
       continue;
     }
     const char* v = nullptr;

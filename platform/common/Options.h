@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::string> lang;
   PlatformType platform = PlatformType::Android;
   std::optional<bool> network;
+  bool canClose = true;  // false where the game cannot close itself (a web page)
   uint64_t seed = 1;
   std::string promoBase;
   std::string config;  // "" = the pack's deploy.ini

@@ -21,6 +21,11 @@ void PointerQueue::button(bool down, Vec2 logical, Vec2 device) {
   pending_.push_back(f);
 }
 
+void PointerQueue::cancel() {
+  constexpr double kFarBelow = 10 * kScreenH;
+  button(false, {last_.x, kFarBelow}, {last_.deviceX, kFarBelow});
+}
+
 InputFrame PointerQueue::next() {
   if (!pending_.empty()) {
     current_ = pending_.front();

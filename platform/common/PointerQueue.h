@@ -13,6 +13,9 @@ class PointerQueue {
   void move(Vec2 logical, Vec2 device);
   void button(bool down, Vec2 logical, Vec2 device);
   void back() { back_ = true; }
+  // The touch ends without a tap (a second finger landed): the button goes up
+  // far below the screen, where no object and no sideways swipe can take it.
+  void cancel();
   // The input of the next frame.
   InputFrame next();
 

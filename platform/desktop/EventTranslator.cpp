@@ -24,12 +24,22 @@ void EventTranslator::updateDisplaySize() {
 }
 
 void EventTranslator::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+  if (type == SDL_FINGERDOWN && SDL_GetNumTouchFingers(f.touchId) <= 1) finger_.forget();
+  const auto change = type == SDL_FINGERDOWN ? FirstFinger::Change::Down
+                      : type == SDL_FINGERUP ? FirstFinger::Change::Up
+                                             : FirstFinger::Change::Move;
+  const FirstFinger::Action action = finger_.on(f.fingerId, change);
+  if (action == FirstFinger::Action::Ignore) return;
+  if (action == FirstFinger::Action::Cancel) {
+    input_.cancel();
+    return;
+  }
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   const double wx = f.x * ww, wy = f.y * wh;
   const Vec2 l = presenter_.toLogical(wx, wy), d = presenter_.toDevice(wx, wy);
-  if (type != SDL_FINGERMOTION)
-    input_.button(type == SDL_FINGERDOWN, l, d);
+  if (action != FirstFinger::Action::Move)
+    input_.button(action == FirstFinger::Action::Down, l, d);
   else
     input_.move(l, d);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/common/FirstFinger.h"
 #include "platform/common/PointerQueue.h"
 
 namespace ts {
@@ -41,6 +42,7 @@ class EventTranslator {
   Device& device_;
   HouseAds* house_ = nullptr;
   PointerQueue input_;
+  FirstFinger finger_;
   bool quit_ = false;
   bool repaint_ = true;
 };

@@ -87,6 +87,11 @@ LazyFiles::State LazyFiles::state(const std::string& path) const {
   return it == files_.end() ? State::Missing : it->second.state;
 }
 
+void LazyFiles::retryFailed() {
+  for (auto& [path, e] : files_)
+    if (e.state == State::Failed) e.failedAt = -kRetryAfter;
+}
+
 int LazyFiles::inFlight() const {
   int n = 0;
   for (const auto& [path, e] : files_) n += e.state == State::Loading;

@@ -23,6 +23,8 @@ class LazyFiles {
   // Whether `path` is on its way.
   bool loading(const std::string& path) const { return state(path) == State::Loading; }
   int inFlight() const;
+  // Every failed file may be asked for again at once (the network is back).
+  void retryFailed();
 
  private:
   struct Entry {

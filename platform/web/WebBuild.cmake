@@ -1,6 +1,9 @@
 # The web build (preset `web`, Emscripten): the same engine and game compiled
 # to WebAssembly, written to build-web/ as index.html, index.js, index.wasm,
-# the start-up download index.data and the lazily fetched files under lazy/.
+# the start-up download index.data and the lazily fetched files under lazy/;
+# then made an installable, offline web app (platform/web/release.py): hashed
+# copies of the three, the manifest and icons, the service worker sw.js, and
+# the precompressed files.
 #
 # The libraries come from scripts/web-deps.sh (a prefix outside the tree) and
 # are linked by path: emcc turns -lSDL2_mixer and friends into its own ports,
@@ -41,6 +44,7 @@ file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
   ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/common/DeployFile.cpp
   ${PROJECT_SOURCE_DIR}/platform/common/PointerQueue.cpp ${PROJECT_SOURCE_DIR}/platform/common/HouseAdWindow.cpp
+  ${PROJECT_SOURCE_DIR}/platform/common/FirstFinger.cpp
   ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
 target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"
@@ -53,14 +57,32 @@ target_compile_options(twinsight_web PRIVATE -O2
 set_target_properties(twinsight_web PROPERTIES OUTPUT_NAME index SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
-# The start-up download: manifests, UI art, sounds, the level table and
-# credits, and the fonts' main faces, at the paths the manifests name. The
-# level pictures and the fallback fonts are fetched when needed (LazyFiles).
+# The start-up download: manifests, the art of the splash and the start
+# screen, the short sounds, the level table and credits, and the fonts' main
+# faces, at the paths the manifests name. The level pictures and the fallback
+# fonts are fetched when needed (LazyFiles); the music and the rest of the UI
+# art (pack/later.txt names it) are fetched after the first screen, and any
+# of that art a screen needs sooner is fetched for that screen.
+set(first_screen_art splash.png bg_start.png cartel.png play9.png back.png btn_levels.png btn_more.png
+  btn_options.png btn_stats.png)
+file(GLOB ui_art RELATIVE "${TS_CONTENT_FROM}/ui" CONFIGURE_DEPENDS "${TS_CONTENT_FROM}/ui/*")
 set(preload
-  "${TS_CONTENT_FROM}/manifest@/data/manifest" "${TS_CONTENT_FROM}/ui@/data/ui"
+  "${CMAKE_BINARY_DIR}/pack/manifest@/data/manifest"
   "${CMAKE_BINARY_DIR}/pack/sounds@/data/sounds" "${TS_CONTENT_FROM}/levels/table.txt@/data/levels/table.txt"
   "${TS_CONTENT_FROM}/levels/credits.txt@/data/levels/credits.txt" "${TS_CONTENT_FROM}/deploy.ini@/data/deploy.ini"
-  "${TS_CONTENT_FROM}/promo@/data/promo")
+  "${TS_CONTENT_FROM}/promo@/data/promo" "${CMAKE_BINARY_DIR}/pack/later.txt@/data/later.txt")
+set(later_art)
+set(later_list "")
+foreach(art IN LISTS ui_art)
+  if(art IN_LIST first_screen_art)
+    list(APPEND preload "${TS_CONTENT_FROM}/ui/${art}@/data/ui/${art}")
+  else()
+    list(APPEND later_art "${art}")
+    string(APPEND later_list "/data/ui/${art}\n")
+  endif()
+endforeach()
+file(WRITE "${CMAKE_BINARY_DIR}/pack/later.txt.in" "${later_list}")
+configure_file("${CMAKE_BINARY_DIR}/pack/later.txt.in" "${CMAKE_BINARY_DIR}/pack/later.txt" COPYONLY)
 set(lazy_fonts)
 file(STRINGS "${TS_CONTENT_FROM}/manifest/fonts.ini" font_lines REGEX "^(file|fallback) *=")
 foreach(line IN LISTS font_lines)
@@ -92,15 +114,15 @@ endforeach()
 file(WRITE "${CMAKE_BINARY_DIR}/js-library-funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(twinsight_web PRIVATE -O2 ${preload_flags}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -lidbfs.js -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_ts_web_back,_ts_web_state,_ts_web_storage_ready
+  -sEXPORTED_FUNCTIONS=_main,_ts_web_back,_ts_web_online,_ts_web_state,_ts_web_storage_ready
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-funcs.json"
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 target_link_libraries(twinsight_web PRIVATE ${web_libs})
 set_property(TARGET twinsight_web APPEND PROPERTY LINK_DEPENDS ${web_libs} "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
-  "${TS_CONTENT_FROM}/manifest/fonts.ini" "${TS_CONTENT_FROM}/manifest/ui.ini")
+  "${CMAKE_BINARY_DIR}/pack/manifest.stamp" "${TS_CONTENT_FROM}/manifest/fonts.ini" "${TS_CONTENT_FROM}/manifest/ui.ini" "${CMAKE_BINARY_DIR}/pack/later.txt")
 
-# The page and the lazily fetched files beside it.
+# The lazily fetched files beside the page.
 set(lazy_dir "${CMAKE_BINARY_DIR}/lazy")
 set(lazy_copies)
 foreach(f IN LISTS lazy_fonts)
@@ -109,25 +131,46 @@ foreach(f IN LISTS lazy_fonts)
   list(GET parts 1 path)
   list(APPEND lazy_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${lazy_dir}${path}")
 endforeach()
+foreach(art IN LISTS later_art)
+  list(APPEND lazy_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different "${TS_CONTENT_FROM}/ui/${art}"
+       "${lazy_dir}/data/ui/${art}")
+endforeach()
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/lazy.stamp"
   COMMAND ${CMAKE_COMMAND} -E copy_directory "${TS_CONTENT_FROM}/levels" "${lazy_dir}/data/levels"
   ${lazy_copies}
   COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/lazy.stamp"
-  DEPENDS "${TS_CONTENT_FROM}/levels/table.txt"
-  COMMENT "Lazily fetched files: level pictures, fallback fonts")
-add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
-  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/platform/web/shell/index.html" "${CMAKE_BINARY_DIR}/index.html"
-  DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/shell/index.html")
+  DEPENDS "${TS_CONTENT_FROM}/levels/table.txt" "${TS_CONTENT_FROM}/manifest/ui.ini"
+  COMMENT "Lazily fetched files: level pictures, fallback fonts, the UI art of later screens")
 file(GLOB pack_sounds "${TS_CONTENT_FROM}/sounds/*")
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
   COMMAND python3 "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py" "${TS_CONTENT_FROM}/sounds"
-          "${CMAKE_BINARY_DIR}/pack/sounds"
+          "${CMAKE_BINARY_DIR}/pack/sounds" "${lazy_dir}/data/sounds"
   COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
   DEPENDS ${pack_sounds} "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py"
-  COMMENT "Sounds of the start-up download (the music as IMA ADPCM)")
-add_custom_target(web_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html" "${CMAKE_BINARY_DIR}/lazy.stamp"
-  "${CMAKE_BINARY_DIR}/pack/sounds.stamp")
+  COMMENT "Sounds: the short ones for the start-up download, the music (as IMA ADPCM) for later")
+file(GLOB pack_manifests "${TS_CONTENT_FROM}/manifest/*")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/pack/manifest.stamp"
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/platform/web/pack-manifest.py" "${TS_CONTENT_FROM}"
+          "${CMAKE_BINARY_DIR}/pack/manifest"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/pack/manifest.stamp"
+  DEPENDS ${pack_manifests} "${PROJECT_SOURCE_DIR}/platform/web/pack-manifest.py"
+  COMMENT "Manifests of the start-up download, with the size of each UI picture")
+add_custom_target(web_page ALL DEPENDS "${CMAKE_BINARY_DIR}/lazy.stamp" "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
+  "${CMAKE_BINARY_DIR}/pack/manifest.stamp")
 add_dependencies(twinsight_web web_page)
+
+# The web app around the linked game: hashed copies, the page naming them,
+# the manifest and icons, the service worker, the precompressed files.
+set(shell_dir "${PROJECT_SOURCE_DIR}/platform/web/shell")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/release.stamp"
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/platform/web/release.py" "${CMAKE_BINARY_DIR}" "${shell_dir}"
+          "${TS_CONTENT_FROM}/web"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/release.stamp"
+  DEPENDS twinsight_web "${PROJECT_SOURCE_DIR}/platform/web/release.py" "${shell_dir}/index.html"
+          "${shell_dir}/sw.js" "${shell_dir}/manifest.webmanifest" "${CMAKE_BINARY_DIR}/lazy.stamp"
+          "${CMAKE_BINARY_DIR}/pack/sounds.stamp" "${TS_CONTENT_FROM}/web/icon-512.png"
+  COMMENT "The web app: hashed files, index.html, manifest, icons, sw.js, precompressed copies")
+add_custom_target(web_release ALL DEPENDS "${CMAKE_BINARY_DIR}/release.stamp")
 
 # The browser test's probe of the HTTP backend and the device
 # (tests/web/PlatformProbe.cpp) and the files it fetches, under probe/: not

@@ -7,17 +7,18 @@
 #include <cstdio>
 #include <fstream>
 
-#include "game/GameSetup.h"
 #include "core/GameState.h"
 #include "core/HouseAds.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
+#include "game/GameSetup.h"
 #include "platform/common/Host.h"
 #include "platform/common/HouseAdWindow.h"
 #include "platform/desktop/Presenter.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebDialogs.h"
+#include "platform/web/WebVibration.h"
 
 namespace ts {
 
@@ -27,9 +28,23 @@ constexpr const char* kDataDir = "/data";
 // Frames before the fallback fonts are fetched when the language does not need
 // them at once: the first level's pictures come first.
 constexpr long kFallbackFontsAfter = 600;
+// Frames before the music is fetched: the first screen shows first.
+constexpr long kLaterFilesAfter = 30;
+// Levels whose pictures are fetched ahead of the player (and so kept by the
+// page's offline cache): the next one the player will see and the two after.
+constexpr int kLevelsAhead = 3;
+// The sounds that are not in the start-up download.
+constexpr const char* kSoundsLater[] = {"sound_background"};
 
-EM_JS(int, ts_page_width, (), { return Math.max(1, window.innerWidth | 0); });
-EM_JS(int, ts_page_height, (), { return Math.max(1, window.innerHeight | 0); });
+// The stage the page gives the game: the window inside the safe-area insets.
+EM_JS(int, ts_page_width, (), {
+  var s = document.getElementById("stage");
+  return Math.max(1, (s ? s.clientWidth : window.innerWidth) | 0);
+});
+EM_JS(int, ts_page_height, (), {
+  var s = document.getElementById("stage");
+  return Math.max(1, (s ? s.clientHeight : window.innerHeight) | 0);
+});
 EM_JS(void, ts_show_loading, (int on), {
   var el = document.getElementById("loading");
   if (el) el.style.display = on ? "block" : "none";
@@ -41,12 +56,19 @@ EM_JS(void, ts_game_ended, (), {
 // A page opened with ?houseads=off shows none, whatever deploy.ini says (a
 // page that embeds the game where ads are unwanted; the browser test's
 // comparison with the headless rendering, which has none).
-EM_JS(int, ts_page_houseads_off, (), { return new URLSearchParams(location.search).get("houseads") === "off"; });
+EM_JS(int, ts_page_houseads_off, (), { return new URLSearchParams(location.search).get("houseads") == = "off"; });
+// The notice over a level whose pictures cannot be downloaded now (0 hides it).
+EM_JS(void, ts_show_unavailable, (int level), {
+  if (Module.onPicturesUnavailable) Module.onPicturesUnavailable(level);
+});
 EM_JS(void, ts_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
+
+// The two copies of a level's picture, as against thumbnails and feed pictures.
+bool isLevelPicture(const Sprite& s) { return s.name() == "sLevelTop" || s.name() == "sLevelBottom"; }
 
 // Languages whose texts need the fallback font (CJK glyphs).
 bool needsFallbackFont(const std::string& lang) { return lang == "zh" || lang == "ja" || lang == "ko"; }
@@ -69,6 +91,16 @@ std::vector<std::string> fallbackFonts() {
   return files;
 }
 
+// The UI art that is not in the start-up download (the build lists it).
+std::vector<std::string> laterArt() {
+  std::vector<std::string> files;
+  std::ifstream in(std::string(kDataDir) + "/later.txt");
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] == '/') files.push_back(line);
+  return files;
+}
+
 }  // namespace
 
 std::unique_ptr<WebGame> WebGame::start() {
@@ -81,8 +113,8 @@ std::unique_ptr<WebGame> WebGame::start() {
   g->pageW_ = ts_page_width();
   g->pageH_ = ts_page_height();
   g->window_ = SDL_CreateWindow("Twinsight", 0, 0, g->pageW_, g->pageH_, SDL_WINDOW_ALLOW_HIGHDPI);
-  g->sdl_ = g->window_ ? SDL_CreateRenderer(g->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                       : nullptr;
+  g->sdl_ =
+      g->window_ ? SDL_CreateRenderer(g->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
   if (!g->sdl_) {
     std::fprintf(stderr, "canvas: %s\n", SDL_GetError());
     return nullptr;
@@ -90,10 +122,12 @@ std::unique_ptr<WebGame> WebGame::start() {
   Options options;
   options.storage = WebStorage::kDir;
   options.data = kDataDir;
+  options.canClose = false;
   g->host_ = std::make_unique<Host>(options, Audio::Output::Device, webBackend());
   g->renderer_ = std::make_unique<Renderer>(g->sdl_, g->host_->assets);
   g->presenter_ = std::make_unique<Presenter>(g->window_, g->sdl_);
   g->host_->setDialogs(std::make_unique<WebDialogs>(&g->host_->log));
+  g->host_->setVibration(std::make_unique<WebVibration>(&g->host_->log));
   g->storage_ = std::make_unique<WebStorage>(g->host_->log);
   g->house_ = makeHouseAds(*g->host_, !ts_page_houseads_off());
   g->houseWindow_ = std::make_unique<HouseAdWindow>(*g->house_, *g->renderer_);
@@ -104,6 +138,8 @@ std::unique_ptr<WebGame> WebGame::start() {
   // A language written in CJK waits for the fallback font (about 4 MB) before
   // its first text; the others fetch it later, for names in a feed.
   g->fallbacks_ = fallbackFonts();
+  g->soundsLater_.assign(std::begin(kSoundsLater), std::end(kSoundsLater));
+  g->artLater_ = laterArt();
   if (needsFallbackFont(g->host_->device->language())) {
     for (const std::string& font : g->fallbacks_) g->lazy_.request(font, now);
     g->fontsFirst_ = g->fallbacks_;
@@ -157,41 +193,92 @@ void WebGame::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
+      if (e.type == SDL_FINGERDOWN && SDL_GetNumTouchFingers(e.tfinger.touchId) <= 1) finger_.forget();
+      const auto change = e.type == SDL_FINGERDOWN ? FirstFinger::Change::Down
+                          : e.type == SDL_FINGERUP ? FirstFinger::Change::Up
+                                                   : FirstFinger::Change::Move;
+      const FirstFinger::Action action = finger_.on(e.tfinger.fingerId, change);
+      if (action == FirstFinger::Action::Ignore) break;
+      if (action == FirstFinger::Action::Cancel) {
+        pointer_.cancel();
+        break;
+      }
       const double wx = e.tfinger.x * pageW_, wy = e.tfinger.y * pageH_;
       const Vec2 l = presenter_->toLogical(wx, wy), d = presenter_->toDevice(wx, wy);
-      if (e.type == SDL_FINGERMOTION)
+      if (action == FirstFinger::Action::Move)
         pointer_.move(l, d);
       else
-        pointer_.button(e.type == SDL_FINGERDOWN, l, d);
+        pointer_.button(action == FirstFinger::Action::Down, l, d);
       break;
     }
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) pointer_.back();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-bool WebGame::waitsForPictures(double now) {
-  bool missing = false;
+WebGame::Pictures WebGame::pictures(double now) {
+  Pictures result = Pictures::Here;
   for (const DrawCmd& c : rt_->drawList().commands()) {
-    if (c.kind != DrawCmd::Kind::Sprite || !c.sprite || c.sprite->source() != Sprite::Source::Pattern) continue;
+    // The pack's pictures: level pictures and thumbnails (patterns) and the
+    // UI art (strips) that is not in the start-up download.
+    if (c.kind != DrawCmd::Kind::Sprite || !c.sprite || c.sprite->source() == Sprite::Source::Picture) continue;
     const std::string file = c.sprite->fileOf(c.frame);
-    if (present_.count(file)) continue;
+    if (file.empty() || present_.count(file)) continue;
     lazy_.request(file, now);
-    switch (lazy_.state(file)) {
-      case LazyFiles::State::Present:
-        present_.insert(file);
-        break;
-      case LazyFiles::State::Loading:
-        missing = true;
-        break;
-      default:
-        break;  // failed: drawn without it, asked for again later
+    const LazyFiles::State state = lazy_.state(file);
+    if (state == LazyFiles::State::Present) {
+      present_.insert(file);
+      unavailable_.erase(file);
+      continue;
     }
+    // A thumbnail or a feed picture that fails is drawn without it; the
+    // level's own pictures are the game itself.
+    const bool levelPicture = isLevelPicture(*c.sprite);
+    if (state == LazyFiles::State::Failed && levelPicture) unavailable_.insert(file);
+    if (levelPicture && unavailable_.count(file))
+      result = Pictures::Unavailable;
+    else if (state == LazyFiles::State::Loading && result == Pictures::Here)
+      result = Pictures::Coming;
   }
-  return missing;
+  return result;
+}
+
+void WebGame::setUnavailable(bool on) {
+  if (on == unavailableShown_) return;
+  unavailableShown_ = on;
+  ts_show_unavailable(on ? gs(*rt_).level : 0);
+}
+
+InputFrame WebGame::nextInput() {
+  InputFrame in = pointer_.next();
+  if (!unavailableShown_) {
+    frozen_ = in;
+    return in;
+  }
+  // The pointer stands where it was: no press, no release, no tap; the back
+  // key still leads away.
+  InputFrame held = frozen_;
+  held.back = in.back;
+  return held;
+}
+
+// The files the first screen does without: the rest of the UI art, and the
+// music, which starts once it is here.
+void WebGame::fetchLater(double now) {
+  if (framesRun_ < kLaterFilesAfter) return;
+  for (const std::string& file : artLater_) lazy_.request(file, now);
+  artLater_.clear();
+  if (soundsLater_.empty()) return;
+  std::erase_if(soundsLater_, [&](const std::string& name) {
+    const SoundAsset* sound = host_->assets.sound(name);
+    if (!sound) return true;
+    lazy_.request(sound->file, now);
+    if (lazy_.state(sound->file) != LazyFiles::State::Present) return false;
+    if (host_->audio) host_->audio->soundArrived(name);
+    return true;
+  });
 }
 
 void WebGame::prefetchLevel(int level, double now) {
@@ -200,16 +287,26 @@ void WebGame::prefetchLevel(int level, double now) {
     if (const Sprite* s = host_->assets.sprite(name)) lazy_.request(s->fileOf(level - 1), now);
 }
 
-// The level the next play screen will most likely show, fetched while this
-// screen shows. A level-select page fetches its eight small thumbnails when drawn.
+// The levels the next play screens will most likely show, fetched while this
+// screen shows, so that they play offline too. A level-select page fetches its
+// eight small thumbnails when drawn.
 void WebGame::prefetchForScreen(double now) {
-  prefetchLevel(screen_ == "rPlay" ? gs(*rt_).level + 1 : gs(*rt_).level, now);
+  const int next = screen_ == "rPlay" ? gs(*rt_).level + 1 : gs(*rt_).level;
+  for (int k = 0; k < kLevelsAhead; ++k) prefetchLevel(next + k, now);
 }
 
 void WebGame::present() {
-  renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
-  houseWindow_->paintCard(sdl_);
-  presenter_->present(renderer_->screen());
+  if (house_ && house_->covering()) {
+    // A card stands over the game: the screen texture, the card painted on it.
+    renderer_->render(rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height, rt_->room().background);
+    houseWindow_->paintCard(sdl_);
+    presenter_->present(renderer_->screen());
+  } else {
+    // Into the canvas's letterbox; the magnifier's views straight from the
+    // room's canvas, without a screen texture between.
+    presenter_->show(*renderer_, rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height,
+                     rt_->room().background);
+  }
   if (!shown_) {
     shown_ = true;
     ts_first_frame();
@@ -221,7 +318,9 @@ void WebGame::present() {
 bool WebGame::holding(double now) {
   std::erase_if(fontsFirst_, [&](const std::string& f) { return !lazy_.loading(f); });
   if (!waiting_ && fontsFirst_.empty()) return false;
-  waiting_ = !fontsFirst_.empty() || waitsForPictures(now);
+  const Pictures p = fontsFirst_.empty() ? pictures(now) : Pictures::Coming;
+  waiting_ = p == Pictures::Coming;
+  setUnavailable(p == Pictures::Unavailable);
   ts_show_loading(waiting_ ? 1 : 0);
   if (waiting_) {
     clock_.restart();
@@ -237,7 +336,7 @@ bool WebGame::runFrames(double now) {
   for (int n = clock_.advance(now); n > 0 && !rt_->ended(); --n) {
     // The house ads see the input first (a card takes it) and run their
     // clock with the game's frames, as on the desktop.
-    InputFrame in = pointer_.next();
+    InputFrame in = nextInput();
     house_->take(in);
     rt_->runFrame(in);
     house_->frame();
@@ -248,7 +347,9 @@ bool WebGame::runFrames(double now) {
       screen_ = rt_->room().name;
       prefetchForScreen(now);
     }
-    if (waitsForPictures(now)) {
+    const Pictures p = pictures(now);
+    setUnavailable(p == Pictures::Unavailable);
+    if (p == Pictures::Coming) {
       waiting_ = true;
       ts_show_loading(1);
       clock_.restart();
@@ -270,6 +371,7 @@ void WebGame::tick() {
   while (SDL_PollEvent(&e)) handle(e);
   const double now = nowSeconds();
   if (holding(now) || !runFrames(now)) return;
+  fetchLater(now);
   if (framesRun_ >= kFallbackFontsAfter && !fallbacks_.empty()) {
     for (const std::string& font : fallbacks_) lazy_.request(font, now);
     fallbacks_.clear();

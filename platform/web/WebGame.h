@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/FirstFinger.h"
+#include "platform/common/PointerQueue.h"
 #include "platform/web/FrameClock.h"
 #include "platform/web/LazyFiles.h"
-#include "platform/common/PointerQueue.h"
 #include "platform/web/WebStorage.h"
 
 struct SDL_Window;
@@ -34,6 +35,8 @@ class WebGame {
 
   void tick();
   void back() { pointer_.back(); }
+  // The browser is back online: the files that failed are asked for again now.
+  void online() { lazy_.retryFailed(); }
   // The same JSON as the headless `state` command.
   std::string stateJson() const;
 
@@ -41,9 +44,16 @@ class WebGame {
   WebGame() = default;
   void fitToPage();
   void handle(const SDL_Event& e);
-  // Whether the frame just run draws a level picture that is not here yet;
-  // asks for it if so.
-  bool waitsForPictures(double now);
+  // The pictures the frame just run draws: all here, some on their way, or
+  // the level's own pictures unavailable (failed, and not fetched again yet:
+  // offline). Asks for the missing ones.
+  enum class Pictures { Here, Coming, Unavailable };
+  Pictures pictures(double now);
+  // Shows or hides the notice of a level whose pictures cannot be had.
+  void setUnavailable(bool on);
+  // The input of the next frame; while the notice shows, taps are not taken.
+  InputFrame nextInput();
+  void fetchLater(double now);
   bool holding(double now);
   bool runFrames(double now);
   void prefetchForScreen(double now);
@@ -61,12 +71,18 @@ class WebGame {
   std::unique_ptr<WebStorage> storage_;
   FrameClock clock_;
   PointerQueue pointer_;
+  FirstFinger finger_;
   LazyFiles lazy_;
   std::set<std::string> present_;  // pack files known to be in the file system
   std::string screen_;             // the screen of the last frame
   int pageW_ = 0, pageH_ = 0;
-  std::vector<std::string> fallbacks_;   // fallback fonts not yet asked for
-  std::vector<std::string> fontsFirst_;  // fonts the language needs before the first text
+  std::vector<std::string> fallbacks_;    // fallback fonts not yet asked for
+  std::vector<std::string> fontsFirst_;   // fonts the language needs before the first text
+  std::vector<std::string> soundsLater_;  // sounds fetched after the first screen (the music)
+  std::vector<std::string> artLater_;     // UI art fetched after the first screen
+  std::set<std::string> unavailable_;     // level pictures that failed and are not here yet
+  InputFrame frozen_;                     // the input while the notice shows
+  bool unavailableShown_ = false;
   long framesRun_ = 0;
   bool waiting_ = false;
   bool shown_ = false;

@@ -33,6 +33,12 @@ EMSCRIPTEN_KEEPALIVE void ts_web_back() {
   if (game()) game()->back();
 }
 
+// The browser is back online (the page's "online" event): files that failed
+// are fetched again at once.
+EMSCRIPTEN_KEEPALIVE void ts_web_online() {
+  if (game()) game()->online();
+}
+
 // The automation state as JSON (docs/automation.md), for the browser test.
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ts_web_state() {

@@ -20,12 +20,20 @@ namespace {
 EM_JS(int, ts_os_online, (), { return navigator.onLine ? 1 : 0; });
 
 // A screen wake lock where the browser has one, so the phone does not dim
-// during play; silently nothing elsewhere.
+// during play; silently nothing elsewhere. The browser lets go of the lock
+// whenever the page is hidden, so it is taken again each time the page shows.
 EM_JS(void, ts_os_keep_screen_on, (), {
-  try {
-    if (navigator.wakeLock) navigator.wakeLock.request("screen").catch(function(){});
-  } catch (e) {
+  function take() {
+    try {
+      if (navigator.wakeLock) navigator.wakeLock.request("screen").catch(function(){});
+    } catch (e) {
+    }
   }
+  take();
+  document.addEventListener(
+      "visibilitychange", function() {
+        if (document.visibilityState == "visible") take();
+      });
 });
 
 EM_JS(void, ts_os_open_tab, (const char* url), {

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Copies the pack's sounds for the web build's start-up download. A long
-sound (the music) is re-encoded as IMA ADPCM WAV, a quarter of the size, which
-SDL reads like any WAV: 16-bit PCM barely compresses, and the music alone
-would be half the first download.
+"""Copies the pack's sounds for the web build. The short ones go into the
+start-up download (DEST-DIR). A long sound (the music) is re-encoded as IMA
+ADPCM WAV, a quarter of the size, which SDL reads like any WAV (16-bit PCM
+barely compresses), and goes to LATER-DIR: the game fetches it after the first
+screen, which it would otherwise delay by a quarter of its download.
 
-    pack-sounds.py SOURCE-DIR DEST-DIR
+    pack-sounds.py SOURCE-DIR DEST-DIR LATER-DIR
 """
 import os
 import shutil
@@ -76,14 +77,20 @@ def write_adpcm(src, dst):
 
 
 def main():
-    src, dst = sys.argv[1], sys.argv[2]
+    src, dst, later = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(dst, exist_ok=True)
+    os.makedirs(later, exist_ok=True)
     for name in sorted(os.listdir(src)):
         path = os.path.join(src, name)
-        if name.endswith(".wav") and os.path.getsize(path) > LONG_BYTES:
-            write_adpcm(path, os.path.join(dst, name))
+        long_sound = name.endswith(".wav") and os.path.getsize(path) > LONG_BYTES
+        if long_sound:
+            write_adpcm(path, os.path.join(later, name))
+            stale = os.path.join(dst, name)
         else:
             shutil.copyfile(path, os.path.join(dst, name))
+            stale = os.path.join(later, name)
+        if os.path.exists(stale):
+            os.remove(stale)
 
 
 if __name__ == "__main__":

@@ -27,8 +27,9 @@ class GameSession {
     PlatformType platform = PlatformType::Android;
     bool network = false;
     uint64_t seed = 1;
-    std::string saveIni;  // written as save.ini before the game starts, when not empty
-    bool boxes = true;    // false: the game gets no message or question boxes
+    std::string saveIni;   // written as save.ini before the game starts, when not empty
+    bool boxes = true;     // false: the game gets no message or question boxes
+    bool canClose = true;  // false: the game runs where it cannot close itself (a web page)
   };
 
   GameSession() : GameSession(Setup{}) {}
@@ -47,6 +48,7 @@ class GameSession {
     o.lang = setup.lang;
     o.platform = setup.platform;
     o.network = setup.network;
+    o.canClose = setup.canClose;
     o.seed = setup.seed;
     o.promoBase = promoBase;
     o.config = config;

@@ -10,7 +10,7 @@
 //   node tests/web/browser-test.mjs URL HEADLESS-BINARY OUT-DIR
 //
 // puppeteer-core comes from $TS_WEB_DRIVER (scripts/web-test.sh installs it).
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -367,6 +367,8 @@ try {
   });
   await win.keyboard.press("Escape");
   await win.waitForFunction(() => window.twinsightState().ended, { timeout: 10000, polling: 50 });
+  await win.waitForFunction(() => document.getElementById("message").textContent !== "", { timeout: 5000 })
+    .catch(() => {});
   const note = await win.evaluate(() => document.getElementById("message").textContent);
   check(asked.length === 1 && note.includes("Reload"), `yes to "${asked[0]}" ends the game with a note (${note})`);
   await desk.close();
@@ -374,12 +376,190 @@ try {
   check(false, `the desktop run: ${e.message}`);
 }
 
-// 10. The headless rendering of the same moments, from a fresh save, then a
+// 10. The phone app, in a phone of 390 x 844 CSS pixels at device scale 3:
+// installable; offline from its service worker (a server of its own, taken
+// away and brought back on the same port); a pinch and a swipe; vibration.
+function serve(port) {
+  return new Promise((resolve, reject) => {
+    const proc = spawn("bash", ["scripts/web-serve.sh", String(port)], { stdio: ["ignore", "pipe", "inherit"] });
+    proc.stdout.once("data", (d) => resolve({ proc, url: d.toString().split("\n")[0].trim() }));
+    proc.once("exit", (code) => reject(new Error(`the server ended (${code})`)));
+  });
+}
+const stop = (server) => new Promise((r) => { server.proc.once("exit", r); server.proc.kill(); });
+try {
+  // The browser's own profile (an installable page cannot be incognito), at
+  // an origin of its own: a storage and a service worker of its own.
+  let server = await serve(0);
+  const port = new URL(server.url).port;
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("dialog", (d) => d.dismiss());
+  await page.emulate({
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    userAgent: phone.userAgent,
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    navigator.vibrate = (ms) => { window.vibrations.push(ms); return true; };
+  });
+  const cdp = await page.createCDPSession();
+  // The game's screen point (x, y) in the page: letterboxed into the stage.
+  const at = async (x, y) => {
+    const [w, h] = await page.evaluate(() => [document.getElementById("stage").clientWidth,
+                                              document.getElementById("stage").clientHeight]);
+    const k = Math.min(w / 480, h / 800);
+    return { x: (w - 480 * k) / 2 + x * k, y: (h - 800 * k) / 2 + y * k };
+  };
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const press = async (x, y) => touch("touchStart", [{ ...(await at(x, y)), id: 1 }]);
+  const lift = () => touch("touchEnd", []);
+  const tapAt = async (x, y) => { await press(x, y); await sleep(60); await lift(); await sleep(60); };
+  // A finger drawn from one screen point to another, a frame or more a step.
+  const drag = async ([x0, y0], [x1, y1]) => {
+    await press(x0, y0);
+    for (let i = 1; i <= 5; i++) {
+      await sleep(40);
+      await touch("touchMove", [{ ...(await at(x0 + ((x1 - x0) * i) / 5, y0 + ((y1 - y0) * i) / 5)), id: 1 }]);
+    }
+    await sleep(40);
+    await lift();
+    await sleep(60);
+  };
+  const playLevel = async (what) => {
+    let s = await until(page, what, (s) => s.screen === "rPlay" && (s.globals.play === 1 || s.globals.play === 99));
+    if (s.globals.play === 99) {
+      await page.keyboard.press("Escape");  // a fresh save opens on the tutorial
+      s = await until(page, what, (s) => s.screen === "rPlay" && s.globals.play === 1);
+    }
+    return s;
+  };
+
+  await page.goto(server.url, { waitUntil: "load" });
+  await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 60000, polling: 100 });
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  check(installabilityErrors.length === 0, `installable (${JSON.stringify(installabilityErrors)})`);
+  let s = await until(page, "the app's start screen", (s) => s.screen === "rStart" && s.frame > screenFrame(s, "rStart") + 30);
+  check(countOf(s, "obj_back") === 0, "no exit button on a page, which cannot close itself");
+
+  await tapAt(240, 420);
+  s = await playLevel("level 1 in the app");
+  const [mx, my] = JSON.parse(process.env.TS_MISS_POINT);
+  // A pinch beside the differences: the second finger cancels the touch.
+  const before = { lives: s.globals.lives, misses: level1(s)[6] };
+  await press(mx, my);
+  await sleep(60);
+  const a = await at(mx, my), b = await at(mx + 60, my + 40);
+  await touch("touchStart", [{ ...a, id: 1 }, { ...b, id: 2 }]);
+  for (let i = 1; i <= 4; i++) {
+    await sleep(40);
+    await touch("touchMove", [{ x: a.x - 8 * i, y: a.y - 6 * i, id: 1 }, { x: b.x + 8 * i, y: b.y + 6 * i, id: 2 }]);
+  }
+  await touch("touchMove", [{ x: a.x - 32, y: a.y - 24, id: 1 }]);  // the second finger lifts
+  await sleep(40);
+  await lift();
+  await sleep(300);
+  s = await state(page);
+  check(s.globals.lives === before.lives && level1(s)[6] === before.misses,
+        `a pinch costs no life (lives ${before.lives} -> ${s.globals.lives})`);
+  // A miss with vibration on reaches navigator.vibrate.
+  await tapAt(mx, my);
+  s = await until(page, "the app's miss", (s) => level1(s)[6] === before.misses + 1);
+  const buzzed = await page.evaluate(() => window.vibrations);
+  check(s.globals.vibrar === 1 && buzzed.includes(100), `a miss vibrates (${JSON.stringify(buzzed)})`);
+
+  // A sideways swipe on level select turns the page and opens nothing.
+  await page.keyboard.press("Escape");
+  await until(page, "the start screen again", (s) => s.screen === "rStart");
+  const levelsButton = instance(await state(page), "oLevels");
+  await tapAt(levelsButton.x, levelsButton.y);
+  s = await until(page, "level select", (s) => s.screen === "rLevel" && s.frame > screenFrame(s, "rLevel") + 5);
+  const page1 = s.globals.pantallas;
+  await drag([400, 336], [290, 340]);
+  s = await until(page, "the swipe", (s) => s.globals.pantallas !== page1, 5000).catch(() => state(page));
+  check(s.screen === "rLevel" && s.globals.pantallas === page1 + 1 && s.globals.level === 1,
+        `a swipe turns the page and opens nothing (page ${page1} -> ${s.globals.pantallas}, ${s.screen})`);
+
+  // What the offline copy needs: the art fetched after the first screen and
+  // level 1's pictures, all in the service worker's cache.
+  const later = readFileSync("build-web/pack/later.txt", "utf8").split("\n").filter(Boolean)
+    .concat(["/data/levels/001_top.png", "/data/levels/001_bottom.png"]).map((f) => "lazy" + f);
+  await page.waitForFunction(async (files) => {
+    const have = new Set();
+    for (const name of await caches.keys())
+      for (const r of await (await caches.open(name)).keys()) have.add(new URL(r.url).pathname.slice(1));
+    return files.every((f) => have.has(f));
+  }, { timeout: 60000, polling: 500 }, later);
+  await page.waitForFunction(() => Module.twinsightStorage && Module.twinsightStorage.idle(), { timeout: 10000 });
+
+  // Offline: no server at all, and the browser says so.
+  await stop(server);
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  s = await until(page, "the start screen offline", (s) => s.screen === "rStart", 60000);
+  check(level1(s)[6] === before.misses + 1, "offline, the reload starts from the save");
+  await tapAt(240, 420);
+  s = await playLevel("level 1 offline");
+  const spot1 = instance(s, "oTrue2");
+  await tapAt(spot1.x, spot1.y);
+  s = await until(page, "a find offline", (s) => level1(s)[1] === 1);
+  check(true, "offline, level 1 plays (a find)");
+
+  // A level never fetched: its notice, no taps, no cost; then online, it plays.
+  await page.keyboard.press("Escape");
+  await until(page, "the start screen offline", (s) => s.screen === "rStart");
+  const levels = instance(await state(page), "oLevels");
+  await tapAt(levels.x, levels.y);
+  await until(page, "level select offline", (s) => s.screen === "rLevel");
+  for (let turned = 1; turned < 5; turned++) {
+    const p = (await state(page)).globals.pantallas;
+    await drag([400, 336], [290, 340]);
+    await until(page, "a page turned offline", (s) => s.globals.pantallas !== p && s.screen === "rLevel");
+    await sleep(100);
+  }
+  s = await state(page);
+  const unfetched = 8 * (s.globals.pantallas - 1) + 1;
+  await tapAt(145, 216);  // the page's first thumbnail
+  s = await until(page, `level ${unfetched} offline`, (s) => s.screen === "rPlay" && s.globals.level === unfetched);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("notice")).display !== "none",
+                             { timeout: 20000, polling: 100 });
+  const notice = await page.evaluate(() => document.getElementById("notice").textContent);
+  check(notice.includes(`level ${unfetched}`), `an unfetched level says so (${notice})`);
+  await sleep(2500);  // the level banner is over
+  s = await state(page);
+  const livesOffline = s.globals.lives, row = (s) => s.grid[unfetched - 1];
+  await tapAt(mx, my);
+  await tapAt(240, 150);
+  await sleep(300);
+  s = await state(page);
+  check(s.globals.lives === livesOffline && row(s)[6] === 0 && row(s)[5] === 0,
+        `its taps are not taken and cost nothing (lives ${livesOffline} -> ${s.globals.lives})`);
+  server = await serve(port);
+  await page.setOfflineMode(false);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("notice")).display === "none",
+                             { timeout: 30000, polling: 100 });
+  s = await until(page, "the fetched level", (s) => s.globals.play === 1);
+  const spot = instance(s, "oTrue1");
+  await tapAt(spot.x, spot.y);
+  s = await until(page, "a find once online", (s) => row(s)[5] === 1);
+  check(true, `back online, level ${unfetched} is fetched and plays`);
+
+  // In landscape a phone shows the card that asks to turn it.
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const turn = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+  check(turn === "flex", `landscape shows the turn-your-phone card (${turn})`);
+  await page.close();
+  await stop(server);
+} catch (e) {
+  check(false, `the phone app: ${e.message}`);
+}
+
+// 11. The headless rendering of the same moments, from a fresh save, then a
 // second run on that save for the reload.
 function headless(storage, lines, name) {
   const script = path.join(outDir, `${name}.txt`);
   writeFileSync(script, lines.join("\n") + "\n");
-  execFileSync(binary, ["--headless", "--storage", storage, "--script", script], { stdio: "inherit" });
+  execFileSync(binary, ["--headless", "--cannot-close", "--storage", storage, "--script", script], { stdio: "inherit" });
 }
 if (moments.resumed !== undefined) {
   const ref = (n) => path.join(outDir, `headless-${n}.png`);

@@ -1,12 +1,21 @@
-// Time to the first drawn frame of the web build, cold (a fresh browser
-// profile each run, so nothing cached), in the phone profile of the browser
-// test; optionally a screenshot of the game in a desktop-sized window.
+// Measures the web build in Debian's Chromium (SwiftShader WebGL), each run
+// in a fresh browser profile:
 //
-//   node tests/web/measure.mjs URL RUNS [SCREENSHOT.png]
+//   node tests/web/measure.mjs URL [RUNS] [SCREENSHOT.png]
+//       cold time to the first drawn frame in the browser test's phone
+//       profile; with a file, also a screenshot in a desktop-sized window
+//   node tests/web/measure.mjs URL --slow [RUNS]
+//       the same on a slow phone: a 1.6 Mbit/s link with 150 ms latency and
+//       the CPU slowed four times; then, warm (the offline copy in place), a
+//       reload on the same phone
+//   node tests/web/measure.mjs URL --magnifier [SECONDS]
+//       level 1 with the magnifier on, panned by a finger going to and fro:
+//       how busy the page's main thread is and how long its frames take
 import { createRequire } from "node:module";
 import path from "node:path";
 
-const [url, runs = "3", shot] = process.argv.slice(2);
+const [url, ...rest] = process.argv.slice(2);
+const mode = rest[0] && rest[0].startsWith("--") ? rest.shift() : "--cold";
 const require = createRequire(path.join(process.env.TS_WEB_DRIVER, "package.json"));
 const puppeteer = require("puppeteer-core");
 const launch = () =>
@@ -15,31 +24,36 @@ const launch = () =>
     headless: true,
     args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio"],
   });
+const phone = {
+  viewport: { width: 480, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  userAgent: "Mozilla/5.0 (Linux; Android 13) Mobile",
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+const firstFrame = async (page) => {
+  await page.waitForFunction(() => window.twinsightFirstFrame, { timeout: 120000, polling: 20 });
+  return Math.round(await page.evaluate(() => window.twinsightFirstFrame));
+};
 
-const times = [];
-for (let i = 0; i < Number(runs); i++) {
-  const browser = await launch();
-  const page = await browser.newPage();
-  await page.emulate({
-    viewport: { width: 480, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-    userAgent: "Mozilla/5.0 (Linux; Android 13) Mobile",
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.twinsightFirstFrame, { timeout: 60000, polling: 20 });
-  times.push(Math.round(await page.evaluate(() => window.twinsightFirstFrame)));
-  await browser.close();
-}
-times.sort((a, b) => a - b);
-console.log(`first frame (ms, cold, ${times.length} runs): ${times.join(" ")}; median ${times[times.length >> 1]}`);
-
-if (shot) {
+async function cold(runs, shot) {
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    const browser = await launch();
+    const page = await browser.newPage();
+    await page.emulate(phone);
+    await page.goto(url);
+    times.push(await firstFrame(page));
+    await browser.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`first frame (ms, cold, ${times.length} runs): ${times.join(" ")}; median ${median(times)}`);
+  if (!shot) return;
   // The game in a landscape desktop window: letterboxed, mouse-driven.
   const browser = await launch();
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 640, deviceScaleFactor: 1 });
   await page.goto(url);
   const state = () => page.evaluate(() => window.twinsightState && window.twinsightState());
-  const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
   while ((await state())?.screen !== "rStart") await sleep(50);
   // Play sits at (240, 420) of the 480 x 800 screen, scaled to the window's height.
   const scale = 640 / 800;
@@ -53,3 +67,86 @@ if (shot) {
   await browser.close();
   console.log(`screenshot: ${shot}`);
 }
+
+async function slow(runs) {
+  const coldTimes = [], warmTimes = [], fastTimes = [];
+  for (let i = 0; i < runs; i++) {
+    const browser = await launch();
+    const page = await browser.newPage();
+    await page.emulate(phone);
+    await page.emulateNetworkConditions({ download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 });
+    await page.emulateCPUThrottling(4);
+    let bytes = 0;
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.enable");
+    cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
+    await page.goto(url);
+    coldTimes.push(await firstFrame(page));
+    const firstBytes = bytes;
+    // The offline copy in place, then a reload on the same slow phone.
+    await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 120000, polling: 100 });
+    await sleep(3000);
+    await page.reload();
+    warmTimes.push(await firstFrame(page));
+    // Warm on a phone at full speed.
+    await page.emulateCPUThrottling(1);
+    await page.emulateNetworkConditions(null);
+    await sleep(1000);
+    await page.reload();
+    fastTimes.push(await firstFrame(page));
+    console.log(`run ${i + 1}: cold ${coldTimes[i]} ms (${Math.round(firstBytes / 1024)} KiB by then), ` +
+                `warm ${warmTimes[i]} ms, warm at full speed ${fastTimes[i]} ms`);
+    await browser.close();
+  }
+  console.log(`slow phone, first frame: cold median ${median(coldTimes)} ms, warm median ${median(warmTimes)} ms; ` +
+              `warm at full speed median ${median(fastTimes)} ms (${runs} runs)`);
+}
+
+async function magnifier(seconds) {
+  const browser = await launch();
+  const page = await browser.newPage();
+  await page.emulate(phone);
+  await page.goto(url);
+  const state = () => page.evaluate(() => window.twinsightState && window.twinsightState());
+  const until = async (test) => { for (;;) { const s = await state().catch(() => null); if (s && test(s)) return s; await sleep(30); } };
+  await until((s) => s.screen === "rStart");
+  await page.touchscreen.tap(240, 420);
+  let s = await until((s) => s.screen === "rPlay" && (s.globals.play === 99 || s.globals.play === 1));
+  if (s.globals.play === 99) await page.keyboard.press("Escape");
+  s = await until((s) => s.globals.play === 1);
+  const lupa = s.instances.find((i) => i.object === "oLupa");
+  await page.touchscreen.tap(lupa.x, lupa.y);
+  await until((s) => s.globals.zoom === 1);
+  await page.touchscreen.tap(240, 150);  // the first zoom's hand goes
+  await sleep(500);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Performance.enable");
+  const metric = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  await page.evaluate(() => {
+    window.frameGaps = [];
+    let last = performance.now();
+    const tick = (t) => { window.frameGaps.push(t - last); last = t; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+  const before = await metric();
+  const start = Date.now();
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 240, y: 150 }] });
+  for (let k = 0; Date.now() - start < seconds * 1000; k++) {
+    const phase = (k % 120) / 120, x = 240 + 160 * Math.sin(phase * 2 * Math.PI), y = 150 + 100 * Math.cos(phase * 2 * Math.PI);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y }] });
+    await sleep(16);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  const after = await metric();
+  const gaps = (await page.evaluate(() => window.frameGaps)).slice(2);
+  const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+  const over = gaps.filter((g) => g > 25).length;
+  console.log(`magnifier on and panning, ${seconds} s: main thread ${(busy * 100).toFixed(1)} % busy; ` +
+              `${gaps.length} frames, ${over} over 25 ms (${((over / gaps.length) * 100).toFixed(1)} %), ` +
+              `median ${median(gaps).toFixed(1)} ms, longest ${Math.max(...gaps).toFixed(1)} ms`);
+  await browser.close();
+}
+
+if (mode === "--slow") await slow(Number(rest[0] || 3));
+else if (mode === "--magnifier") await magnifier(Number(rest[0] || 10));
+else await cold(Number(rest[0] || 3), rest[1]);

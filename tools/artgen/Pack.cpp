@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/artgen/Canvas.h"
 #include "tools/artgen/IniWriter.h"
 #include "tools/artgen/sound/SoundBank.h"
 #include "tools/artgen/sound/Synth.h"
@@ -60,6 +61,27 @@ bool writeSprites(const fs::path& packDir, std::string* error) {
     ini.key("yorig", s.yorig);
   }
   if (!ini.save(packDir / "manifest" / "ui.ini")) return fail(error, "cannot write manifest/ui.ini");
+  return true;
+}
+
+bool writeWebIcons(const fs::path& packDir, std::string* error) {
+  if (!makeDir(packDir / "web", error)) return false;
+  struct WebIcon {
+    const char* file;
+    int size;
+    IconShape shape;
+  };
+  const WebIcon icons[] = {{"icon-192.png", 192, IconShape::Rounded},
+                           {"icon-512.png", 512, IconShape::Rounded},
+                           {"icon-maskable-192.png", 192, IconShape::FullBleed},
+                           {"icon-maskable-512.png", 512, IconShape::FullBleed},
+                           {"apple-touch-icon.png", 180, IconShape::FullBleed}};
+  for (const WebIcon& i : icons) {
+    Canvas c(i.size, i.size, i.shape == IconShape::FullBleed);
+    cairo_scale(c.cr(), i.size / 256.0, i.size / 256.0);
+    drawAppIcon(c.cr(), i.shape);
+    if (!c.writePng(packDir / "web" / i.file)) return fail(error, "cannot write web/" + std::string(i.file));
+  }
   return true;
 }
 

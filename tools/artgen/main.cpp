@@ -1,7 +1,7 @@
 // artgen: draws the game's UI art, synthesizes its sounds and points its
 // fonts at the system's font files, writing them into a content pack.
 //
-//   artgen PACK_DIR          write ui/, sounds/, their manifests and promo/
+//   artgen PACK_DIR          write ui/, sounds/, their manifests, promo/ and web/ (the web app's icons)
 //   artgen --sheet FILE.png  write the contact sheet of the UI art
 #include <cstdio>
 #include <cstring>
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     bool soundsOk = false;
     std::thread sounds([&] { soundsOk = artgen::writeSounds(argv[1], &soundError); });
     ok = artgen::writeFonts(argv[1], *fonts, &error) && artgen::writeSprites(argv[1], &error) &&
-         artgen::writePromo(argv[1], &error);
+         artgen::writePromo(argv[1], &error) && artgen::writeWebIcons(argv[1], &error);
     sounds.join();
     if (ok && !soundsOk) {
       ok = false;

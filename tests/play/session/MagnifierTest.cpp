@@ -247,6 +247,31 @@ TEST(Magnifier, PanningStopsAtThePictureEdgesWithTheRegions304Apart) {
   EXPECT_EQ(region(p, 2).y - region(p, 1).y, kCopyGap);
 }
 
+// The pan follows the finger in the game's screen pixels, whatever the
+// display's own pixels: on a phone at three device pixels per screen pixel, or
+// a letterboxed window that puts the screen at an offset, the same drag pans
+// the same distance.
+TEST(Magnifier, PansByScreenPixelsAtAnyDisplayDensity) {
+  for (double density : {1.0, 3.0, 1.37}) {
+    Zoomed z;
+    PlaySession& p = z.p;
+    Runtime& rt = p.g.rt();
+    const auto frame = [&](Vec2 at, bool down) {
+      InputFrame in;
+      in.x = at.x, in.y = at.y, in.down = down;
+      in.deviceX = 211 + at.x * density, in.deviceY = 37 + at.y * density;
+      rt.runFrame(in);
+    };
+    frame({300, 200}, true);
+    frame({280, 190}, true);
+    frame({260, 180}, true);
+    EXPECT_EQ(region(p, 1).x, 40) << "density " << density;
+    EXPECT_EQ(region(p, 1).y, 28) << "density " << density;
+    EXPECT_EQ(region(p, 2).y, 28 + kCopyGap) << "density " << density;
+    frame({260, 180}, false);
+  }
+}
+
 TEST(Magnifier, ATouchFromTheHudPansByTheWholeDistanceAtItsFirstFrameOverThePictures) {
   Zoomed z;
   PlaySession& p = z.p;

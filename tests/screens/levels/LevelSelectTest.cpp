@@ -252,6 +252,53 @@ INSTANTIATE_TEST_SUITE_P(Arrows, Paging,
                                            PagingCase{"NextToTheLast", 296, "oFSiguiente", 38}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A finger drawn sideways across the page, 60 screen pixels or more and more
+// sideways than up or down, turns the page and chooses nothing; a shorter or
+// steeper one is a release on the thumbnail it ends on.
+struct SwipeCase {
+  const char* name;
+  int level;  // opens on its page
+  Vec2 from, to;
+  int page;    // shown afterwards
+  int chosen;  // the level chosen, 0 for none
+};
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
+
+class Swipe : public ::testing::TestWithParam<SwipeCase> {};
+
+TEST_P(Swipe, TurnsThePageOrChooses) {
+  const SwipeCase& c = GetParam();
+  LevelSelect s(saveFile("level=" + std::to_string(c.level) + "\n"));
+  s.m.wait(1);
+  s.m.mark();
+  const auto at = [](Vec2 p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); };
+  s.m.g.run("down " + at(c.from));
+  s.m.g.run("move " + at({(c.from.x + c.to.x) / 2, (c.from.y + c.to.y) / 2}));
+  s.m.g.run("move " + at(c.to));
+  s.m.g.run("up");
+  s.m.wait(1);
+  EXPECT_EQ(s.m.gs().pantallas, c.page);
+  EXPECT_EQ(s.m.gs().level, c.chosen ? c.chosen : c.level);
+  const bool turned = c.chosen == 0;
+  EXPECT_EQ(s.m.screens(), turned ? std::vector<std::string>{"restart rLevel"} : std::vector<std::string>{});
+  EXPECT_EQ(s.m.gs().mouse, turned ? 1 : 6) << "a swipe lights no border";
+  EXPECT_EQ(s.m.all("oTrans2").size(), turned ? 0u : 1u) << "a swipe starts no fade";
+  if (turned) {
+    EXPECT_EQ(s.levels(), range(8 * c.page - 7, std::min(8 * c.page, 300)));
+  }
+}
+
+// Slot 3's centre is (145, 336), slot 4's (335, 336); page 3 holds levels 17 to 24.
+INSTANTIATE_TEST_SUITE_P(Gestures, Swipe,
+                         ::testing::Values(SwipeCase{"LeftTurnsOn", 17, {400, 336}, {300, 340}, 4, 0},
+                                           SwipeCase{"RightTurnsBack", 17, {100, 336}, {200, 320}, 2, 0},
+                                           SwipeCase{"LeftOnTheLastPageWraps", 300, {400, 336}, {330, 336}, 1, 0},
+                                           SwipeCase{"RightOnTheFirstPageWraps", 1, {100, 336}, {180, 336}, 38, 0},
+                                           SwipeCase{"ExactlySixtyTurns", 17, {400, 336}, {340, 336}, 4, 0},
+                                           SwipeCase{"FiftyNineChooses", 17, {400, 336}, {341, 336}, 3, 20},
+                                           SwipeCase{"SteeperThanSidewaysChooses", 17, {400, 250}, {330, 336}, 3, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LevelSelect, ArrowsShowTheirDirection) {
   LevelSelect s(saveFile("level=1\n"));
   EXPECT_EQ(s.m.one("oFAtras")["frame"], 0);

@@ -156,5 +156,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitQuestion,
                                            ExitCase{"KeyYes", true, true}, ExitCase{"KeyNo", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where the game cannot close itself (a browser page) the start screen has no
+// exit button; the other screens keep their back button, and the back key
+// still asks.
+TEST(BackButton, NoExitButtonWhereTheGameCannotClose) {
+  GameSession::Setup setup;
+  setup.canClose = false;
+  MenuSession m(setup);
+  EXPECT_TRUE(m.all("obj_back").empty());
+  m.open("rOption");
+  EXPECT_EQ(m.all("obj_back").size(), 1u);
+  m.back();
+  m.g.run("until rStart max 10");
+  m.mark();
+  m.answer(false);
+  m.back();
+  m.wait(1);
+  ASSERT_EQ(m.events("box").size(), 1u);
+  EXPECT_EQ(m.events("box")[0]["text"], "Exit Game?");
+}
+
 }  // namespace
 }  // namespace ts::test

@@ -89,14 +89,26 @@ void statsPanel(cairo_t* cr) {
   }
 }
 
-void appIcon(cairo_t* cr) {
+}  // namespace
+
+void drawAppIcon(cairo_t* cr, IconShape form) {
   cairo_new_path(cr);
-  shape::roundedRect(cr, 0, 0, 256, 256, 56);
-  cairo_clip(cr);
+  if (form == IconShape::Rounded) {
+    shape::roundedRect(cr, 0, 0, 256, 256, 56);
+    cairo_clip(cr);
+  }
   ground::Style st = ground::start();
   st.bokeh = 8;
   st.vignette = 0.3;
   ground::paint(cr, 256, 256, st);
+  cairo_save(cr);
+  if (form == IconShape::FullBleed) {
+    // A launcher may cut the icon to any shape inside the middle 80 %: the
+    // two cards and the lens are drawn within it.
+    cairo_translate(cr, 128, 128);
+    cairo_scale(cr, 0.74, 0.74);
+    cairo_translate(cr, -128, -128);
+  }
   cairo_save(cr);
   cairo_translate(cr, 128, 128);
   cairo_rotate(cr, -0.1);
@@ -110,9 +122,8 @@ void appIcon(cairo_t* cr) {
   scene::card(cr, -46, 8, 150, 90, other);
   cairo_restore(cr);
   mark::lens(cr, 168, 128, 118);
+  cairo_restore(cr);
 }
-
-}  // namespace
 
 void addScreenSprites(std::vector<SpriteDef>& out) {
   out.push_back(topLeft(
@@ -166,7 +177,7 @@ void addScreenSprites(std::vector<SpriteDef>& out) {
     drawRibbon(cr, 240, 72, 330, 70, labels[k - 1], icons[k - 1]);
   }));
   out.push_back(topLeft("sStatsPanel", kW, kH, 1, [](cairo_t* cr, int) { statsPanel(cr); }));
-  out.push_back(topLeft("sIcon", 256, 256, 1, [](cairo_t* cr, int) { appIcon(cr); }));
+  out.push_back(topLeft("sIcon", 256, 256, 1, [](cairo_t* cr, int) { drawAppIcon(cr, IconShape::Rounded); }));
 }
 
 }  // namespace artgen
