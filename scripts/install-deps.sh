@@ -11,8 +11,10 @@ packages=(
   xvfb xauth xdotool imagemagick
   clang-format-14
   clang-14 libclang-rt-14-dev
-  emscripten chromium dpkg-dev python3
-  xdotool imagemagick   # scripts/house-ad-shots.sh: pictures of the real window
+  emscripten chromium python3
+  # The install rules' and the Debian package's checks: CPack's dependency
+  # search, the package's lint, the menu entry's and the metainfo's validators.
+  dpkg-dev lintian desktop-file-utils appstream groff-base
 )
 # The web build's browser test drives Chromium from node; a machine may have
 # its own node (with npm) already, which Debian's packages would fight.

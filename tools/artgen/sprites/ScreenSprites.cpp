@@ -5,6 +5,7 @@
 #include "tools/artgen/Shapes.h"
 #include "tools/artgen/Text.h"
 #include "tools/artgen/Widgets.h"
+#include "tools/artgen/sprites/AppIcon.h"
 #include "tools/artgen/sprites/Catalogue.h"
 #include "tools/artgen/sprites/Ground.h"
 #include "tools/artgen/sprites/Logo.h"
@@ -89,14 +90,16 @@ void statsPanel(cairo_t* cr) {
   }
 }
 
-void appIcon(cairo_t* cr) {
+}  // namespace
+
+void drawAppIcon(cairo_t* cr) {
   cairo_new_path(cr);
-  shape::roundedRect(cr, 0, 0, 256, 256, 56);
+  shape::roundedRect(cr, 0, 0, kAppIconSize, kAppIconSize, 56);
   cairo_clip(cr);
   ground::Style st = ground::start();
   st.bokeh = 8;
   st.vignette = 0.3;
-  ground::paint(cr, 256, 256, st);
+  ground::paint(cr, kAppIconSize, kAppIconSize, st);
   cairo_save(cr);
   cairo_translate(cr, 128, 128);
   cairo_rotate(cr, -0.1);
@@ -111,8 +114,6 @@ void appIcon(cairo_t* cr) {
   cairo_restore(cr);
   mark::lens(cr, 168, 128, 118);
 }
-
-}  // namespace
 
 void addScreenSprites(std::vector<SpriteDef>& out) {
   out.push_back(topLeft(
@@ -166,7 +167,7 @@ void addScreenSprites(std::vector<SpriteDef>& out) {
     drawRibbon(cr, 240, 72, 330, 70, labels[k - 1], icons[k - 1]);
   }));
   out.push_back(topLeft("sStatsPanel", kW, kH, 1, [](cairo_t* cr, int) { statsPanel(cr); }));
-  out.push_back(topLeft("sIcon", 256, 256, 1, [](cairo_t* cr, int) { appIcon(cr); }));
+  out.push_back(topLeft("sIcon", kAppIconSize, kAppIconSize, 1, [](cairo_t* cr, int) { drawAppIcon(cr); }));
 }
 
 }  // namespace artgen
