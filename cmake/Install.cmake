@@ -54,8 +54,9 @@ install(DIRECTORY ${out}/icons/ DESTINATION share/icons/hicolor)
 install(FILES ${out}/man/twinsight.6.gz DESTINATION share/man/man6)
 install(FILES ${dist}/copyright ${out}/doc/changelog.gz DESTINATION share/doc/twinsight)
 
-# The Debian package: the files above under /usr, the libraries it needs
-# found by dpkg-shlibdeps from the binary itself.
+# The Debian package: the files above under /usr (the binary in /usr/games,
+# cmake/DebianLayout.cmake), the libraries it needs found by dpkg-shlibdeps
+# from the binary itself.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME twinsight)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -78,5 +79,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TS_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Links in the promotion screens open in the browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 include(CPack)

@@ -15,4 +15,4 @@ lintian --fail-on error --suppress-tags-from-file /dev/null "$deb"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-bash "$(dirname "$0")/play-level-1.sh" "$root/usr/bin/twinsight"
+bash "$(dirname "$0")/play-level-1.sh" "$root/usr/games/twinsight"
