@@ -34,7 +34,7 @@ configure_file(${dist}/changelog.in ${out}/doc/changelog @ONLY)
 add_custom_command(
   OUTPUT ${out}/icons.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${out}/icons
-  COMMAND $<TARGET_FILE:artgen> --icons ${out}/icons
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:artgen> --icons ${out}/icons
   COMMAND ${CMAKE_COMMAND} -E touch ${out}/icons.stamp
   DEPENDS artgen
   COMMENT "Drawing the game's icon in each size"
