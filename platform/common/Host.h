@@ -63,8 +63,9 @@ class Host {
 };
 
 // Where an installed game keeps its pack, from the binary's folder: the
-// install rules (cmake/Install.cmake) put the binary in PREFIX/bin and the
-// pack in PREFIX/share/twinsight, so any prefix works.
+// install rules (cmake/Install.cmake) put the binary in PREFIX/bin (the
+// Debian package: /usr/games) and the pack in PREFIX/share/twinsight, so any
+// prefix works.
 inline constexpr const char* kInstalledDataDir = "../share/twinsight";
 
 // The pack beside the binary (build/data for build/twinsight), else the
