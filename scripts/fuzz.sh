@@ -16,4 +16,4 @@ if [ $# -gt 0 ]; then
 fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" >/dev/null
-TS_FUZZ_SECONDS="$seconds" ctest --preset fuzz -j5 "${filter[@]}"
+TS_FUZZ_SECONDS="$seconds" ctest --preset fuzz "${filter[@]}"
