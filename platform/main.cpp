@@ -9,6 +9,10 @@
 #include "platform/common/GameEntry.h"
 #include "platform/common/Options.h"
 
+#ifndef TS_VERSION
+#error "TS_VERSION is the project's version, set by the build"
+#endif
+
 namespace {
 
 // glibc raises its mmap threshold to the size of the first large block freed
@@ -30,6 +34,14 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "twinsight: %s\n%s", error.c_str(), ts::usageText());
     return 2;
+  }
+  if (options->help) {
+    std::printf("%s%s", ts::usageText(), ts::helpText());
+    return 0;
+  }
+  if (options->version) {
+    std::printf("twinsight %s\n", TS_VERSION);
+    return 0;
   }
   return options->headless ? ts::runHeadless(*options, ts::registerGame) : ts::runDesktop(*options, ts::registerGame);
 }

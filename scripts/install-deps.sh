@@ -11,9 +11,12 @@ packages=(
   xvfb xauth xdotool imagemagick
   clang-format-14
   clang-14 libclang-rt-14-dev
-  emscripten chromium dpkg-dev python3
+  emscripten chromium python3
   brotli   # the web build's precompressed .br files (gzip alone without it)
   xdotool imagemagick   # scripts/house-ad-shots.sh: pictures of the real window
+  # The install rules' and the Debian package's checks: CPack's dependency
+  # search, the package's lint, the menu entry's and the metainfo's validators.
+  dpkg-dev lintian desktop-file-utils appstream groff-base
 )
 # The web build's browser test drives Chromium from node; a machine may have
 # its own node (with npm) already, which Debian's packages would fight.

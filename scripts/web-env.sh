@@ -1,7 +1,11 @@
-# Sourced by the web scripts: where the web libraries live and how Debian's
-# emscripten is run quickly and with Debian's node modules.
+# Sourced by the web scripts: where the web libraries live, and the
+# environment Debian's emscripten runs in, read from the `web-env` preset of
+# CMakePresets.json so that the scripts and `cmake --preset web` agree.
 export TS_WEB_DEPS="${TS_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/twinsight-web}"
-# The machine's node may not be Debian's: emcc needs Debian's acorn.
-export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-# The system python starts emcc about twice as fast as a wrapper would.
-export EMSDK_PYTHON="${EMSDK_PYTHON:-/usr/bin/python3}"
+eval "$(python3 - "$(dirname "${BASH_SOURCE[0]}")/../CMakePresets.json" <<'PY'
+import json, shlex, sys
+presets = json.load(open(sys.argv[1]))["configurePresets"]
+for name, value in next(p for p in presets if p["name"] == "web-env")["environment"].items():
+    print(f"export {name}={shlex.quote(value)}")
+PY
+)"

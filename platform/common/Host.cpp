@@ -14,12 +14,18 @@
 namespace ts {
 
 std::filesystem::path defaultDataDir() {
-  std::filesystem::path dir = "data";
-  if (char* base = SDL_GetBasePath()) {
-    dir = std::filesystem::path(base) / "data";
-    SDL_free(base);
-  }
-  return dir;
+  char* base = SDL_GetBasePath();
+  if (!base) return "data";
+  const std::filesystem::path folder = base;
+  SDL_free(base);
+  // A build folder holds its pack beside the binary; an installed game (any
+  // prefix: bin/twinsight) finds it in the prefix's share folder.
+  std::error_code ec;
+  const std::filesystem::path beside = folder / "data";
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  const std::filesystem::path installed = folder / kInstalledDataDir;
+  if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
+  return beside;
 }
 
 Host::Host(const Options& o, Audio::Output audioOutput, Backend backend)

@@ -68,7 +68,14 @@ class Host {
   bool packLoaded_ = false;
 };
 
-// The pack beside the binary (build/data for build/twinsight).
+// Where an installed game keeps its pack, from the binary's folder: the
+// install rules (cmake/Install.cmake) put the binary in PREFIX/bin (the
+// Debian package: /usr/games) and the pack in PREFIX/share/twinsight, so any
+// prefix works.
+inline constexpr const char* kInstalledDataDir = "../share/twinsight";
+
+// The pack beside the binary (build/data for build/twinsight), else the
+// installed one (PREFIX/share/twinsight for PREFIX/bin/twinsight).
 std::filesystem::path defaultDataDir();
 
 }  // namespace ts

@@ -10,7 +10,36 @@ const char* usageText() {
   return "usage: twinsight [--headless] [--storage DIR] [--data DIR] [--lang CODE]\n"
          "                 [--platform android|ios] [--network on|off] [--seed N]\n"
          "                 [--promo-base URL] [--config FILE] [--script FILE|-] [--frames N]\n"
-         "                 [--state FILE] [--cannot-close]\n";
+         "                 [--state FILE] [--cannot-close]\n"
+         "       twinsight --help | -h | --version\n";
+}
+
+const char* helpText() {
+  return "\n"
+         "Twinsight, a spot-the-difference puzzle game. Without options it opens a window.\n"
+         "\n"
+         "  --headless         no window and no sound: run a script of commands (automation)\n"
+         "  --storage DIR      the folder of the save and the play log (see below)\n"
+         "  --data DIR         the content pack (default: data/ beside the program, else\n"
+         "                     ../share/twinsight from the program's folder)\n"
+         "  --lang CODE        the language, two letters (default: the system's)\n"
+         "  --platform P       behave as on android (default) or ios\n"
+         "  --network on|off   whether the network is up (default: as the machine says)\n"
+         "  --seed N           the random source's seed (default 1)\n"
+         "  --promo-base URL   where the promotion screens read their feeds\n"
+         "  --config FILE      deployment settings instead of the pack's deploy.ini\n"
+         "  --script FILE|-    headless: the commands to run, - for standard input\n"
+         "  --frames N         headless: frames to run after the script\n"
+         "  --state FILE       headless: write the game's state there at the end\n"
+         "  --cannot-close     run as on a web page, which cannot close itself (no exit button)\n"
+         "  -h, --help         this text\n"
+         "  --version          the version\n"
+         "\n"
+         "Saves and logs: save.ini (the progress) and analytics.jsonl (the log of play)\n"
+         "live in $XDG_DATA_HOME/Twinsight/Twinsight/, by default\n"
+         "~/.local/share/Twinsight/Twinsight/. A headless run uses a fresh temporary\n"
+         "folder, removed at the end, unless --storage names one. Messages go to\n"
+         "standard error.\n";
 }
 
 namespace {
@@ -39,6 +68,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (a == "--cannot-close") {
       o.canClose = false;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a == "--version") {
+      o.version = true;
       continue;
     }
     const char* v = nullptr;

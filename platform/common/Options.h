@@ -9,6 +9,8 @@
 namespace ts {
 
 struct Options {
+  bool help = false;     // --help, -h: print the usage and end
+  bool version = false;  // --version: print the version and end
   bool headless = false;
   std::string storage;  // "" = the default folder (headless: a fresh temporary one)
   std::string data;     // "" = data/ beside the binary
@@ -26,6 +28,9 @@ struct Options {
 
 // Parses argv. On a bad argument returns nullopt and sets `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+// The one-paragraph synopsis (also shown after a bad argument), and what
+// --help adds to it: each option, and where saves and logs live.
 const char* usageText();
+const char* helpText();
 
 }  // namespace ts

@@ -56,7 +56,7 @@ EM_JS(void, ts_game_ended, (), {
 // A page opened with ?houseads=off shows none, whatever deploy.ini says (a
 // page that embeds the game where ads are unwanted; the browser test's
 // comparison with the headless rendering, which has none).
-EM_JS(int, ts_page_houseads_off, (), { return new URLSearchParams(location.search).get("houseads") == = "off"; });
+EM_JS(int, ts_page_houseads_off, (), { return new URLSearchParams(location.search).get("houseads") === "off"; });
 // The notice over a level whose pictures cannot be downloaded now (0 hides it).
 EM_JS(void, ts_show_unavailable, (int level), {
   if (Module.onPicturesUnavailable) Module.onPicturesUnavailable(level);

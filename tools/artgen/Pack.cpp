@@ -78,7 +78,7 @@ bool writeWebIcons(const fs::path& packDir, std::string* error) {
                            {"apple-touch-icon.png", 180, IconShape::FullBleed}};
   for (const WebIcon& i : icons) {
     Canvas c(i.size, i.size, i.shape == IconShape::FullBleed);
-    cairo_scale(c.cr(), i.size / 256.0, i.size / 256.0);
+    cairo_scale(c.cr(), static_cast<double>(i.size) / kAppIconSize, static_cast<double>(i.size) / kAppIconSize);
     drawAppIcon(c.cr(), i.shape);
     if (!c.writePng(packDir / "web" / i.file)) return fail(error, "cannot write web/" + std::string(i.file));
   }

@@ -5,6 +5,7 @@
 #include "tools/artgen/Shapes.h"
 #include "tools/artgen/Text.h"
 #include "tools/artgen/Widgets.h"
+#include "tools/artgen/sprites/AppIcon.h"
 #include "tools/artgen/sprites/Catalogue.h"
 #include "tools/artgen/sprites/Ground.h"
 #include "tools/artgen/sprites/Logo.h"
@@ -94,13 +95,13 @@ void statsPanel(cairo_t* cr) {
 void drawAppIcon(cairo_t* cr, IconShape form) {
   cairo_new_path(cr);
   if (form == IconShape::Rounded) {
-    shape::roundedRect(cr, 0, 0, 256, 256, 56);
+    shape::roundedRect(cr, 0, 0, kAppIconSize, kAppIconSize, 56);
     cairo_clip(cr);
   }
   ground::Style st = ground::start();
   st.bokeh = 8;
   st.vignette = 0.3;
-  ground::paint(cr, 256, 256, st);
+  ground::paint(cr, kAppIconSize, kAppIconSize, st);
   cairo_save(cr);
   if (form == IconShape::FullBleed) {
     // A launcher may cut the icon to any shape inside the middle 80 %: the
@@ -177,7 +178,8 @@ void addScreenSprites(std::vector<SpriteDef>& out) {
     drawRibbon(cr, 240, 72, 330, 70, labels[k - 1], icons[k - 1]);
   }));
   out.push_back(topLeft("sStatsPanel", kW, kH, 1, [](cairo_t* cr, int) { statsPanel(cr); }));
-  out.push_back(topLeft("sIcon", 256, 256, 1, [](cairo_t* cr, int) { drawAppIcon(cr, IconShape::Rounded); }));
+  out.push_back(
+      topLeft("sIcon", kAppIconSize, kAppIconSize, 1, [](cairo_t* cr, int) { drawAppIcon(cr, IconShape::Rounded); }));
 }
 
 }  // namespace artgen
