@@ -194,7 +194,7 @@ void SaveFile::close() {
 }
 
 std::string levelKey(int level) {
-  assert(level >= 1 && level <= kLevels);
+  assert(level >= 1 && level <= kLevels && "the save file holds levels 1 to 300 only");
   return (level < 10 ? "0" : "") + std::to_string(level);
 }
 

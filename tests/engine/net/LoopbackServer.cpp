@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cassert>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace ts::test {
 namespace {
@@ -58,21 +61,27 @@ bool sendAll(int fd, const std::string& data) {
   return true;
 }
 
+// The server's socket set-up can fail on a machine without loopback or
+// sockets: the test run stops there, saying so, in every build type.
+void must(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "loopback server: %s: %s\n", what, std::strerror(errno));
+  std::abort();
+}
+
 }  // namespace
 
 LoopbackServer::LoopbackServer(Handler handler) : handler_(std::move(handler)) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  assert(listenFd_ >= 0);
+  must(listenFd_ >= 0, "socket");
   int one = 1;
   ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
-  [[maybe_unused]] int bound = ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  assert(bound == 0);
-  [[maybe_unused]] int listening = ::listen(listenFd_, 16);
-  assert(listening == 0);
+  must(::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0, "bind");
+  must(::listen(listenFd_, 16) == 0, "listen");
   socklen_t len = sizeof addr;
   ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
   port_ = ntohs(addr.sin_port);
