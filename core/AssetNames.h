@@ -13,5 +13,7 @@ inline constexpr const char* font4 = "font4";  // large bold: the level banner's
 // Sounds.
 inline constexpr const char* sound_button = "sound_button";          // a confirmed button
 inline constexpr const char* sound_background = "sound_background";  // the play screen's music
+inline constexpr const char* sound_victory = "sound_victory";        // a won attempt (stopped under an ad)
+inline constexpr const char* sound_lose = "sound_lose";              // a lost attempt (stopped under an ad)
 
 }  // namespace ts::asset

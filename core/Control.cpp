@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/AssetNames.h"
 #include "core/Deployment.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
@@ -55,7 +56,7 @@ oControl::oControl(PlayHandOffs play) {
   });
   actions_.showInterstitial = defineAction("showInterstitial", [this] {
     // The attempt's end sound would play on under the ad.
-    if (Audio* audio = rt().svc().audio) audio->stop(gs(rt()).win == 1 ? "sound_victory" : "sound_lose");
+    if (Audio* audio = rt().svc().audio) audio->stop(gs(rt()).win == 1 ? asset::sound_victory : asset::sound_lose);
     if (AdService* ads = rt().svc().ads) ads->showInterstitial();
     adShown();
   });

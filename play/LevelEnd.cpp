@@ -1,5 +1,6 @@
 #include "play/LevelEnd.h"
 
+#include "core/AssetNames.h"
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
@@ -33,7 +34,7 @@ void winAttempt(oControl& c) {
     for (Instance* a : rt.all(area)) a->destroy();
   rt.create(obj::oWinF, 236, 198);
   rt.create(obj::oFondo, 0, 0);
-  playEffect(rt, "sound_victory");
+  playEffect(rt, asset::sound_victory);
   announcePlayPhase(rt, PlayPhase::kEnded);
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   if (g.nivelOf(g.level) == levelstate::kOpen) {

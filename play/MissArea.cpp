@@ -1,5 +1,6 @@
 #include "play/MissArea.h"
 
+#include "core/AssetNames.h"
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "core/ObjectNames.h"
@@ -67,7 +68,7 @@ void loseAttempt(Runtime& rt) {
     SaveFile f(rt);
     f.write(&GameState::lose);
   }
-  playEffect(rt, "sound_lose");
+  playEffect(rt, asset::sound_lose);
   if (rt.svc().audio) rt.svc().audio->stop(kMusic);
   trackLevel(rt, "Lose");
   if (Instance* medal = rt.create(obj::oWinF, 230, 210)) medal->imageIndex = 0;

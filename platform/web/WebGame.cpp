@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/AssetNames.h"
 #include "core/GameState.h"
 #include "core/HouseAds.h"
 #include "engine/Runtime.h"
@@ -34,7 +35,7 @@ constexpr long kLaterFilesAfter = 30;
 // page's offline cache): the next one the player will see and the two after.
 constexpr int kLevelsAhead = 3;
 // The sounds that are not in the start-up download.
-constexpr const char* kSoundsLater[] = {"sound_background"};
+constexpr const char* kSoundsLater[] = {asset::sound_background};
 
 // The stage the page gives the game: the window inside the safe-area insets.
 EM_JS(int, ts_page_width, (), {
