@@ -107,7 +107,7 @@ TEST(Report, RepetitionGoalsCatchEachRepeat) {
   for (const auto& c : cases) {
     LevelStats l;
     l.level = 1, l.theme = "t";
-    for (const auto& [kind, edit] : c.changes) l.differences.push_back({kind, edit, Detail::Light, 300, true});
+    for (const auto& [kind, edit] : c.changes) l.differences.push_back({kind, edit, Detail::State, 300, true});
     for (const auto& g : goals({l})) {
       if (g.name.rfind("levels ", 0) != 0 || g.name == "levels of the most used layout") continue;
       EXPECT_EQ(g.met, g.name != c.goal) << g.name << " for case \"" << c.goal << '"';
