@@ -20,7 +20,7 @@ struct CommonPair {
   double share;
 };
 constexpr CommonPair kCommonPairs[] = {
-    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.2},
+    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
     {Kind::Kite, EditKind::Detail, 0.35},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
@@ -156,7 +156,7 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.8 + 2.0 * t - 0.15 * t * t, progress_ = t;
+  density_ = 0.8 + 2.3 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);
