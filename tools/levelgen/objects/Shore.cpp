@@ -24,7 +24,7 @@ TS_ART(sailboat) {
   if (otherMarking(it)) {  // a coloured stripe across the sail
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, -8, 18, 9);
+    cairo_rectangle(cr, 0, -10, 18, 13);
     fill(cr, luminance(it.c2) > 0.5 ? darken(it.c3, 0.1) : lighten(it.c2, 0.7));
     cairo_restore(cr);
   }
@@ -106,9 +106,9 @@ TS_ART(lifebuoy) {
     for (int i = 0; i < 4; ++i) {
       const double a = i * M_PI / 2 + M_PI / 4;
       cairo_new_sub_path(cr);
-      cairo_arc(cr, std::cos(a) * 13.5, std::sin(a) * 13.5, 3.2, a - 1.4, a + 1.4);
+      cairo_arc(cr, std::cos(a) * 13.5, std::sin(a) * 13.5, 3.8, a - 1.5, a + 1.5);
     }
-    stroke(cr, {0.93, 0.88, 0.72}, 1.3);
+    stroke(cr, {0.93, 0.88, 0.72}, 3.2);
   }
 }
 
