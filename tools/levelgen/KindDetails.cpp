@@ -125,7 +125,7 @@ constexpr Row kRows[] = {
     {Kind::Cushion, M, {}},    // stripes on or off
     {Kind::Candle, C, {}},     // a candle more
     {Kind::Cake, 0, {}},
-    {Kind::Block, 0, {}},
+    {Kind::Block, Y, {}},                // the symbol on its face
     {Kind::Ball, M, {}},                 // a pale ring
     {Kind::Teddy, A, {-7, -16, 7, -3}},  // a jumper
     {Kind::ToyCar, M, {}},               // a racing stripe
@@ -136,7 +136,7 @@ constexpr Row kRows[] = {
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom
-    {Kind::Present, M, {}},                    // dotted paper
+    {Kind::Present, M | A, {}},                // dotted paper; the bow untied
     {Kind::Sled, M, {}},                       // a painted stripe
     {Kind::Lantern, S, {}},                    // lit
 };

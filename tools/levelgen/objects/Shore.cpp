@@ -24,7 +24,7 @@ TS_ART(sailboat) {
   if (otherMarking(it)) {  // a coloured stripe across the sail
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, -10, 18, 13);
+    cairo_rectangle(cr, 0, -8, 18, 9);
     fill(cr, luminance(it.c2) > 0.5 ? darken(it.c3, 0.1) : lighten(it.c2, 0.7));
     cairo_restore(cr);
   }

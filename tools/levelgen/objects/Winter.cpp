@@ -70,7 +70,7 @@ TS_ART(present) {
   if (otherMarking(it)) {  // paper with polka dots
     cairo_save(cr);
     cairo_clip(cr);
-    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 2.8);
+    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 3.2);
     fill(cr, markingInk(it.c1));
     cairo_restore(cr);
   } else if (it.variant == 1) {
@@ -98,6 +98,8 @@ TS_ART(present) {
     cairo_curve_to(cr, -11, -23, -16, -10, 0, -10);
     cairo_move_to(cr, 0, -10);
     cairo_curve_to(cr, 11, -23, 16, -10, 0, -10);
+    polygon(cr, {-0.5, -10, -8, 2, -4, 1});  // and its two tails
+    polygon(cr, {0.5, -10, 8, 2, 4, 1});
     fill(cr, it.c2, 1, true);
     stroke(cr, darken(it.c2, 0.2), 1.2);
   }
