@@ -137,8 +137,8 @@ constexpr Row kRows[] = {
     {Kind::Dice, 0, {}},
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom
     {Kind::Present, M | A, {}},                // dotted paper; the bow untied
-    {Kind::Sled, M, {}},                       // a painted stripe
-    {Kind::Lantern, S, {}},                    // lit
+    {Kind::Sled, 0, {}},
+    {Kind::Lantern, S, {}},  // lit
 };
 
 constexpr size_t kKinds = static_cast<size_t>(Kind::Count);
