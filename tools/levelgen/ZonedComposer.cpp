@@ -164,7 +164,7 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
   // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.9);
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.95);
   pairTurn_.clear();
   for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
 }
