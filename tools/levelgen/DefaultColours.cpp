@@ -51,7 +51,8 @@ Colours defaultColours(Kind k, Rng& r) {
       return {leaf, pick(r, {0xC8643C, 0xE0E0E0, 0x3F7CC4, 0xE9B44C}), pick(r, {0xF05D6C, 0xF7C948, 0xFFFFFF})};
     case Kind::PalmTree: return {pick(r, {0x3E9A4A, 0x4DAA52}), hex(0xA0764C), hex(0x7A4E2D)};
     case Kind::Cow: return {hex(0xFAF7F2), pick(r, {0x2B2522, 0x7B4A2E}), hex(0xF2A9A2)};
-    case Kind::Sheep: return {hex(0xF6F1E7), pick(r, {0x2E2826, 0x4A3F3A}), {}};
+    // White or creamy fleece; a black or a brown face.
+    case Kind::Sheep: return {pick(r, {0xF6F1E7, 0xEADCC2}), pick(r, {0x2E2826, 0x4A3F3A}), {}};
     case Kind::Chicken: return {pick(r, {0xFFFFFF, 0xC7743A, 0xE9C37A}), pick(r, {0xE8E0D4, 0xA35A2A}), hex(0xE3342F)};
     case Kind::Bird: {
       const Rgb c = pick(r, {0x3B82D6, 0xE34E3B, 0xF4C430, 0x5D4B8C, 0x48A868});

@@ -60,7 +60,7 @@ constexpr Row kRows[] = {
     {Kind::Fish, M, {}},       // dark bars
     {Kind::Jellyfish, M, {}},  // spots on its bell
     {Kind::Crab, 0, {}},
-    {Kind::Turtle, M, {}},  // a pale rim
+    {Kind::Turtle, M | S, {}},  // a pale rim; drawn into its shell
     {Kind::Gull, 0, {}},
     {Kind::House, 0, {}},
     {Kind::Barn, S, {}},  // its doors open
@@ -83,7 +83,7 @@ constexpr Row kRows[] = {
     {Kind::Firefly, 0, {}},
     {Kind::Sailboat, S, {}},  // the mainsail furled
     {Kind::Buoy, 0, {}},
-    {Kind::Lifebuoy, M, {}},  // its bands
+    {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},  // dark dots
     {Kind::Coral, 0, {}},
@@ -106,15 +106,15 @@ constexpr Row kRows[] = {
     {Kind::Bench, 0, {}},
     {Kind::Hydrant, 0, {}},
     {Kind::Mailbox, 0, {}},
-    {Kind::TrashCan, M, {}},  // a band
+    {Kind::TrashCan, M | S, {}},  // a band; the lid off
     {Kind::Sign, 0, {}},
-    {Kind::Jar, S, {}},  // the lid off
+    {Kind::Jar, S | M, {}},  // the lid off; a ribbon
     {Kind::Bottle, 0, {}},
     {Kind::Pot, S, {}},  // the lid on or off
     {Kind::Pan, 0, {}},
     {Kind::Kettle, M, {}},  // two bands more
     {Kind::Cup, 0, {}},
-    {Kind::Plate, C, {}},  // a biscuit
+    {Kind::Plate, C | M, {}},  // a biscuit; its rim's pattern
     {Kind::FruitBowl, 0, {}},
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
@@ -125,7 +125,7 @@ constexpr Row kRows[] = {
     {Kind::Cushion, M, {}},    // stripes on or off
     {Kind::Candle, C, {}},     // a candle more
     {Kind::Cake, 0, {}},
-    {Kind::Block, 0, {}},
+    {Kind::Block, Y, {}},                // the symbol on its face
     {Kind::Ball, M, {}},                 // a pale ring
     {Kind::Teddy, A, {-7, -16, 7, -3}},  // a jumper
     {Kind::ToyCar, M, {}},               // a racing stripe
@@ -135,8 +135,8 @@ constexpr Row kRows[] = {
     {Kind::Train, 0, {}},
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
-    {Kind::Snowman, P, {-6, -11, 7, -3}},  // the hat
-    {Kind::Present, M, {}},                // dotted paper
+    {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom
+    {Kind::Present, M | A, {}},                // dotted paper; the bow untied
     {Kind::Sled, 0, {}},
     {Kind::Lantern, S, {}},  // lit
 };

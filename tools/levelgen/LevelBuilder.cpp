@@ -249,7 +249,7 @@ class Builder {
     const double t = levelProgress(level_);
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
-    const double low = edit == EditKind::Detail ? 0.7 * (1 - t) : 0.65;
+    const double low = edit == EditKind::Detail ? 0.8 * (1 - t) : 0.65;
     const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15;
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
     const bool weak = strong < target * low;

@@ -20,7 +20,7 @@ struct CommonPair {
   double share;
 };
 constexpr CommonPair kCommonPairs[] = {
-    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.2},
+    {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
     {Kind::Kite, EditKind::Detail, 0.35},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
@@ -156,7 +156,7 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.8 + 2.0 * t - 0.15 * t * t, progress_ = t;
+  density_ = 0.8 + 2.3 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   Rng r(seed);
@@ -164,7 +164,7 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
   // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.9);
+  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.95);
   pairTurn_.clear();
   for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
 }

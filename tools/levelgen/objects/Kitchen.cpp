@@ -101,9 +101,9 @@ TS_ART(jar) {
   glassSheen(cr, -7, -6, 15);
   if (otherMarking(it)) {  // a ribbon tied under the lid
     const Rgb ribbon = luminance(it.c1) > 0.4 ? darken(it.c1, 0.6) : lighten(it.c1, 0.65);
-    roundRect(cr, -9.5, -8.5, 19, 4.5, 0.5);
-    polygon(cr, {4, -6.5, 9, 1, 6, 1.5});
-    polygon(cr, {4, -6.5, 1, 1.5, -2, 1});
+    roundRect(cr, -9.5, -8.5, 19, 9.5, 0.5);
+    polygon(cr, {4, -6.5, 11.5, 10, 7.5, 11});
+    polygon(cr, {4, -6.5, 1.5, 11, -3.5, 10});
     fill(cr, ribbon);
   }
   if (otherState(it)) {  // the lid off: its open mouth
@@ -273,7 +273,7 @@ TS_ART(plate) {
   if (rim == 0) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-    stroke(cr, it.c2, 3.8);
+    stroke(cr, it.c2, 4.8);
   } else if (rim == 1) {
     for (int i = 0; i < 12; ++i) circle(cr, std::cos(i * M_PI / 6) * 14, std::sin(i * M_PI / 6) * 14, 2.2);
     fill(cr, it.c2);

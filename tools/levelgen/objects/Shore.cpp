@@ -106,9 +106,9 @@ TS_ART(lifebuoy) {
     for (int i = 0; i < 4; ++i) {
       const double a = i * M_PI / 2 + M_PI / 4;
       cairo_new_sub_path(cr);
-      cairo_arc(cr, std::cos(a) * 13.5, std::sin(a) * 13.5, 3.2, a - 1.4, a + 1.4);
+      cairo_arc(cr, std::cos(a) * 13.5, std::sin(a) * 13.5, 3.8, a - 1.5, a + 1.5);
     }
-    stroke(cr, {0.93, 0.88, 0.72}, 1.3);
+    stroke(cr, {0.93, 0.88, 0.72}, 3.2);
   }
 }
 

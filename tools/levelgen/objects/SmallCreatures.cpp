@@ -255,15 +255,15 @@ TS_ART(turtle) {
   const bool out = !otherState(it);  // head and flippers out, or drawn into the shell
   if (out) {
     for (double sx : {-1.0, 1.0}) {
-      ellipse(cr, sx * 8 + 3, -7 * 1, 5, 2.4);
-      ellipse(cr, sx * 8 + 3, 8, 5, 2.4);
+      ellipse(cr, sx * 8 + 3, -7.5, 6, 3);
+      ellipse(cr, sx * 8 + 3, 8.5, 6, 3);
     }
     fill(cr, it.c2);
   }
-  polygon(cr, {-13, 0, -18, -2, -17, 2});
-  fill(cr, it.c2);
-  if (out) {
-    ellipse(cr, 15, -1, 5, 4);
+  if (out) {  // the tail
+    polygon(cr, {-13, 0, -18.5, -2.5, -17.5, 2.5});
+    fill(cr, it.c2);
+    ellipse(cr, 15.5, -1, 5.5, 4.5);
     fillLit(cr, it.c2, 11, -5, 19, 3, 0.12);
     eye(cr, 17, -2, 1);
   }

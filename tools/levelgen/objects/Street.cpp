@@ -229,9 +229,17 @@ TS_ART(trashCan) {
     polygon(cr, {-8.4, -3, 8.4, -3, 7.5, 9, -7.5, 9});
     fill(cr, markingInk(it.c1));
   }
-  if (otherState(it)) {  // the lid off: the dark inside shows
+  if (otherState(it)) {  // the lid off, leaning against its side: the dark inside shows
     ellipse(cr, 0, -8, 8.5, 2);
     fill(cr, darken(it.c1, 0.6));
+    cairo_save(cr);
+    cairo_translate(cr, 11, 7);
+    cairo_rotate(cr, -0.22);
+    roundRect(cr, -2, -10, 4, 20, 1.2);
+    fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), -2, 0, 2, 0);
+    roundRect(cr, 2, -3, 3, 6, 1.4);
+    fill(cr, it.c2);
+    cairo_restore(cr);
     return;
   }
   roundRect(cr, -10, -11, 20, 4, 1.2);

@@ -37,11 +37,11 @@ TS_ART(block) {
   cairo_new_path(cr);
   const int symbol = (it.variant + (otherSymbol(it) ? 1 : 0)) % 3;  // a star, a ring or a triangle
   if (symbol == 0)
-    paint::star(cr, cx, cy, 12, 5.5, 5, 0);
-  else if (symbol == 1)
-    circle(cr, cx, cy, 10);
+    paint::star(cr, cx, cy, 13.5, 4.5, 5, 0);
+  else if (symbol == 1)  // (a ring, its middle the block's own colour)
+    circle(cr, cx, cy, 10.5), cairo_new_sub_path(cr), cairo_arc_negative(cr, cx, cy, 5.5, 2 * M_PI, 0);
   else
-    polygon(cr, {cx, cy - 10.5, cx + 11, cy + 9, cx - 11, cy + 9});
+    polygon(cr, {cx, cy - 11, cx + 11.5, cy + 9.5, cx - 11.5, cy + 9.5});
   fill(cr, it.c2);
 }
 

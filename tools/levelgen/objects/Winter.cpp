@@ -17,8 +17,8 @@ const Rgb kSnow = {0.97, 0.98, 1.0};
 TS_ART(snowman) {
   groundShadow(cr, 1, 18.5, 13, 2.4, light);
   if (wearsAccessory(it)) {  // a broom in the crook of its arm
-    line(cr, 16, -14, 9.5, 14, 1.8, {0.55, 0.38, 0.22});
-    polygon(cr, {6.5, 11, 13, 12.5, 14, 20, 3.5, 19});
+    line(cr, 17, -16, 10, 12, 2.6, {0.55, 0.38, 0.22});
+    polygon(cr, {3, 7, 15.5, 9, 17.5, 20, 1, 20});
     fill(cr, {0.85, 0.7, 0.35});
   }
   line(cr, -7, 0, -16, -6, 1.1, {0.45, 0.3, 0.2});
@@ -70,7 +70,7 @@ TS_ART(present) {
   if (otherMarking(it)) {  // paper with polka dots
     cairo_save(cr);
     cairo_clip(cr);
-    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 2.8);
+    for (int i = 0; i < 12; ++i) circle(cr, -10 + (i % 4) * 6.5 + (i / 4 % 2) * 3, 0 + (i / 4) * 6, 3.2);
     fill(cr, markingInk(it.c1));
     cairo_restore(cr);
   } else if (it.variant == 1) {
@@ -95,9 +95,11 @@ TS_ART(present) {
   if (!wearsAccessory(it)) {  // the bow (untied, it is gone)
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -10);
-    cairo_curve_to(cr, -9, -20, -13, -11, 0, -10);
+    cairo_curve_to(cr, -11, -23, -16, -10, 0, -10);
     cairo_move_to(cr, 0, -10);
-    cairo_curve_to(cr, 9, -20, 13, -11, 0, -10);
+    cairo_curve_to(cr, 11, -23, 16, -10, 0, -10);
+    polygon(cr, {-0.5, -10, -8, 2, -4, 1});  // and its two tails
+    polygon(cr, {0.5, -10, 8, 2, 4, 1});
     fill(cr, it.c2, 1, true);
     stroke(cr, darken(it.c2, 0.2), 1.2);
   }
