@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/gfx/PictureDecoder.h"
+
 namespace ts {
 
 namespace {
@@ -181,6 +183,14 @@ void Assets::adoptPicture(int id, SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     return;
   }
+  auto bytes = [](const SDL_Surface* p) { return p ? static_cast<size_t>(p->pitch) * static_cast<size_t>(p->h) : 0; };
+  while (surface && networkBytes_ + bytes(surface) > kNetworkPictureBudget &&
+         std::max(surface->w, surface->h) / 2 >= kSmallestNetworkPicture)
+    surface = halvedPicture(surface);
+  if (!surface) return;
+  if (auto old = networkSizes_.find(id); old != networkSizes_.end()) networkBytes_ -= old->second;
+  networkSizes_[id] = bytes(surface);
+  networkBytes_ += bytes(surface);
   addPicture("@picture" + std::to_string(id), surface, 1, 0, 0, id);
 }
 
@@ -193,6 +203,10 @@ void Assets::releasePicture(int id) {
   }
   auto sprite = sprites_.find(found->second->name());
   byId_.erase(found);
+  if (auto held = networkSizes_.find(id); held != networkSizes_.end()) {
+    networkBytes_ -= held->second;
+    networkSizes_.erase(held);
+  }
   if (sprite == sprites_.end()) return;
   released_.push_back(std::move(sprite->second));
   sprites_.erase(sprite);

@@ -41,8 +41,16 @@ class Assets {
   // surface. With id 0 a fresh id is given. Frames lie side by side.
   const Sprite* addPicture(std::string name, SDL_Surface* surface, int frames = 1, double xo = 0, double yo = 0,
                            int id = 0);
-  // A picture from the network under the id its request returned.
+  // A picture from the network under the id its request returned. The
+  // network pictures held at once stay within kNetworkPictureBudget bytes: one
+  // that would pass it is halved until it fits, or until it is as small as
+  // kSmallestNetworkPicture on its longer side and then kept all the same
+  // (a feed has at most 64 entries).
   void adoptPicture(int id, SDL_Surface* surface);
+  static constexpr size_t kNetworkPictureBudget = 16u << 20;
+  static constexpr int kSmallestNetworkPicture = 64;
+  // The bytes of the network pictures held now.
+  size_t networkPictureBytes() const { return networkBytes_; }
   // The owner of a network picture no longer needs it. A picture that has
   // arrived stops being found at once and is freed at dropReleased(): the
   // frame just drawn may still point at it. One still on its way is freed
@@ -75,7 +83,9 @@ class Assets {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<int, Sprite*> byId_;
   std::vector<std::unique_ptr<Sprite>> released_;
-  std::set<int> unwanted_;  // released before they arrived
+  std::set<int> unwanted_;              // released before they arrived
+  std::map<int, size_t> networkSizes_;  // the network pictures held, by id
+  size_t networkBytes_ = 0;
   std::map<std::string, SoundAsset, std::less<>> sounds_;
   std::map<std::string, FontEntry, std::less<>> fonts_;
   int nextId_ = -1;  // sprites of the pack count down, network pictures count up

@@ -56,4 +56,59 @@ SDL_Surface* decodePictureRgba(std::string_view bytes, int maxSide) {
   return picture;
 }
 
+namespace {
+
+// `picture` (freed) as RGBA32 at w x h: a nearest-pixel pass to twice the
+// size, then a smoothing pass, so that only the small copies are new memory.
+SDL_Surface* scaledRgba(SDL_Surface* picture, int w, int h) {
+  const int midW = std::min(picture->w, 2 * w), midH = std::min(picture->h, 2 * h);
+  SDL_Surface* mid = SDL_CreateRGBSurfaceWithFormat(0, midW, midH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  const bool blitted = mid && SDL_BlitScaled(picture, nullptr, mid, nullptr) == 0;
+  SDL_FreeSurface(picture);
+  if (!blitted) {
+    SDL_FreeSurface(mid);
+    return nullptr;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out && SDL_SoftStretchLinear(mid, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(mid);
+  return out;
+}
+
+}  // namespace
+
+SDL_Surface* decodePictureFitted(std::string_view bytes, int maxSide, int fitSide) {
+  SDL_Surface* decoded = decodePicture(bytes, maxSide);
+  if (!decoded) return nullptr;
+  const int longSide = std::max(decoded->w, decoded->h);
+  if (fitSide <= 0 || longSide <= fitSide) {
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    return picture;
+  }
+  const double scale = static_cast<double>(fitSide) / longSide;
+  const int w = std::max(1, static_cast<int>(decoded->w * scale + 0.5));
+  const int h = std::max(1, static_cast<int>(decoded->h * scale + 0.5));
+  return scaledRgba(decoded, w, h);
+}
+
+SDL_Surface* halvedPicture(SDL_Surface* picture) {
+  const int w = std::max(1, picture->w / 2), h = std::max(1, picture->h / 2);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgba = picture->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? picture
+                          : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  if (out && (!rgba || SDL_SoftStretchLinear(rgba, nullptr, out, nullptr) != 0)) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  if (rgba != picture) SDL_FreeSurface(rgba);
+  SDL_FreeSurface(picture);
+  return out;
+}
+
 }  // namespace ts

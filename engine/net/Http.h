@@ -17,6 +17,8 @@
 //   to the image sink before the notification is delivered, under the same id.
 // - A transfer that exceeds the time-out, a body over the size cap, or a
 //   picture whose width or height exceeds the dimension cap fails.
+// - A picture is decoded off the game thread where there are threads, at most
+//   a few at once, and scaled down to Limits::fitSide on decode.
 #pragma once
 #include <functional>
 #include <string>
@@ -35,6 +37,13 @@ class Http {
     long timeoutMs = 15000;
     size_t maxBodyBytes = 8u << 20;
     int maxImageSide = 4096;
+    // A picture is scaled down on decode so that its longer side is at most
+    // this: no screen shows a promotion picture wider than itself.
+    int fitSide = 512;
+    // Every picture decode begun before a poll() is delivered by it, waited
+    // for if need be: the headless runs repeat frame for frame. Otherwise a
+    // picture comes at the first poll() after its decode on a worker ends.
+    bool waitForDecodes = false;
   };
   // Receives each decoded picture (ownership passes to the sink) under its id.
   using ImageSink = std::function<void(int id, SDL_Surface* picture)>;

@@ -7,7 +7,7 @@
 namespace ts {
 
 std::optional<AsyncEvent> answerEvent(int id, const std::string& url, bool image, long httpStatus, std::string body,
-                                      int maxImageSide, const Http::ImageSink& sink) {
+                                      const Http::Limits& limits, const Http::ImageSink& sink) {
   AsyncEvent e;
   e.fields["id"] = static_cast<double>(id);
   e.fields["status"] = 0.0;
@@ -18,8 +18,22 @@ std::optional<AsyncEvent> answerEvent(int id, const std::string& url, bool image
     e.fields["result"] = std::move(body);
     return e;
   }
-  SDL_Surface* picture = decodePictureRgba(body, maxImageSide);
+  SDL_Surface* picture = decodeAnswerPicture(body, limits);
   if (!picture) return std::nullopt;
+  return pictureEvent(id, url, picture, httpStatus, sink);
+}
+
+SDL_Surface* decodeAnswerPicture(std::string_view body, const Http::Limits& limits) {
+  return decodePictureFitted(body, limits.maxImageSide, limits.fitSide);
+}
+
+AsyncEvent pictureEvent(int id, const std::string& url, SDL_Surface* picture, long httpStatus,
+                        const Http::ImageSink& sink) {
+  if (!picture) return failureEvent(id, url, true, httpStatus);
+  AsyncEvent e;
+  e.fields["id"] = static_cast<double>(id);
+  e.fields["status"] = 0.0;
+  e.fields["url"] = url;
   e.kind = AsyncEvent::Kind::ImageLoaded;
   e.fields["width"] = static_cast<double>(picture->w);
   e.fields["height"] = static_cast<double>(picture->h);

@@ -11,10 +11,15 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <mutex>
 #include <optional>
 
+#include <SDL.h>
+
 #include "engine/EventLog.h"
+#include "engine/WorkerThreads.h"
 #include "engine/net/Addresses.h"
 #include "engine/net/HttpAnswer.h"
 
@@ -84,6 +89,25 @@ std::optional<std::string> readRegularFile(const std::string& path, size_t cap) 
   return body;
 }
 
+// Picture decodes at once: each may hold a full-size picture (64 MB at the
+// dimension cap) until it is scaled down, so a feed of large pictures costs
+// this many of them at most.
+constexpr int kDecodesInFlight = 2;
+// The decoded pictures waiting for their delivery, at most (bytes), and the
+// smallest fit their decodes are given to keep within it.
+constexpr size_t kDecodedBudget = 16u << 20;
+constexpr int kSmallestFit = 64;
+
+// A worker's picture copied on the game thread (the worker's freed): the
+// worker's allocator arena then empties and goes back to the system, where a
+// feed's pictures kept in it would hold the holes between them for good.
+SDL_Surface* gameThreadCopy(SDL_Surface* picture) {
+  if (!picture) return nullptr;
+  SDL_Surface* copy = SDL_DuplicateSurface(picture);
+  SDL_FreeSurface(picture);
+  return copy;
+}
+
 }  // namespace
 
 struct CurlHttp::Impl {
@@ -95,6 +119,12 @@ struct CurlHttp::Impl {
     std::string body;
     size_t maxBody = 0;
     bool local = false;  // a file:// address, read at the request
+    long httpStatus = 0;
+  };
+  // A picture that came through, waiting for or in its decode.
+  struct Decode {
+    std::unique_ptr<Transfer> transfer;
+    std::future<SDL_Surface*> picture;  // valid once begun
   };
 
   EventLog* log;
@@ -104,6 +134,11 @@ struct CurlHttp::Impl {
   std::vector<std::unique_ptr<Transfer>> running;
   // Delivered at the next poll: refused ones as failures, local files with their body.
   std::vector<std::unique_ptr<Transfer>> refused;
+  // Pictures in the order they came through; the first kDecodesInFlight
+  // unfinished ones decode on workers.
+  std::deque<Decode> decoding;
+  // Notifications a wait has already made, delivered first at the next poll.
+  std::vector<AsyncEvent> early;
 
   Impl(EventLog* l, Limits lim) : log(l), limits(lim) {
     initCurlOnce();
@@ -111,6 +146,8 @@ struct CurlHttp::Impl {
   }
 
   ~Impl() {
+    for (Decode& d : decoding)
+      if (d.picture.valid()) SDL_FreeSurface(d.picture.get());
     for (auto& t : running) {
       if (multi) curl_multi_remove_handle(multi, t->easy);
       curl_easy_cleanup(t->easy);
@@ -176,26 +213,74 @@ struct CurlHttp::Impl {
     return id;
   }
 
-  AsyncEvent finish(Transfer& t, CURLcode code, const ImageSink& sink) {
-    long httpStatus = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &httpStatus);
-    bool ok = code == CURLE_OK && (!isWebUrl(t.url) || (httpStatus >= 200 && httpStatus < 300));
-    if (!ok) return failureEvent(t.id, t.url, t.image, httpStatus);
-    auto e = answerEvent(t.id, t.url, t.image, httpStatus, std::move(t.body), limits.maxImageSide, sink);
-    return e ? std::move(*e) : failureEvent(t.id, t.url, t.image, httpStatus);
+  // A transfer that came through: a text's notification goes to `out`, a
+  // picture joins the decodes.
+  void answered(std::unique_ptr<Transfer> t, std::vector<AsyncEvent>& out) {
+    if (t->image) {
+      decoding.push_back({std::move(t), {}});
+      return;
+    }
+    auto e = answerEvent(t->id, t->url, false, t->httpStatus, std::move(t->body), limits, nullptr);
+    out.push_back(e ? std::move(*e) : failureEvent(t->id, t->url, false, t->httpStatus));
   }
 
-  AsyncEvent local(Transfer& t, const ImageSink& sink) {
-    auto e = answerEvent(t.id, t.url, t.image, 0, std::move(t.body), limits.maxImageSide, sink);
-    return e ? std::move(*e) : failureEvent(t.id, t.url, t.image, 0);
+  void finish(std::unique_ptr<Transfer> t, CURLcode code, std::vector<AsyncEvent>& out) {
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->httpStatus);
+    bool ok = code == CURLE_OK && (!isWebUrl(t->url) || (t->httpStatus >= 200 && t->httpStatus < 300));
+    if (!ok) {
+      out.push_back(failureEvent(t->id, t->url, t->image, t->httpStatus));
+      return;
+    }
+    answered(std::move(t), out);
   }
 
-  void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {
-    for (auto& t : refused) out.push_back(t->local ? local(*t, sink) : failureEvent(t->id, t->url, t->image, 0));
-    refused.clear();
-    if (!multi || running.empty()) return;
-    int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
+  static bool done(const Decode& d) {
+    return d.picture.valid() && d.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+
+  // The fit of a decode begun while `queued` pictures wait for theirs: halved
+  // while they would not all fit kDecodedBudget at it, so that a feed's many
+  // pictures decoded ahead of their delivery stay within it.
+  int fitSide(size_t queued) const {
+    int side = limits.fitSide;
+    while (side / 2 >= kSmallestFit &&
+           queued * static_cast<size_t>(side) * static_cast<size_t>(side) * 4 > kDecodedBudget)
+      side /= 2;
+    return side;
+  }
+
+  // Begins decodes in order while fewer than kDecodesInFlight are unfinished.
+  void beginDecodes() {
+    int inFlight = 0;
+    for (Decode& d : decoding) {
+      if (inFlight >= kDecodesInFlight) return;
+      if (!d.picture.valid()) {
+        const auto policy = kWorkerThreads ? std::launch::async : std::launch::deferred;
+        Http::Limits lim = limits;
+        lim.fitSide = fitSide(decoding.size());
+        d.picture =
+            std::async(policy, [body = std::move(d.transfer->body), lim] { return decodeAnswerPicture(body, lim); });
+      }
+      if (!done(d)) ++inFlight;
+    }
+  }
+
+  // The decoded pictures' notifications: the finished ones, or with `wait`
+  // every one, in the order they came through.
+  void deliverDecodes(std::vector<AsyncEvent>& out, const ImageSink& sink, bool wait) {
+    for (;;) {
+      beginDecodes();
+      auto it = std::find_if(decoding.begin(), decoding.end(),
+                             [wait](const Decode& d) { return d.picture.valid() && (wait || done(d)); });
+      if (it == decoding.end()) return;
+      const Transfer& t = *it->transfer;
+      out.push_back(pictureEvent(t.id, t.url, gameThreadCopy(it->picture.get()), t.httpStatus, sink));
+      decoding.erase(it);
+    }
+  }
+
+  // Moves the transfers curl has finished to their notifications or decodes.
+  void collectFinished(std::vector<AsyncEvent>& out) {
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
       if (msg->msg != CURLMSG_DONE) continue;
@@ -206,15 +291,56 @@ struct CurlHttp::Impl {
       if (it == running.end()) continue;
       std::unique_ptr<Transfer> t = std::move(*it);
       running.erase(it);
-      out.push_back(finish(*t, code, sink));
+      finish(std::move(t), code, out);
       curl_multi_remove_handle(multi, easy);
       curl_easy_cleanup(easy);
     }
   }
 
+  void poll(std::vector<AsyncEvent>& out, const ImageSink& sink) {
+    out.insert(out.end(), std::make_move_iterator(early.begin()), std::make_move_iterator(early.end()));
+    early.clear();
+    takeRefused(out);
+    if (multi && !running.empty()) {
+      int stillRunning = 0;
+      curl_multi_perform(multi, &stillRunning);
+      collectFinished(out);
+    }
+    deliverDecodes(out, sink, limits.waitForDecodes);
+  }
+
+  void takeRefused(std::vector<AsyncEvent>& out) {
+    for (auto& t : refused) {
+      if (t->local)
+        answered(std::move(t), out);
+      else
+        out.push_back(failureEvent(t->id, t->url, t->image, 0));
+    }
+    refused.clear();
+  }
+
+  // The transfers, then the decodes of the pictures among them, before the
+  // deadline where they can be.
   void waitIdle(int maxMs) {
-    if (!multi) return;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(maxMs, 0));
+    waitTransfers(deadline);
+    takeRefused(early);
+    if (multi) collectFinished(early);
+    waitDecodes(deadline);
+  }
+
+  void waitDecodes(std::chrono::steady_clock::time_point deadline) {
+    if (!kWorkerThreads) return;
+    for (;;) {
+      beginDecodes();
+      auto it =
+          std::find_if(decoding.begin(), decoding.end(), [](const Decode& d) { return d.picture.valid() && !done(d); });
+      if (it == decoding.end() || it->picture.wait_until(deadline) == std::future_status::timeout) return;
+    }
+  }
+
+  void waitTransfers(std::chrono::steady_clock::time_point deadline) {
+    if (!multi) return;
     for (;;) {
       int stillRunning = 0;
       curl_multi_perform(multi, &stillRunning);
@@ -237,7 +363,9 @@ int CurlHttp::loadImage(std::string_view url) { return impl_->request(url, true)
 
 void CurlHttp::poll(std::vector<AsyncEvent>& out, const ImageSink& sink) { impl_->poll(out, sink); }
 
-int CurlHttp::pending() const { return static_cast<int>(impl_->running.size() + impl_->refused.size()); }
+int CurlHttp::pending() const {
+  return static_cast<int>(impl_->running.size() + impl_->refused.size() + impl_->decoding.size() + impl_->early.size());
+}
 
 void CurlHttp::waitIdle(int maxMs) { impl_->waitIdle(maxMs); }
 

@@ -132,7 +132,7 @@ struct WebHttp::Impl {
 
   AsyncEvent finish(Transfer& t, const ImageSink& sink) const {
     if (!t.ok) return failureEvent(t.id, t.url, t.image, t.httpStatus);
-    auto e = answerEvent(t.id, t.url, t.image, t.httpStatus, std::move(t.body), limits.maxImageSide, sink);
+    auto e = answerEvent(t.id, t.url, t.image, t.httpStatus, std::move(t.body), limits, sink);
     return e ? std::move(*e) : failureEvent(t.id, t.url, t.image, t.httpStatus);
   }
 

@@ -46,6 +46,9 @@ constexpr double kWorstFrameMs = 2000;
 #else
 constexpr double kWorstFrameMs = 500;
 #endif
+// While large pictures decode the game keeps its 60 frames a second; a frame
+// of this length would be a visible stall.
+constexpr double kSmoothFrameMs = 100;
 // What a hostile server may make the game hold at once: one body at the
 // 8 MB cap in its few copies (curl's buffer, the notification, the parsed
 // content) and one decoded picture of a sound size, with room for the
@@ -220,7 +223,11 @@ struct HostileCase {
   // Sets the server up for the screen; `pub` when it is rPub's turn.
   std::function<void(HostileServer&, const PromoFolder&, bool pub)> arrange;
   Outcome onMore;
-  int visits = 1;  // the screen opened this many times in one session
+  int visits = 1;   // the screen opened this many times in one session
+  int entries = 2;  // rMore's list, when it shows
+  // Large pictures: the game must keep its frames smooth while they decode,
+  // which a headless run waits for at its settles.
+  bool smooth = false;
 };
 
 // Only the first entry's picture is hostile: rMore shows the list without
@@ -257,6 +264,18 @@ LoopbackServer::Reply gzipped(std::string bytes) {
   LoopbackServer::Reply r = HostileServer::body(std::move(bytes));
   r.headers = {"Content-Encoding: gzip"};
   return r;
+}
+
+// `n` games whose pictures are sound but as large as the cap allows: 77 KB
+// on the wire, 64 MB each when decoded at full size.
+std::function<void(HostileServer&, const PromoFolder&, bool)> largePictures(int n, PictureFormat format) {
+  return [n, format](HostileServer& s, const PromoFolder&, bool pub) {
+    std::vector<std::string> names;
+    for (int i = 0; i < (pub ? 1 : n); ++i) names.push_back(i == 0 ? std::string("A") : "A" + std::to_string(i));
+    s.games(names);
+    const std::string picture = makePicture(4096, 4096, format);
+    for (const std::string& name : names) s.set("/promo/" + name + ".png", HostileServer::body(picture));
+  };
 }
 
 const std::vector<HostileCase>& cases() {
@@ -299,6 +318,10 @@ const std::vector<HostileCase>& cases() {
       {"LargePicturesOnEveryVisit",
        hostilePicture([](S&, const F&) { return S::body(makePicture(2048, 2048, PictureFormat::Png)); }),
        Outcome::Shows, 8},
+      {"SixteenFullSizePngPictures", largePictures(16, PictureFormat::Png), Outcome::Shows, 1, 16, true},
+      {"SixtyFourFullSizePngPictures", largePictures(64, PictureFormat::Png), Outcome::Shows, 1, 64, true},
+      {"SixteenFullSizeJpegPictures", largePictures(16, PictureFormat::Jpeg), Outcome::Shows, 1, 16, true},
+      {"SixtyFourFullSizeJpegPictures", largePictures(64, PictureFormat::Jpeg), Outcome::Shows, 1, 64, true},
       {"PictureRedirectToFile", hostilePicture([](S&, const F& f) { return S::redirect(f.base() + "A.png"); }),
        Outcome::EmptySlot},
   };
@@ -358,7 +381,7 @@ class HostileRun {
     for (int i = 1; i <= timeoutFrames + 3; ++i) {
       // The first frames give the server its chance: the feed, then its pictures.
       if (i <= 3) {
-        g.run(i == 1 ? "settle max 1500" : "settle max 400");
+        g.run(i == 1 ? "settle max 1500" : run_.hostile->smooth ? "settle max 20000" : "settle max 400");
         sample();
       }
       frame(g, "wait 1");
@@ -382,7 +405,7 @@ class HostileRun {
     if (outcome == Outcome::EmptySlot)
       EXPECT_EQ(pictures(g), 1) << "only B's picture may show";
     else
-      EXPECT_EQ(pictures(g), run_.pub ? 1 : 2);
+      EXPECT_EQ(pictures(g), run_.pub ? 1 : run_.hostile->entries);
   }
 
   void frame(PromoSession& g, const std::string& command) {
@@ -413,7 +436,7 @@ class HostilePromoTest : public ::testing::TestWithParam<Run> {};
 TEST_P(HostilePromoTest, KeepsItsFramesAndMemoryAndLeavesAsSpecified) {
   HostileRun run(GetParam());
   run.play();
-  EXPECT_LT(run.worstMs(), kWorstFrameMs);
+  EXPECT_LT(run.worstMs(), GetParam().hostile->smooth ? kSmoothFrameMs : kWorstFrameMs);
   EXPECT_LT(run.growth(), kMaxGrowthBytes);
 }
 

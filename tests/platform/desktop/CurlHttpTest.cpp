@@ -96,6 +96,8 @@ class HttpTest : public ::testing::Test {
         {"tall.png", makePicture(4, kSideLimit + 1, PictureFormat::Png)},
         {"wide.bmp", makePicture(kSideLimit + 1, 4, PictureFormat::Bmp)},
         {"tall.jpg", makePicture(4, kSideLimit + 1, PictureFormat::Jpeg)},
+        {"large.png", makePicture(4096, 1024, PictureFormat::Png)},
+        {"large.jpg", makePicture(1024, 4096, PictureFormat::Jpeg)},
     };
     (*pictures_)["huge.svg"] =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
@@ -399,6 +401,44 @@ TEST_F(HttpTest, LoadsPicturesIntoOneFormatBeforeNotifying) {
     EXPECT_EQ(s.format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32));
     EXPECT_TRUE(near(s.topLeft, test::kLeftColour, c.tolerance));
     EXPECT_TRUE(near(s.bottomRight, test::kRightColour, c.tolerance));
+  }
+}
+
+// A picture larger than any screen shows it is scaled down on decode, its
+// proportions and colours kept, whether the poll waits for the decode (a
+// headless run) or takes it when a worker has finished it (the window).
+TEST_F(HttpTest, ScalesLargePicturesDownToTheFit) {
+  struct Case {
+    const char* name;
+    int width, height;
+    int tolerance;
+  };
+  for (bool waited : {true, false}) {
+    for (Case c : {Case{"large.png", 512, 128, 0}, Case{"large.jpg", 128, 512, 12}}) {
+      SCOPED_TRACE(std::string(c.name) + (waited ? " waited" : " on a worker"));
+      sunk_.clear();
+      Http::Limits limits;
+      limits.waitForDecodes = waited;
+      CurlHttp http(nullptr, limits);
+      const int id = http.loadImage(server_.url(std::string("/pic/") + c.name));
+      std::vector<AsyncEvent> out = settle(http);
+      for (int i = 0; i < 1000 && out.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out = pollNow(http);
+      }
+      ASSERT_EQ(out.size(), 1u);
+      EXPECT_EQ(out[0].number("id"), id);
+      EXPECT_EQ(out[0].number("status"), 0);
+      EXPECT_EQ(out[0].number("width"), c.width);
+      EXPECT_EQ(out[0].number("height"), c.height);
+      ASSERT_EQ(sunk_.size(), 1u);
+      EXPECT_EQ(sunk_[0].width, c.width);
+      EXPECT_EQ(sunk_[0].height, c.height);
+      EXPECT_EQ(sunk_[0].format, static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32));
+      EXPECT_TRUE(near(sunk_[0].topLeft, test::kLeftColour, c.tolerance));
+      EXPECT_TRUE(near(sunk_[0].bottomRight, test::kRightColour, c.tolerance));
+      EXPECT_EQ(http.pending(), 0);
+    }
   }
 }
 
