@@ -31,6 +31,9 @@ void HouseAdWindow::paintCard(SDL_Renderer* r) {
   SDL_SetRenderTarget(r, renderer_.screen());
   renderer_.drawOver(list_);
   SDL_SetRenderTarget(r, previous);
+  // The screen texture now holds the card: once it closes, the game's frame
+  // must be drawn again even where it did not change.
+  renderer_.forget();
 }
 
 void HouseAdWindow::paintBanner(SDL_Renderer* r) {
