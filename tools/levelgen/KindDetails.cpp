@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "tools/levelgen/KindTable.h"
 #include "tools/levelgen/Rng.h"
 
 namespace ts::levelgen {
@@ -141,15 +142,7 @@ constexpr Row kRows[] = {
     {Kind::Lantern, S, {}},  // lit
 };
 
-constexpr size_t kKinds = static_cast<size_t>(Kind::Count);
-static_assert(std::size(kRows) == kKinds, "every kind needs its row");
-
-constexpr bool inOrder() {
-  for (size_t i = 0; i < kKinds; ++i)
-    if (static_cast<size_t>(kRows[i].kind) != i) return false;
-  return true;
-}
-static_assert(inOrder(), "rows follow the order of Kind");
+static_assert(oneRowPerKindInOrder(kRows), "one row for every kind, in the order of Kind");
 
 const Row& row(Kind k) {
   assert(k < Kind::Count && "a kind of the list");

@@ -1,6 +1,6 @@
-// What each kind of object needs from a picture: what holds it up, how big it
-// is in the world, and which small details a detail edit may change. The
-// staging of every theme and the generator's report both go by this table.
+// What each kind of object needs from a picture: what holds it up and how big
+// it is in the world (its details are listed in KindDetails.h). The staging of
+// every theme and the generator's report both go by this table.
 #pragma once
 #include <cstdint>
 
@@ -28,7 +28,6 @@ inline constexpr uint16_t kStandingSupports = kGround | kFloor | kSurface;
 struct KindTraits {
   uint16_t supports;  // any of these holds it
   double metres;      // half its extent in the world; 0: seen only against the sky, no depth
-  uint8_t details;    // (left over: the detail edits are listed in KindDetails.cpp)
 };
 
 const KindTraits& traits(Kind k);

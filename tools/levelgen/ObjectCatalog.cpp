@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "tools/levelgen/KindTable.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen {
@@ -128,15 +129,7 @@ constexpr Entry kEntries[] = {
     {Kind::Lantern, {"lantern", art::lantern, 2, false, true, 0.8}},
 };
 
-constexpr size_t kKinds = static_cast<size_t>(Kind::Count);
-static_assert(std::size(kEntries) == kKinds, "every kind needs its entry");
-
-constexpr bool inOrder() {
-  for (size_t i = 0; i < kKinds; ++i)
-    if (static_cast<size_t>(kEntries[i].kind) != i) return false;
-  return true;
-}
-static_assert(inOrder(), "entries follow the order of Kind");
+static_assert(oneRowPerKindInOrder(kEntries), "one row for every kind, in the order of Kind");
 
 }  // namespace
 
