@@ -256,8 +256,13 @@ void Renderer::drawCmd(const DrawCmd& c) {
   }
 }
 
-void Renderer::drawOver(const DrawList& list) {
+bool Renderer::drawOver(const DrawList& list) {
+  const bool missingBefore = drewMissing_;  // the frame's own account stays
+  drewMissing_ = false;
   for (const DrawCmd& c : list.commands()) drawCmd(c);
+  const bool complete = !drewMissing_;
+  drewMissing_ = missingBefore;
+  return complete;
 }
 
 bool Renderer::differs(const DrawList& list, const Views& views, int roomW, int roomH, Color bg) const {

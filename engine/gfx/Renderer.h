@@ -40,8 +40,9 @@ class Renderer {
                       const RectD& box, Color border);
   // Draws `list` into the current render target as it stands: no view, no
   // clearing, coordinates in the target's pixels. For what stands over a
-  // frame outside the game's rooms (the house ads' card and banner).
-  void drawOver(const DrawList& list);
+  // frame outside the game's rooms (the house ads' card and banner). Returns
+  // whether every picture of it was there to draw.
+  bool drawOver(const DrawList& list);
   // Whether this frame would draw other pixels than the last one drawn.
   bool differs(const DrawList& list, const Views& views, int roomW, int roomH, Color background) const;
   // Something else was shown meanwhile (a box): the next frame differs whatever it holds.

@@ -40,13 +40,21 @@ void HouseAdWindow::paintBanner(SDL_Renderer* r) {
   list_.clear();
   ads_.drawBanner(list_);
   if (list_.commands().empty()) return;
-  if (!strip_)
+  if (!strip_) {
     strip_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kHouseBannerW, kHouseBannerH);
+    stripComplete_ = false;
+  }
   if (!strip_) return;
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  SDL_SetRenderTarget(r, strip_);
-  renderer_.drawOver(list_);
-  SDL_SetRenderTarget(r, previous);
+  // The strip is drawn again only when the banner changes (or lacked a
+  // picture): each switch of target makes the GPU check the framebuffer, and
+  // that check waits for all the drawing before it.
+  if (!stripComplete_ || !(list_ == stripOf_)) {
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, strip_);
+    stripComplete_ = renderer_.drawOver(list_);
+    SDL_SetRenderTarget(r, previous);
+    stripOf_ = list_;
+  }
   const RectD box = ads_.bannerRect();
   const SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   SDL_RenderCopyF(r, strip_, nullptr, &dst);

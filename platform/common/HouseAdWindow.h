@@ -41,6 +41,8 @@ class HouseAdWindow {
   Renderer& renderer_;
   DrawList list_;
   SDL_Texture* strip_ = nullptr;
+  DrawList stripOf_;            // what the strip holds
+  bool stripComplete_ = false;  // the strip holds stripOf_, every picture drawn
 };
 
 }  // namespace ts

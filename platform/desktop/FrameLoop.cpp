@@ -31,18 +31,10 @@ void FrameLoop::tick(PointerQueue& input, bool repaint) {
   repaintPending_ = repaintPending_ || repaint;
   const bool ran = step(input);
   if (!hidden()) {
-    const Runtime& rt = rt_;
-    // A card of the house ads moves on its own: shown every frame while up,
-    // and once more as it goes; the banner when it changes.
-    const bool houseBusy = house_ && house_->covering();
-    const bool bannerMoved = house_ && house_->bannerLook() != bannerShown_;
-    const bool changed =
-        ran && (houseBusy || houseWasBusy_ || bannerMoved ||
-                renderer_.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background));
-    if (ran) houseWasBusy_ = houseBusy;
+    const bool changed = ran && change_.due(rt_, renderer_, house_);
     if (changed || (repaintPending_ && rt_.frame() > 0)) {
       show();
-      if (house_) bannerShown_ = house_->bannerLook();
+      change_.shown(house_);
     }
   }
   sleepUntilDue();

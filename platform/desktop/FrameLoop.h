@@ -6,7 +6,7 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
+#include "platform/common/FrameChange.h"
 
 namespace ts {
 
@@ -52,8 +52,7 @@ class FrameLoop {
   HouseAds* house_ = nullptr;
   HouseAdWindow* houseWindow_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
-  bool houseWasBusy_ = false;
-  std::array<double, 5> bannerShown_{};
+  FrameChange change_;
 };
 
 }  // namespace ts

@@ -44,7 +44,7 @@ file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp
 add_executable(twinsight_web ${engine_sources} ${game_sources} ${web_sources}
   ${PROJECT_SOURCE_DIR}/platform/common/Host.cpp ${PROJECT_SOURCE_DIR}/platform/common/DeployFile.cpp
   ${PROJECT_SOURCE_DIR}/platform/common/PointerQueue.cpp ${PROJECT_SOURCE_DIR}/platform/common/HouseAdWindow.cpp
-  ${PROJECT_SOURCE_DIR}/platform/common/FirstFinger.cpp
+  ${PROJECT_SOURCE_DIR}/platform/common/FirstFinger.cpp ${PROJECT_SOURCE_DIR}/platform/common/FrameChange.cpp
   ${PROJECT_SOURCE_DIR}/platform/desktop/Presenter.cpp)
 target_include_directories(twinsight_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(twinsight_web SYSTEM PRIVATE "${TS_WEB_DEPS}/include" "${TS_WEB_DEPS}/include/SDL2"

@@ -175,6 +175,10 @@ void WebGame::fitToPage() {
   }
   int dw = 0, dh = 0;
   presenter_->drawableSize(dw, dh);
+  // A canvas of another size has lost its picture: the next frame is drawn
+  // whatever it holds.
+  if (dw != drawableW_ || dh != drawableH_) repaint_ = true;
+  drawableW_ = dw, drawableH_ = dh;
   host_->device->setDisplaySize(dw, dh);
   house_->setView(dw, dh, presenter_->scale());
 }
@@ -308,6 +312,8 @@ void WebGame::present() {
     presenter_->show(*renderer_, rt_->drawList(), rt_->views(), rt_->room().width, rt_->room().height,
                      rt_->room().background);
   }
+  change_.shown(house_.get());
+  repaint_ = false;
   if (!shown_) {
     shown_ = true;
     ts_first_frame();
@@ -357,7 +363,9 @@ bool WebGame::runFrames(double now) {
       return false;
     }
   }
-  if (ran) present();
+  // A frame like the one on the screen is not drawn again: the canvas keeps
+  // showing it, and the GPU rests while the magnifier stands still.
+  if (ran && (change_.due(*rt_, *renderer_, house_.get()) || repaint_)) present();
   return true;
 }
 

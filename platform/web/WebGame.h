@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/common/FirstFinger.h"
+#include "platform/common/FrameChange.h"
 #include "platform/common/PointerQueue.h"
 #include "platform/web/FrameClock.h"
 #include "platform/web/LazyFiles.h"
@@ -76,6 +77,9 @@ class WebGame {
   std::set<std::string> present_;  // pack files known to be in the file system
   std::string screen_;             // the screen of the last frame
   int pageW_ = 0, pageH_ = 0;
+  int drawableW_ = 0, drawableH_ = 0;  // the canvas's size in device pixels
+  FrameChange change_;
+  bool repaint_ = true;  // the canvas lost its picture: the next frame is drawn
   std::vector<std::string> fallbacks_;    // fallback fonts not yet asked for
   std::vector<std::string> fontsFirst_;   // fonts the language needs before the first text
   std::vector<std::string> soundsLater_;  // sounds fetched after the first screen (the music)

@@ -11,6 +11,13 @@
 //   node tests/web/measure.mjs URL --magnifier [SECONDS]
 //       level 1 with the magnifier on, panned by a finger going to and fro:
 //       how busy the page's main thread is and how long its frames take
+//
+// With TS_WEB_PROFILE=N, the page's main thread is sampled while a measured
+// part runs (in the first run: the load, cold and warm, or the panning), and
+// the N functions that took most of it are printed (link with
+// --profiling-funcs for the game's own names). With TS_WEB_TRACE=FILE.json,
+// Chrome's performance trace of each part is written to FILE-PART.json
+// (DevTools' performance panel opens it).
 import { createRequire } from "node:module";
 import path from "node:path";
 
@@ -28,6 +35,37 @@ const phone = {
   viewport: { width: 480, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   userAgent: "Mozilla/5.0 (Linux; Android 13) Mobile",
 };
+// The page's main thread profiled while `part` runs: the functions that took
+// most of its time, by their own time; and Chrome's trace, when asked for.
+async function profiled(page, label, part) {
+  const top = Number(process.env.TS_WEB_PROFILE || 0);
+  const trace = process.env.TS_WEB_TRACE && process.env.TS_WEB_TRACE.replace(/(\.json)?$/, `-${label}.json`);
+  if (!top && !trace) return part();
+  const cdp = await page.createCDPSession();
+  if (top) {
+    await cdp.send("Profiler.enable");
+    await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+    await cdp.send("Profiler.start");
+  }
+  if (trace) await page.tracing.start({ path: trace, screenshots: false });
+  const result = await part();
+  if (trace) await page.tracing.stop();
+  if (top) {
+    const { profile } = await cdp.send("Profiler.stop");
+    const self = new Map(), byId = new Map(profile.nodes.map((n) => [n.id, n]));
+    for (let i = 0; i < profile.samples.length; i++) {
+      const f = byId.get(profile.samples[i]).callFrame;
+      const name = `${f.functionName || "(anonymous)"} ${f.url ? f.url.split("/").pop() : ""}`.trim();
+      self.set(name, (self.get(name) || 0) + (profile.timeDeltas[i + 1] || 0));
+    }
+    const total = [...self.values()].reduce((a, b) => a + b, 0) || 1;
+    console.log(`${label}: main thread profile (${(total / 1000).toFixed(0)} ms sampled), by own time:`);
+    for (const [name, us] of [...self].sort((a, b) => b[1] - a[1]).slice(0, top))
+      console.log(`  ${((us / total) * 100).toFixed(1).padStart(5)} %  ${(us / 1000).toFixed(0).padStart(6)} ms  ${name}`);
+  }
+  if (trace) console.log(`trace: ${trace}`);
+  return result;
+}
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 const firstFrame = async (page) => {
@@ -41,8 +79,8 @@ async function cold(runs, shot) {
     const browser = await launch();
     const page = await browser.newPage();
     await page.emulate(phone);
-    await page.goto(url);
-    times.push(await firstFrame(page));
+    const load = async () => { await page.goto(url); return firstFrame(page); };
+    times.push(await (i === 0 ? profiled(page, "cold", load) : load()));
     await browser.close();
   }
   times.sort((a, b) => a - b);
@@ -80,14 +118,14 @@ async function slow(runs) {
     const cdp = await page.createCDPSession();
     await cdp.send("Network.enable");
     cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
-    await page.goto(url);
-    coldTimes.push(await firstFrame(page));
+    const load = async () => { await page.goto(url); return firstFrame(page); };
+    coldTimes.push(await (i === 0 ? profiled(page, "slow-cold", load) : load()));
     const firstBytes = bytes;
     // The offline copy in place, then a reload on the same slow phone.
     await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 120000, polling: 100 });
     await sleep(3000);
-    await page.reload();
-    warmTimes.push(await firstFrame(page));
+    const reload = async () => { await page.reload(); return firstFrame(page); };
+    warmTimes.push(await (i === 0 ? profiled(page, "slow-warm", reload) : reload()));
     // Warm on a phone at full speed.
     await page.emulateCPUThrottling(1);
     await page.emulateNetworkConditions(null);
@@ -128,16 +166,18 @@ async function magnifier(seconds) {
     const tick = (t) => { window.frameGaps.push(t - last); last = t; requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
   });
-  const before = await metric();
-  const start = Date.now();
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 240, y: 150 }] });
-  for (let k = 0; Date.now() - start < seconds * 1000; k++) {
-    const phase = (k % 120) / 120, x = 240 + 160 * Math.sin(phase * 2 * Math.PI), y = 150 + 100 * Math.cos(phase * 2 * Math.PI);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y }] });
-    await sleep(16);
-  }
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  const after = await metric();
+  const { before, after } = await profiled(page, "magnifier", async () => {
+    const before = await metric();
+    const start = Date.now();
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 240, y: 150 }] });
+    for (let k = 0; Date.now() - start < seconds * 1000; k++) {
+      const phase = (k % 120) / 120, x = 240 + 160 * Math.sin(phase * 2 * Math.PI), y = 150 + 100 * Math.cos(phase * 2 * Math.PI);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y }] });
+      await sleep(16);
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    return { before, after: await metric() };
+  });
   const gaps = (await page.evaluate(() => window.frameGaps)).slice(2);
   const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
   const over = gaps.filter((g) => g > 25).length;
