@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/WorkerThreads.h"
 #include "engine/gfx/Assets.h"
@@ -335,6 +337,13 @@ void Renderer::drawStraight(int originX, int originY, bool filled) {
   }
 }
 
+// Whether `box` covers the whole of the current target: no border shows.
+bool Renderer::fillsTarget(const RectD& box) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return box.x <= 0 && box.y <= 0 && box.x + box.w >= w && box.y + box.h >= h;
+}
+
 void Renderer::clearTo(Color c) {
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl_);
@@ -365,30 +374,94 @@ bool Renderer::drawCanvas() {
   return true;
 }
 
+// Where view `v` lands on the current target, the screen at `box` of it, and
+// the part of the canvas it shows there; false when it shows none of it.
+bool Renderer::viewOnTarget(const View& v, const RectD& box, SDL_Rect& src, SDL_FRect& dst) const {
+  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
+  const double k = box.w / kScreenW;
+  const SDL_Rect region = rounded(v.region);
+  const SDL_Rect room{0, 0, cw, ch};
+  if (region.w <= 0 || region.h <= 0 || !SDL_IntersectRect(&region, &room, &src)) return false;
+  // A region past the room's edge shows black there: the port shrinks with it
+  // rather than stretching what is left.
+  const double sx = v.port.w / region.w, sy = v.port.h / region.h;
+  dst = {static_cast<float>(box.x + (v.port.x + (src.x - region.x) * sx) * k),
+         static_cast<float>(box.y + (v.port.y + (src.y - region.y) * sy) * k), static_cast<float>(src.w * sx * k),
+         static_cast<float>(src.h * sy * k)};
+  return true;
+}
+
 // Each visible view from the canvas into the current target, the screen at
 // `box` of it (the screen texture's own 480 x 800, or the window's letterbox).
 void Renderer::composeViews(const RectD& box) {
-  const int cw = std::clamp(last_.roomW, 1, kMaxCanvas), ch = std::clamp(last_.roomH, 1, kMaxCanvas);
-  const double k = box.w / kScreenW;
   // Smoothing for the zoom views; a 1:1 copy stays a plain blit whatever the
   // mode, and the mode is one for every copy of a frame.
   useScaleMode(sdl_, canvas_, SDL_ScaleModeLinear);
-  const SDL_Rect room{0, 0, cw, ch};
-  auto compose = [&](const View& v) {
-    const SDL_Rect region = rounded(v.region);
+  for (int i = 0; i < kViewCount; ++i) {
     SDL_Rect src{};
-    if (region.w <= 0 || region.h <= 0 || !SDL_IntersectRect(&region, &room, &src)) return;
-    // A region past the room's edge shows black there: the port shrinks with it
-    // rather than stretching what is left.
-    const double sx = v.port.w / region.w, sy = v.port.h / region.h;
-    SDL_FRect dst{static_cast<float>(box.x + (v.port.x + (src.x - region.x) * sx) * k),
-                  static_cast<float>(box.y + (v.port.y + (src.y - region.y) * sy) * k),
-                  static_cast<float>(src.w * sx * k), static_cast<float>(src.h * sy * k)};
-    SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
-  };
-  compose(last_.views[0]);
-  for (int i = 1; i < kViewCount; ++i)
-    if (last_.views[i].visible) compose(last_.views[i]);
+    SDL_FRect dst{};
+    if ((i == 0 || last_.views[i].visible) && viewOnTarget(last_.views[i], box, src, dst))
+      SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
+  }
+}
+
+// The same into the window, drawing each pixel once where it can: view 0 only
+// in the bands the enlarged views leave (they copy the canvas opaque, over the
+// whole width of the pictures), and no black under view 0 where it covers the
+// screen. A software GPU fills every pixel it is given, and the magnifier's
+// views cover most of the screen.
+void Renderer::composeViewsOnce(const SDL_Rect& screen, const RectD& box) {
+  useScaleMode(sdl_, canvas_, SDL_ScaleModeLinear);
+  SDL_Rect src0{};
+  SDL_FRect dst0{};
+  const bool shows0 = viewOnTarget(last_.views[0], box, src0, dst0);
+  const bool covered = shows0 && dst0.x <= screen.x && dst0.y <= screen.y && dst0.x + dst0.w >= screen.x + screen.w &&
+                       dst0.y + dst0.h >= screen.y + screen.h;
+  if (!covered) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl_, &screen);
+  }
+  // The rows of the screen each overlay covers whole, across view 0's width:
+  // a pixel short of its edges unless they are view 0's own, as renderers
+  // round a rectangle's edges their own ways (a row whose centre it covers,
+  // or its edges cut down).
+  std::vector<std::pair<int, int>> hidden;
+  const float right0 = dst0.x + dst0.w;
+  for (int i = 1; i < kViewCount && shows0; ++i) {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    if (!last_.views[i].visible || !viewOnTarget(last_.views[i], box, src, dst)) continue;
+    const float right = dst.x + dst.w;
+    if (!(dst.x == dst0.x || dst.x <= dst0.x - 1) || !(right == right0 || right >= right0 + 1)) continue;
+    const int top = static_cast<int>(std::ceil(dst.y)), bottom = static_cast<int>(std::floor(dst.y + dst.h)) - 1;
+    if (bottom > top) hidden.emplace_back(top, bottom);
+  }
+  std::sort(hidden.begin(), hidden.end());
+  if (shows0) {
+    const int left = static_cast<int>(std::floor(dst0.x)), right = static_cast<int>(std::ceil(dst0.x + dst0.w));
+    auto band = [&](int top, int bottom) {
+      const SDL_Rect part{left, top, right - left, bottom - top};
+      SDL_Rect clip{};
+      if (bottom <= top || !SDL_IntersectRect(&part, &screen, &clip)) return;
+      SDL_RenderSetClipRect(sdl_, &clip);
+      SDL_RenderCopyF(sdl_, canvas_, &src0, &dst0);
+    };
+    int from = static_cast<int>(std::floor(dst0.y));
+    for (const auto& [top, bottom] : hidden) {
+      band(from, top);
+      from = std::max(from, bottom);
+    }
+    band(from, static_cast<int>(std::ceil(dst0.y + dst0.h)));
+  }
+  SDL_RenderSetClipRect(sdl_, &screen);
+  for (int i = 1; i < kViewCount; ++i) {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    if (last_.views[i].visible && viewOnTarget(last_.views[i], box, src, dst))
+      SDL_RenderCopyF(sdl_, canvas_, &src, &dst);
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 void Renderer::drawComposed() {
@@ -447,15 +520,10 @@ void Renderer::renderToWindow(const DrawList& list, const Views& views, int room
     remember(list, views, roomW, roomH, bg);
     if (!drawCanvas()) return;
     SDL_SetRenderTarget(sdl_, nullptr);
-    clearTo(border);
     const SDL_Rect screenRect{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
                               static_cast<int>(box.h)};
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderFillRect(sdl_, &screenRect);
-    SDL_RenderSetClipRect(sdl_, &screenRect);
-    composeViews(box);
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (!fillsTarget(box)) clearTo(border);
+    composeViewsOnce(screenRect, box);
     screenStale_ = true;
     return;
   }
@@ -465,7 +533,7 @@ void Renderer::renderToWindow(const DrawList& list, const Views& views, int room
   if (!screen_ || screenStale_ || !screenComplete_ || differs(list, views, roomW, roomH, bg))
     render(list, views, roomW, roomH, bg);
   SDL_SetRenderTarget(sdl_, nullptr);
-  clearTo(border);
+  if (!fillsTarget(box)) clearTo(border);
   SDL_FRect dst{float(box.x), float(box.y), float(box.w), float(box.h)};
   if (screen_) SDL_RenderCopyF(sdl_, screen_, nullptr, &dst);
 }

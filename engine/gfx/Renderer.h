@@ -18,6 +18,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace ts {
 
@@ -93,6 +94,9 @@ class Renderer {
   void drawComposed();
   bool drawCanvas();
   void composeViews(const RectD& box);
+  void composeViewsOnce(const SDL_Rect& screen, const RectD& box);
+  bool viewOnTarget(const View& v, const RectD& box, SDL_Rect& src, SDL_FRect& dst) const;
+  bool fillsTarget(const RectD& box) const;
   void drawCmd(const DrawCmd& c);
 
   SDL_Renderer* sdl_;

@@ -9,9 +9,9 @@ namespace ts {
 bool FrameChange::due(const Runtime& rt, const Renderer& renderer, const HouseAds* house) {
   const bool houseBusy = house && house->covering();
   const bool bannerMoved = house && house->bannerLook() != bannerShown_;
-  const bool changed = houseBusy || houseWasBusy_ || bannerMoved ||
-                       renderer.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height,
-                                        rt.room().background);
+  const bool changed =
+      houseBusy || houseWasBusy_ || bannerMoved ||
+      renderer.differs(rt.drawList(), rt.views(), rt.room().width, rt.room().height, rt.room().background);
   houseWasBusy_ = houseBusy;
   return changed;
 }

@@ -110,6 +110,9 @@ std::unique_ptr<WebGame> WebGame::start() {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return nullptr;
   }
+  // The 2D renderer draws without a depth buffer: none to allocate and clear
+  // with every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   std::unique_ptr<WebGame> g(new WebGame);
   g->pageW_ = ts_page_width();
   g->pageH_ = ts_page_height();

@@ -47,7 +47,7 @@ async function profiled(page, label, part) {
     await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
     await cdp.send("Profiler.start");
   }
-  if (trace) await page.tracing.start({ path: trace, screenshots: false });
+  if (trace) await page.tracing.start({ path: trace, screenshots: false, categories: (process.env.TS_WEB_TRACE_CATEGORIES || "devtools.timeline,v8.execute,blink,gpu,viz,cc").split(",") });
   const result = await part();
   if (trace) await page.tracing.stop();
   if (top) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/Assets.h"
@@ -105,6 +106,60 @@ TEST_F(RendererTest, StraightDrawingMatchesTheCanvasAndItsViews) {
     for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != viaCanvas[i];
     EXPECT_EQ(differ, 0u) << c.name;
   }
+}
+
+// Into a window the enlarged views are drawn over only the parts of view 0
+// they leave: the window shows the same pixels as the composed screen
+// texture, and the border around it.
+TEST_F(RendererTest, MagnifiedFrameInTheWindowMatchesTheComposedScreen) {
+  struct Case {
+    const char* name;
+    RectD port0;
+    std::vector<std::pair<RectD, RectD>> overlays;  // region, port
+  };
+  const Case cases[] = {
+      {"the magnifier's two copies across the screen",
+       {0, 0, kScreenW, kScreenH},
+       {{{40, 60, 240, 150}, {0, 40, 480, 300}}, {{40, 364, 240, 150}, {0, 344, 480, 300}}}},
+      {"view 0 moved, black around it", {90, 200, 300, 400}, {{{10, 10, 100, 50}, {0, 0, 480, 240}}}},
+      {"an overlay narrower than the screen", {0, 0, kScreenW, kScreenH}, {{{10, 10, 50, 50}, {100, 100, 200, 200}}}},
+      {"overlays on half pixels", {0, 0, kScreenW, kScreenH}, {{{40.5, 60, 240, 150}, {0, 40.5, 480, 299.5}}}},
+  };
+  constexpr int kBorderX = 40, kBorderY = 50;
+  constexpr Color kBorder{12, 18, 28};
+  SDL_Surface* window =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreenW + 2 * kBorderX, kScreenH + 2 * kBorderY, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* windowSdl = SDL_CreateSoftwareRenderer(window);
+  Renderer inWindow(windowSdl, assets);
+  const DrawList list = scene();
+  for (const Case& c : cases) {
+    Views views = defaultViews();
+    views[0].region = {0, 0, c.port0.w, c.port0.h}, views[0].port = c.port0;
+    for (size_t i = 0; i < c.overlays.size(); ++i) {
+      views[i + 1].visible = true;
+      views[i + 1].region = c.overlays[i].first, views[i + 1].port = c.overlays[i].second;
+    }
+    renderer->render(list, views, kScreenW, kScreenH, {20, 40, 60});
+    const std::vector<Uint32> composed = pixels();
+    inWindow.renderToWindow(list, views, kScreenW, kScreenH, {20, 40, 60}, {kBorderX, kBorderY, kScreenW, kScreenH},
+                            kBorder);
+    size_t differ = 0, borderWrong = 0;
+    const auto* px = static_cast<const Uint32*>(window->pixels);
+    const Uint32 border = SDL_MapRGBA(window->format, kBorder.r, kBorder.g, kBorder.b, 255);
+    for (int y = 0; y < window->h; ++y)
+      for (int x = 0; x < window->w; ++x) {
+        const Uint32 p = px[size_t(y) * (window->pitch / 4) + x] | 0xFF000000u;
+        const int sx = x - kBorderX, sy = y - kBorderY;
+        if (sx < 0 || sy < 0 || sx >= kScreenW || sy >= kScreenH)
+          borderWrong += p != border;
+        else
+          differ += p != (composed[size_t(sy) * kScreenW + sx] | 0xFF000000u);
+      }
+    EXPECT_EQ(differ, 0u) << c.name;
+    EXPECT_EQ(borderWrong, 0u) << c.name;
+  }
+  SDL_DestroyRenderer(windowSdl);
+  SDL_FreeSurface(window);
 }
 
 TEST_F(RendererTest, AFrameDiffersOnlyWhenSomethingDrawnChanges) {
