@@ -237,8 +237,10 @@ Font* Assets::font(std::string_view name) {
   if (it == fonts_.end()) return nullptr;
   FontEntry& e = it->second;
   if (!e.tried) {
-    e.tried = true;
     e.font = Font::open(e.file, e.size, e.fallbacks);
+    std::error_code ec;
+    e.tried = e.font || std::filesystem::exists(e.file, ec);
+    if (!e.tried) askedForMissing_ = true;
   }
   return e.font.get();
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/Font.h"
@@ -64,7 +65,12 @@ class Assets {
   const SoundAsset* sound(std::string_view name) const;
   // Declares a sound by file (its length is read from the WAV header).
   void addSound(std::string name, std::string file);
-  Font* font(std::string_view name);  // opened on first use; null when unknown
+  // Opened on first use; null when unknown, or while its file is not there
+  // (a build that fetches the fonts after the first screen): it is tried
+  // again when next asked for, and the ask is noted (askedForMissingFont).
+  Font* font(std::string_view name);
+  // Whether a font whose file is not there was asked for since the last call.
+  bool askedForMissingFont() { return std::exchange(askedForMissing_, false); }
   void addFont(std::string name, std::string file, int size, std::vector<std::string> fallbacks);
   // Closes every open font (before the font library shuts down); they reopen on use.
   void closeFonts();
@@ -78,6 +84,7 @@ class Assets {
     bool tried = false;
   };
   void readManifest(const std::filesystem::path& file, std::vector<std::string>* problems);
+  bool askedForMissing_ = false;
 
   std::filesystem::path dataDir_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;

@@ -58,11 +58,13 @@ set_target_properties(twinsight_web PROPERTIES OUTPUT_NAME index SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
 # The start-up download: manifests, the art of the splash and the start
-# screen, the short sounds, the level table and credits, and the fonts' main
-# faces, at the paths the manifests name. The level pictures and the fallback
-# fonts are fetched when needed (LazyFiles); the music and the rest of the UI
-# art (pack/later.txt names it) are fetched after the first screen, and any
-# of that art a screen needs sooner is fetched for that screen.
+# screen (which write no text), the short sounds, the level table and
+# credits, at the paths the manifests name. The fonts are fetched as the game
+# starts, and a screen that writes before they are here waits for them; the
+# level pictures and the fallback fonts are fetched when needed (LazyFiles);
+# the music and the rest of the UI art (pack/later.txt names it) are fetched
+# after the first screen, and any of that art a screen needs sooner is
+# fetched for that screen.
 set(first_screen_art splash.png bg_start.png cartel.png play9.png back.png btn_levels.png btn_more.png
   btn_options.png btn_stats.png)
 file(GLOB ui_art RELATIVE "${TS_CONTENT_FROM}/ui" CONFIGURE_DEPENDS "${TS_CONTENT_FROM}/ui/*")
@@ -96,11 +98,7 @@ foreach(line IN LISTS font_lines)
   else()
     set(source "${path}")
   endif()
-  if(key STREQUAL "file")
-    list(APPEND preload "${source}@${path}")
-  else()
-    list(APPEND lazy_fonts "${source}@${path}")
-  endif()
+  list(APPEND lazy_fonts "${source}@${path}")
 endforeach()
 list(REMOVE_DUPLICATES preload)
 list(REMOVE_DUPLICATES lazy_fonts)
@@ -140,7 +138,7 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/lazy.stamp"
   ${lazy_copies}
   COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/lazy.stamp"
   DEPENDS "${TS_CONTENT_FROM}/levels/table.txt" "${TS_CONTENT_FROM}/manifest/ui.ini"
-  COMMENT "Lazily fetched files: level pictures, fallback fonts, the UI art of later screens")
+  COMMENT "Lazily fetched files: level pictures, fonts, the UI art of later screens")
 file(GLOB pack_sounds "${TS_CONTENT_FROM}/sounds/*")
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
   COMMAND python3 "${PROJECT_SOURCE_DIR}/platform/web/pack-sounds.py" "${TS_CONTENT_FROM}/sounds"

@@ -74,20 +74,23 @@ bool isLevelPicture(const Sprite& s) { return s.name() == "sLevelTop" || s.name(
 // Languages whose texts need the fallback font (CJK glyphs).
 bool needsFallbackFont(const std::string& lang) { return lang == "zh" || lang == "ja" || lang == "ko"; }
 
-// The fallback font files the pack names: not in the start-up download.
-std::vector<std::string> fallbackFonts() {
+// The font files the pack names under `key` ("file": the main faces,
+// "fallback": the CJK faces), as paths in the file system: none of them is
+// in the start-up download.
+std::vector<std::string> fontFiles(const std::string& key) {
   std::vector<std::string> files;
   std::ifstream in(std::string(kDataDir) + "/manifest/fonts.ini");
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("fallback", 0) != 0) continue;
+    if (line.rfind(key, 0) != 0) continue;
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
+    if (eq == std::string::npos || line.find_first_not_of(" \t", key.size()) != eq) continue;
     std::string path = line.substr(eq + 1);
     path.erase(0, path.find_first_not_of(" \t"));
     path.erase(std::min(path.size(), path.find_first_of(" \t;\r")));
-    if (!path.empty() && path[0] == '/' && std::find(files.begin(), files.end(), path) == files.end())
-      files.push_back(path);
+    if (path.empty()) continue;
+    if (path[0] != '/') path = std::string(kDataDir) + "/" + path;  // a font of the pack itself
+    if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
   }
   return files;
 }
@@ -141,7 +144,11 @@ std::unique_ptr<WebGame> WebGame::start() {
   const double now = nowSeconds();
   // A language written in CJK waits for the fallback font (about 4 MB) before
   // its first text; the others fetch it later, for names in a feed.
-  g->fallbacks_ = fallbackFonts();
+  g->fallbacks_ = fontFiles("fallback");
+  // The main faces come at once: the splash and the start screen write no
+  // text, and a screen that does waits for them.
+  g->fonts_ = fontFiles("file");
+  for (const std::string& font : g->fonts_) g->lazy_.request(font, now);
   g->soundsLater_.assign(std::begin(kSoundsLater), std::end(kSoundsLater));
   g->artLater_ = laterArt();
   if (needsFallbackFont(g->host_->device->language())) {
@@ -250,6 +257,20 @@ WebGame::Pictures WebGame::pictures(double now) {
     else if (state == LazyFiles::State::Loading && result == Pictures::Here)
       result = Pictures::Coming;
   }
+  // A frame that wrote with a font not here yet (its text left out) waits
+  // for the main faces, as for a picture.
+  if (host_->assets.askedForMissingFont()) textWaits_ = true;
+  if (textWaits_) {
+    bool here = true;
+    for (const std::string& font : fonts_) {
+      lazy_.request(font, now);  // again, after a failure
+      here = here && lazy_.state(font) == LazyFiles::State::Present;
+    }
+    if (here)
+      textWaits_ = false;
+    else if (result == Pictures::Here)
+      result = Pictures::Coming;
+  }
   return result;
 }
 
@@ -336,7 +357,10 @@ bool WebGame::holding(double now) {
     clock_.restart();
     return true;
   }
-  if (framesRun_ > 0) present();  // the frame that was waiting
+  // The frame that was waiting, unless its text was left out: the next one
+  // writes it.
+  if (framesRun_ > 0 && !heldWithoutText_) present();
+  heldWithoutText_ = false;
   return false;
 }
 
@@ -361,6 +385,7 @@ bool WebGame::runFrames(double now) {
     setUnavailable(p == Pictures::Unavailable);
     if (p == Pictures::Coming) {
       waiting_ = true;
+      heldWithoutText_ = textWaits_;
       ts_show_loading(1);
       clock_.restart();
       return false;

@@ -1,6 +1,8 @@
 // A strip sprite of the pack's manifest takes its size from its PNG; where
 // the file is not there yet (the web build fetches most UI art after the
-// first screen), from the size the manifest names beside it.
+// first screen), from the size the manifest names beside it. A font whose
+// file is not there yet opens once it is.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "engine/gfx/Assets.h"
+#include "tests/engine/gfx/Canvas.h"
 
 namespace ts {
 namespace {
@@ -61,6 +64,32 @@ TEST(AssetsManifest, AFileThatIsThereKeepsItsOwnSize) {
   ASSERT_NE(here, nullptr);
   EXPECT_EQ(here->width(), 30);
   EXPECT_EQ(here->height(), 20);
+}
+
+// A font whose file is not there yet (the web build fetches the fonts as the
+// game starts) is not given up: the ask is noted, and once the file is there
+// the next ask opens it.
+TEST(AssetsManifest, AFontWhoseFileComesLaterOpensOnceItIsThere) {
+  ASSERT_EQ(TTF_Init(), 0);
+  {
+    Pack p;
+    std::ofstream(p.dir / "manifest" / "fonts.ini") << "[font:font0]\nfile = fonts/face.ttf\nsize = 18\n";
+    Assets a;
+    a.loadPack(p.dir);
+    EXPECT_FALSE(a.askedForMissingFont());
+    EXPECT_EQ(a.font("font0"), nullptr);
+    EXPECT_TRUE(a.askedForMissingFont());
+    EXPECT_FALSE(a.askedForMissingFont()) << "noted once per ask";
+    fs::create_directories(p.dir / "fonts");
+    fs::copy_file(kDejaVuFile, p.dir / "fonts" / "face.ttf");
+    Font* f = a.font("font0");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pixelSize(), 18);
+    EXPECT_FALSE(a.askedForMissingFont());
+    EXPECT_EQ(a.font("font0"), f);
+    a.closeFonts();
+  }
+  TTF_Quit();
 }
 
 }  // namespace
