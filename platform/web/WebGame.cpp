@@ -26,9 +26,6 @@ namespace ts {
 namespace {
 
 constexpr const char* kDataDir = "/data";
-// Frames before the fallback fonts are fetched when the language does not need
-// them at once: the first level's pictures come first.
-constexpr long kFallbackFontsAfter = 600;
 // Frames before the music is fetched: the first screen shows first.
 constexpr long kLaterFilesAfter = 30;
 // Levels whose pictures are fetched ahead of the player (and so kept by the
@@ -142,9 +139,9 @@ std::unique_ptr<WebGame> WebGame::start() {
   g->fitToPage();
 
   const double now = nowSeconds();
-  // A language written in CJK waits for the fallback font (about 4 MB) before
-  // its first text; the others fetch it later, for names in a feed.
-  g->fallbacks_ = fontFiles("fallback");
+  // A language written in CJK waits for the fallback font (about 5 MB) before
+  // its first text. The others do without it: a font takes its fallback
+  // faces when it opens, at its first text, and it would come long after.
   // The main faces come at once: the splash and the start screen write no
   // text, and a screen that does waits for them.
   g->fonts_ = fontFiles("file");
@@ -152,8 +149,8 @@ std::unique_ptr<WebGame> WebGame::start() {
   g->soundsLater_.assign(std::begin(kSoundsLater), std::end(kSoundsLater));
   g->artLater_ = laterArt();
   if (needsFallbackFont(g->host_->device->language())) {
-    for (const std::string& font : g->fallbacks_) g->lazy_.request(font, now);
-    g->fontsFirst_ = g->fallbacks_;
+    g->fontsFirst_ = fontFiles("fallback");
+    for (const std::string& font : g->fontsFirst_) g->lazy_.request(font, now);
   }
   g->rt_ = std::make_unique<Runtime>(g->host_->services());
   registerGame(*g->rt_);
@@ -409,10 +406,6 @@ void WebGame::tick() {
   const double now = nowSeconds();
   if (holding(now) || !runFrames(now)) return;
   fetchLater(now);
-  if (framesRun_ >= kFallbackFontsAfter && !fallbacks_.empty()) {
-    for (const std::string& font : fallbacks_) lazy_.request(font, now);
-    fallbacks_.clear();
-  }
 }
 
 std::string WebGame::stateJson() const { return rt_->state().dump(); }

@@ -83,7 +83,6 @@ class WebGame {
   std::vector<std::string> fonts_;        // the pack's main faces, fetched as the game starts
   bool textWaits_ = false;                // a frame wrote before they were all here
   bool heldWithoutText_ = false;          // the frame held is missing its text
-  std::vector<std::string> fallbacks_;    // fallback fonts not yet asked for
   std::vector<std::string> fontsFirst_;   // fonts the language needs before the first text
   std::vector<std::string> soundsLater_;  // sounds fetched after the first screen (the music)
   std::vector<std::string> artLater_;     // UI art fetched after the first screen

@@ -17,7 +17,8 @@
 // the N functions that took most of it are printed (link with
 // --profiling-funcs for the game's own names). With TS_WEB_TRACE=FILE.json,
 // Chrome's performance trace of each part is written to FILE-PART.json
-// (DevTools' performance panel opens it).
+// (DevTools' performance panel opens it). With TS_WEB_LONG=1 the magnifier
+// run lists its frames over 25 ms (index:milliseconds).
 import { createRequire } from "node:module";
 import path from "node:path";
 
@@ -181,6 +182,7 @@ async function magnifier(seconds) {
   const gaps = (await page.evaluate(() => window.frameGaps)).slice(2);
   const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
   const over = gaps.filter((g) => g > 25).length;
+  if (process.env.TS_WEB_LONG) console.log(gaps.map((g, i) => [i, Math.round(g)]).filter(([, g]) => g > 25).map(([i, g]) => `${i}:${g}`).join(" "));
   console.log(`magnifier on and panning, ${seconds} s: main thread ${(busy * 100).toFixed(1)} % busy; ` +
               `${gaps.length} frames, ${over} over 25 ms (${((over / gaps.length) * 100).toFixed(1)} %), ` +
               `median ${median(gaps).toFixed(1)} ms, longest ${Math.max(...gaps).toFixed(1)} ms`);
