@@ -107,6 +107,10 @@ foreach(p IN LISTS preload)
   list(APPEND preload_flags "SHELL:--preload-file ${p}")
 endforeach()
 
+# SDL's 2D renderer needs no WebGL extension: none is enabled at start (each
+# costs the page a wait for the GPU process; there are dozens).
+set(web_gl_flags -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
+
 # SDL's audio and timers call these JS helpers, which emcc leaves out unless
 # asked for; a file keeps their "$" names away from make and the shell.
 file(WRITE "${CMAKE_BINARY_DIR}/js-library-funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
@@ -115,7 +119,7 @@ target_link_options(twinsight_web PRIVATE -O2 ${preload_flags}
   -sEXPORTED_FUNCTIONS=_main,_ts_web_back,_ts_web_online,_ts_web_state,_ts_web_storage_ready
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-funcs.json"
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
+  ${web_gl_flags})
 target_link_libraries(twinsight_web PRIVATE ${web_libs})
 set_property(TARGET twinsight_web APPEND PROPERTY LINK_DEPENDS ${web_libs} "${CMAKE_BINARY_DIR}/pack/sounds.stamp"
   "${CMAKE_BINARY_DIR}/pack/manifest.stamp" "${TS_CONTENT_FROM}/manifest/fonts.ini" "${TS_CONTENT_FROM}/manifest/ui.ini" "${CMAKE_BINARY_DIR}/pack/later.txt")
