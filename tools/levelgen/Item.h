@@ -164,6 +164,20 @@ struct Light {
   double sheen = 0.35;           // opacity of highlights
   Rgb glow = {1.0, 0.83, 0.42};  // lit windows and lamps
   bool evening = false;
+  // Where the light comes from across the picture (-1 far left, 0 overhead,
+  // 1 far right): shading and highlights face it, shadows fall away from it.
+  double fromX = -0.5;
+  // How far a standing thing's shadow reaches away from the light, in shares
+  // of its footprint: long under a low sun, short at noon and indoors.
+  double reach = 0.4;
+  // The object being drawn stands on something: only then does it cast a
+  // contact shadow (things that hang, fly or float cast none).
+  bool standing = true;
+  // Far things fade towards the air's colour: this much at the horizon, none
+  // at `nearY` (the bottom edge).
+  Rgb haze = {0.8, 0.88, 0.95};
+  double hazeAmount = 0;
+  double horizonY = 0, nearY = 296;
 };
 
 }  // namespace ts::levelgen

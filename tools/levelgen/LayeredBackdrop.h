@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tools/levelgen/Color.h"
@@ -17,6 +18,9 @@ class LayeredBackdrop : public Backdrop {
  public:
   void add(int layer, Painter p) { painters_.push_back({layer, std::move(p)}); }
   void draw(cairo_t* cr, int layer, const Light& light) const override;
+  // The light comes from x: where the sun, the moon or the window is.
+  void lightFrom(double x) { lightX_ = x; }
+  std::optional<double> lightX() const override { return lightX_; }
 
  private:
   struct Entry {
@@ -24,6 +28,7 @@ class LayeredBackdrop : public Backdrop {
     Painter paint;
   };
   std::vector<Entry> painters_;
+  std::optional<double> lightX_;
 };
 
 namespace band {

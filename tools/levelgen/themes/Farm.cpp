@@ -19,6 +19,7 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
   const double sunX = rng.uniform(40, 440);
   const double sunY = rng.uniform(h * 0.25, h * 0.6);
   bd->add(kSkyLayer, band::sunDisc(sunX, sunY, mood.moon ? 11 : 14, mood.sunColor, mood.moon));
+  bd->lightFrom(sunX);
   bd->add(kFarLayer, band::hills(rng.next(), h - 16, 12, 2, mix(grass, mood.haze, 0.6), mix(grass, mood.haze, 0.45)));
   bd->add(kFarLayer, band::hills(rng.next(), h - 3, 8, 3, mix(field, mood.haze, 0.25), mix(field, mood.haze, 0.1)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 14, 6, 2, lighten(grass, 0.08), darken(grass, 0.14)));

@@ -39,6 +39,7 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
     const double ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
     if (const auto g = windowPlace(plan, spots, ww, wh, 40, 330, 26, 50, rng)) {
       glass.push_back(*g);
+      bd->lightFrom((*g)[0] + ww / 2);
       bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
     }
   }

@@ -39,6 +39,7 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
   std::vector<std::array<double, 4>> glass;
   if (const auto g = windowPlace(plan, spots, ww, wh, 30, 340, 24, 44, rng)) {
     glass.push_back(*g);
+    bd->lightFrom((*g)[0] + ww / 2);
     bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x86C6EE), rng.pick(brightColours()), evening));
   }
   shelveUnheld(plan, spots, floorY, glass, darken(wood, 0.05), rng);

@@ -8,6 +8,7 @@ void addSky(LayeredBackdrop& bd, const Mood& mood, double horizon, Rng& rng) {
   const double x = rng.uniform(40, 440);
   const double y = rng.uniform(horizon * 0.2, horizon * 0.55);
   bd.add(kSkyLayer, band::sunDisc(x, y, mood.moon ? 10 : 13, mood.sunColor, mood.moon));
+  bd.lightFrom(x);
 }
 
 Rgb oneOf(Rng& rng, const Mood& mood, std::initializer_list<uint32_t> colours) {
