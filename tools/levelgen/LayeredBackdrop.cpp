@@ -5,6 +5,7 @@
 #include "tools/levelgen/PackGeometry.h"
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/Rng.h"
+#include "tools/levelgen/Texture.h"
 
 namespace ts::levelgen {
 
@@ -134,6 +135,7 @@ Painter water(uint64_t seed, double y0, double y1, Rgb top, Rgb bottom, Rgb glin
     cairo_rectangle(cr, 0, y0, W, y1 - y0);
     fillLinear(cr, top, bottom, 0, y0, 0, y1);
     Rng r(seed);
+    texture::ripples(cr, y0, y1, mix(top, bottom, 0.5), r.next());
     for (int i = 0; i < waves; ++i) {
       const double t = r.uniform(), y = y0 + 3 + t * t * (y1 - y0 - 4);
       const double len = 6 + 22 * t, x = r.uniform(-10, W);
@@ -149,6 +151,14 @@ Painter water(uint64_t seed, double y0, double y1, Rgb top, Rgb bottom, Rgb glin
 Painter flecks(uint64_t seed, double y0, double y1, int count, Rgb c, double alpha, double length) {
   return [=](cairo_t* cr, const Light&) {
     Rng r(seed);
+    // The ground's own texture first: patches a shade apart, then tufts of
+    // grass on a meadow (long strokes) or grains of sand (short ones).
+    const uint64_t own = r.next();
+    texture::mottle(cr, 0, y0, W, y1, c, count / 6, 0.1, own);
+    if (length >= 3)
+      texture::tufts(cr, y0, y1, count / 2, lighten(c, 0.18), length * 1.3, mixSeed(own, 1));
+    else
+      texture::speckle(cr, y0, y1, count * 4, lighten(c, 0.3), mixSeed(own, 2));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < count; ++i) {
       const double x = r.uniform(0, W), y = r.uniform(y0, y1);

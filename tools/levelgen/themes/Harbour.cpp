@@ -1,6 +1,7 @@
 // A harbour: a town on the far shore, boats and a lighthouse, crates and barrels on the quay.
 #include "tools/levelgen/DefaultColours.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/Texture.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
@@ -12,8 +13,7 @@ Painter quay(double y, Rgb wood) {
   return [=](cairo_t* cr, const Light&) {
     cairo_rectangle(cr, 0, y, 480, 296 - y);
     paint::fillLinear(cr, lighten(wood, 0.08), darken(wood, 0.12), 0, y, 0, 296);
-    for (double yy = y + 9; yy < 296; yy += 11 + (yy - y) * 0.08)
-      paint::line(cr, 0, yy, 480, yy, 0.8, darken(wood, 0.3), 0.5);
+    texture::boards(cr, 0, y + 2, 480, 296, wood, 9, 0.08, texture::seedOf(y, 2, wood));
     cairo_rectangle(cr, 0, y - 3, 480, 5);
     paint::fillLinear(cr, lighten(wood, 0.15), darken(wood, 0.2), 0, y - 3, 0, y + 2);
     for (double x = 14; x < 480; x += 62) {

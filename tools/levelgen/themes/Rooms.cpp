@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/Texture.h"
 
 namespace ts::levelgen::themes {
 
@@ -13,6 +14,9 @@ Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t
     cairo_rectangle(cr, 0, y0, 480, y1 - y0);
     fillLinear(cr, lighten(c, 0.06), darken(c, 0.08), 0, y0, 0, y1);
     Rng r(seed);
+    // Plaster is never quite even; a papered wall a little less so.
+    texture::mottle(cr, 0, y0, 480, y1, c, pattern == WallPattern::Plain ? 26 : 14,
+                    pattern == WallPattern::Plain ? 0.09 : 0.05, r.next());
     switch (pattern) {
       case WallPattern::Plain: break;
       case WallPattern::Stripes:
@@ -29,6 +33,13 @@ Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t
           }
         break;
       case WallPattern::Tiles:
+        // Glazed tiles, each a touch apart in tone, with a glint on its upper edge.
+        for (double y = y0; y < y1; y += 20)
+          for (double x = (static_cast<int>((y - y0) / 20) % 2) * 10 - 20; x < 480; x += 20) {
+            cairo_rectangle(cr, x + 1, y + 1, 18, std::max(0.0, std::min(18.0, y1 - y - 1)));
+            fill(cr, r.chance(0.5) ? lighten(c, 0.5) : darken(c, 0.5), r.uniform(0.02, 0.07));
+            line(cr, x + 3, y + 2.2, x + 12, y + 2.2, 0.8, lighten(c, 0.6), 0.35);
+          }
         for (double y = y0; y < y1; y += 20) line(cr, 0, y, 480, y, 1, ink, 0.35);
         for (double y = y0; y < y1; y += 20)
           for (double x = (static_cast<int>((y - y0) / 20) % 2) * 10; x < 480; x += 20)
@@ -48,7 +59,7 @@ Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug) {
   return [=](cairo_t* cr, const Light& light) {
     cairo_rectangle(cr, 0, y, 480, 296 - y);
     fillLinear(cr, lighten(wood, 0.08), darken(wood, 0.12), 0, y, 0, 296);
-    for (double yy = y + 8; yy < 296; yy += 9 + (yy - y) * 0.12) line(cr, 0, yy, 480, yy, 0.8, darken(wood, 0.3), 0.45);
+    texture::boards(cr, 0, y, 480, 296, wood, 8, 0.12, texture::seedOf(y, 1, wood));
     cairo_rectangle(cr, 0, y - 6, 480, 7);
     fillLinear(cr, {0.97, 0.96, 0.94}, {0.82, 0.8, 0.78}, 0, y - 6, 0, y + 1);
     cairo_rectangle(cr, 0, y + 1, 480, 5);

@@ -7,6 +7,7 @@
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/Staging.h"
+#include "tools/levelgen/Texture.h"
 
 namespace ts::levelgen::themes {
 
@@ -161,11 +162,17 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
         for (double x = s.x0 + 8; x < s.x1; x += 70) {
           roundRect(cr, x, s.y + 16, 60, 300 - s.y, 2);
           stroke(cr, darken(s.colour, 0.45), 1.2, 0.7);
+          // The door's raised panel, lit along its top.
+          roundRect(cr, x + 6, s.y + 22, 48, 300 - s.y, 1.5);
+          stroke(cr, lighten(s.colour, 0.12), 0.8, 0.5);
           roundRect(cr, x + 26, s.y + 24, 8, 3, 1.5);
           fill(cr, {0.85, 0.8, 0.7});
         }
         cairo_rectangle(cr, s.x0, s.y, w, 9);
         fillLinear(cr, {0.95, 0.94, 0.92}, {0.78, 0.77, 0.76}, 0, s.y, 0, s.y + 9);
+        // A stone worktop: faint veins along it.
+        texture::mottle(cr, s.x0, s.y, s.x1, s.y + 9, {0.86, 0.85, 0.84}, static_cast<int>(w / 40), 0.16,
+                        texture::seedOf(s.y, s.x0, s.colour));
         cairo_rectangle(cr, s.x0, s.y + 9, w, 6);
         fill(cr, {0, 0, 0}, light.shadow * 0.6);
       } else if (s.style == ShelfStyle::Seat) {
@@ -190,6 +197,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
         }
         roundRect(cr, s.x0, s.y - 1, w, 5, 1.5);
         fillLinear(cr, lighten(s.colour, 0.2), darken(s.colour, 0.15), 0, s.y - 1, 0, s.y + 4);
+        texture::woodGrain(cr, s.x0 + 1, s.y, s.x1 - 1, s.y + 4, s.colour, texture::seedOf(s.y, s.x0, s.colour));
       } else {
         cairo_rectangle(cr, s.x0, s.y + 5, w, 10);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, s.y + 5, 0, s.y + 15);
@@ -203,6 +211,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
         fill(cr, lighten(s.colour, 0.25));
         cairo_rectangle(cr, s.x0, s.y + 2, w, 4);
         fillLinear(cr, s.colour, darken(s.colour, 0.25), 0, s.y + 2, 0, s.y + 6);
+        texture::woodGrain(cr, s.x0, s.y + 2, s.x1, s.y + 6, s.colour, texture::seedOf(s.y, s.x0, s.colour));
         for (double x : {s.x0 + 14, s.x1 - 20}) {
           polygon(cr, {x, s.y + 6, x + 6, s.y + 6, x + 6, s.y + 14});
           fill(cr, darken(s.colour, 0.3));
