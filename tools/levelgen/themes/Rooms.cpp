@@ -1,6 +1,7 @@
 #include "tools/levelgen/themes/Rooms.h"
 
 #include <cmath>
+#include <vector>
 
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/Texture.h"
@@ -45,6 +46,35 @@ Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t
           for (double x = (static_cast<int>((y - y0) / 20) % 2) * 10; x < 480; x += 20)
             line(cr, x, y, x, y + 20, 1, ink, 0.35);
         break;
+      case WallPattern::Subway:
+      case WallPattern::Mosaic: {
+        const double tw = pattern == WallPattern::Subway ? 24 : 10, th = pattern == WallPattern::Subway ? 11 : 10;
+        int row = 0;
+        for (double y = y0; y < y1; y += th, ++row)
+          for (double x = (pattern == WallPattern::Subway && row % 2 ? -tw / 2 : 0); x < 480; x += tw) {
+            cairo_rectangle(cr, x + 0.8, y + 0.8, tw - 1.6, std::max(0.0, std::min(th, y1 - y) - 1.6));
+            fill(cr, r.chance(0.5) ? lighten(c, 0.5) : darken(c, 0.5), r.uniform(0.02, 0.09));
+          }
+        for (double y = y0; y < y1; y += th) line(cr, 0, y, 480, y, 0.9, ink, 0.35);
+        row = 0;
+        for (double y = y0; y < y1; y += th, ++row)
+          for (double x = (pattern == WallPattern::Subway && row % 2 ? -tw / 2 : 0); x < 480; x += tw)
+            line(cr, x, y, x, std::min(y1, y + th), 0.9, ink, 0.35);
+        break;
+      }
+      case WallPattern::Beadboard:
+        for (double x = r.uniform(0, 10); x < 480; x += 10) {
+          line(cr, x, y0, x, y1, 0.9, ink, 0.3);
+          line(cr, x + 1.2, y0, x + 1.2, y1, 0.7, lighten(c, 0.3), 0.4);
+        }
+        break;
+      case WallPattern::Diamonds:
+        for (double y = y0; y < y1 + 18; y += 18)
+          for (double x = (static_cast<int>((y - y0) / 18) % 2) * 14; x < 490; x += 28) {
+            polygon(cr, {x, y - 7, x + 5, y, x, y + 7, x - 5, y});
+            fill(cr, ink, 0.14);
+          }
+        break;
       case WallPattern::Stars:
         for (int i = 0; i < 46; ++i) {
           paint::star(cr, r.uniform(0, 480), r.uniform(y0, y1), 4, 1.8, 5, r.uniform(0, 1));
@@ -75,6 +105,38 @@ Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug) {
         stroke(cr, lighten(rug, 0.35), 2, 0.6);
       }
     }
+  };
+}
+
+Painter floorTiles(double y, Rgb a, Rgb b, bool chequered) {
+  return [=](cairo_t* cr, const Light& light) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y, 480, 296 - y);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, y, 480, 296 - y);
+    fillLinear(cr, lighten(a, 0.06), darken(a, 0.1), 0, y, 0, 296);
+    // Rows deepen towards the viewer; the joints between columns run to a
+    // point far above the floor.
+    const double vy = y - 320, depth = 296 - vy;
+    auto at = [&](double xb, double yy) { return 240 + (xb - 240) * (yy - vy) / depth; };
+    const double tile = 34;
+    std::vector<double> rows = {y};
+    for (double h = 5; rows.back() < 296; h *= 1.35) rows.push_back(rows.back() + h);
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+      for (int k = -12; k < 26; ++k) {
+        if (((k + static_cast<int>(i)) % 2 != 0) || !chequered) continue;
+        const double xb0 = k * tile, xb1 = xb0 + tile, ya = rows[i], yb = rows[i + 1];
+        polygon(cr, {at(xb0, ya), ya, at(xb1, ya), ya, at(xb1, yb), yb, at(xb0, yb), yb});
+        fill(cr, b);
+      }
+    const Rgb joint = darken(mix(a, b, 0.5), 0.3);
+    for (double yy : rows) line(cr, 0, yy, 480, yy, 0.7, joint, 0.4);
+    for (int k = -12; k < 27; ++k) line(cr, at(k * tile, y), y, at(k * tile, 296), 296, 0.7, joint, 0.4);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0, y - 6, 480, 7);
+    fillLinear(cr, {0.97, 0.96, 0.94}, {0.82, 0.8, 0.78}, 0, y - 6, 0, y + 1);
+    cairo_rectangle(cr, 0, y + 1, 480, 5);
+    fill(cr, light.shadowColor, light.shadow * 0.5);
   };
 }
 

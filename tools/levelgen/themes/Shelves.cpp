@@ -159,13 +159,20 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
       if (s.style == ShelfStyle::Counter) {
         cairo_rectangle(cr, s.x0, s.y + 8, w, 300 - s.y);
         fillLinear(cr, darken(s.colour, 0.15), darken(s.colour, 0.35), 0, s.y, 0, 296);
-        for (double x = s.x0 + 8; x < s.x1; x += 70) {
-          roundRect(cr, x, s.y + 16, 60, 300 - s.y, 2);
+        // Cupboards of their own width, with a bar or a knob.
+        const uint64_t own = texture::seedOf(s.y, s.x1, s.colour);
+        const double door = 52 + static_cast<double>(own % 31), gap = 8 + static_cast<double>(own % 4);
+        const bool knob = (own >> 8) % 2 == 0;
+        for (double x = s.x0 + 8; x < s.x1; x += door + gap) {
+          roundRect(cr, x, s.y + 16, door, 300 - s.y, 2);
           stroke(cr, darken(s.colour, 0.45), 1.2, 0.7);
           // The door's raised panel, lit along its top.
-          roundRect(cr, x + 6, s.y + 22, 48, 300 - s.y, 1.5);
+          roundRect(cr, x + 6, s.y + 22, door - 12, 300 - s.y, 1.5);
           stroke(cr, lighten(s.colour, 0.12), 0.8, 0.5);
-          roundRect(cr, x + 26, s.y + 24, 8, 3, 1.5);
+          if (knob)
+            circle(cr, x + door / 2, s.y + 25, 2.2);
+          else
+            roundRect(cr, x + door / 2 - 5, s.y + 24, 10, 3, 1.5);
           fill(cr, {0.85, 0.8, 0.7});
         }
         cairo_rectangle(cr, s.x0, s.y, w, 9);

@@ -19,7 +19,11 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, int layout, 
 
   auto bd = std::make_shared<LayeredBackdrop>();
   const Rgb ink = rng.pick(std::vector<Rgb>{hex(0xFFFFFF), darken(paper, 0.3)});
-  const WallPattern pattern = layout == 0 ? WallPattern::Stars : layout == 1 ? WallPattern::Dots : WallPattern::Stripes;
+  WallPattern pattern = layout == 0 ? WallPattern::Stars : layout == 1 ? WallPattern::Dots : WallPattern::Stripes;
+  // Some nurseries of each layout are papered otherwise.
+  Rng decor = rng.fork(0x70F5);
+  if (decor.chance(0.45))
+    pattern = layout == 0 ? WallPattern::Diamonds : layout == 1 ? WallPattern::Beadboard : WallPattern::Dots;
   bd->add(kSkyLayer, wall(0, 296, paper, ink, pattern, rng.next()));
   const uint64_t buntingSeed = rng.next();
   const double buntingY = rng.uniform(4, 10);
