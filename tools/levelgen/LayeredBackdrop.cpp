@@ -1,6 +1,8 @@
 #include "tools/levelgen/LayeredBackdrop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/levelgen/PackGeometry.h"
 #include "tools/levelgen/Painter.h"
@@ -9,7 +11,37 @@
 
 namespace ts::levelgen {
 
+LayeredBackdrop::~LayeredBackdrop() {
+  for (auto* s : cache_)
+    if (s) cairo_surface_destroy(s);
+}
+
 void LayeredBackdrop::draw(cairo_t* cr, int layer, const Light& light) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const bool atCopySize = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == 0 && m.y0 == 0;
+  if (!atCopySize || layer < 0 || layer >= kLayerCount) return paintLayer(cr, layer, light);
+  if (std::none_of(painters_.begin(), painters_.end(), [&](const Entry& e) { return e.layer == layer; })) return;
+  cairo_surface_t* layerSurface = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    auto& s = cache_[static_cast<size_t>(layer)];
+    if (s && cachedLightX_[static_cast<size_t>(layer)] != light.fromX) cairo_surface_destroy(s), s = nullptr;
+    if (!s) {
+      s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCopyWidth, kCopyHeight);
+      cairo_t* c = cairo_create(s);
+      paintLayer(c, layer, light);
+      cairo_destroy(c);
+      cachedLightX_[static_cast<size_t>(layer)] = light.fromX;
+    }
+    layerSurface = cairo_surface_reference(s);
+  }
+  cairo_set_source_surface(cr, layerSurface, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(layerSurface);
+}
+
+void LayeredBackdrop::paintLayer(cairo_t* cr, int layer, const Light& light) const {
   for (const auto& e : painters_)
     if (e.layer == layer) {
       cairo_save(cr);
@@ -102,6 +134,47 @@ Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top,
     cairo_line_to(cr, W, H);
     cairo_close_path(cr);
     fillLinear(cr, top, bottom, 0, baseY - amplitude, 0, H);
+  };
+}
+
+Painter mountains(uint64_t seed, double baseY, double height, Rgb c, Rgb snow) {
+  Rng r(seed);
+  struct Peak {
+    double x, h, w;
+  };
+  std::vector<Peak> peaks;
+  for (double x = r.uniform(-60, 0); x < W + 60; x += r.uniform(50, 110))
+    peaks.push_back({x, height * r.uniform(0.45, 1), r.uniform(45, 90)});
+  return [=](cairo_t* cr, const Light& light) {
+    // The outline: each peak a ridge up and down, the lower ones in front.
+    auto outline = [&](double shrink) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, -10, baseY + 8);
+      for (const auto& p : peaks) {
+        cairo_line_to(cr, p.x - p.w, baseY + 8);
+        cairo_line_to(cr, p.x - p.w * 0.18, baseY - p.h * shrink + p.h * 0.12);
+        cairo_line_to(cr, p.x, baseY - p.h * shrink);
+        cairo_line_to(cr, p.x + p.w * 0.25, baseY - p.h * shrink + p.h * 0.18);
+        cairo_line_to(cr, p.x + p.w, baseY + 8);
+      }
+      cairo_line_to(cr, W + 10, baseY + 8);
+      cairo_close_path(cr);
+    };
+    outline(1);
+    fillLinear(cr, c, mix(c, light.haze, 0.45), 0, baseY - height, 0, baseY + 8);
+    // The side away from the light a shade darker; snow on the high peaks.
+    const double away = light.fromX > 0 ? -1 : 1;
+    for (const auto& p : peaks) {
+      polygon(cr, {p.x, baseY - p.h, p.x + away * p.w * 0.25 * (away > 0 ? 1 : 0.72), baseY - p.h * 0.82,
+                   p.x + away * p.w, baseY + 8, p.x + away * p.w * 0.1, baseY + 8});
+      fill(cr, darken(c, 0.12), 0.45);
+      if (p.h > height * 0.7) {
+        const double top = baseY - p.h, d = p.h * 0.12;
+        polygon(cr, {p.x, top, p.x + p.w * 0.167, top + d, p.x + p.w * 0.06, top + d * 0.7, p.x - p.w * 0.05,
+                     top + d * 1.1, p.x - p.w * 0.18, top + d});
+        fill(cr, snow, 0.85);
+      }
+    }
   };
 }
 

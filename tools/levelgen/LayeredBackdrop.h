@@ -2,8 +2,10 @@
 // row of hills, a wall) in one layer, plus ready-made painters for the bands
 // that many themes share.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,14 @@ using Painter = std::function<void(cairo_t*, const Light&)>;
 
 class LayeredBackdrop : public Backdrop {
  public:
+  LayeredBackdrop() = default;
+  LayeredBackdrop(const LayeredBackdrop&) = delete;
+  LayeredBackdrop& operator=(const LayeredBackdrop&) = delete;
+  ~LayeredBackdrop() override;
+
   void add(int layer, Painter p) { painters_.push_back({layer, std::move(p)}); }
+  // A layer is painted once, at the picture's own size, and copied from then
+  // on: the copies of a level and every redraw of a difference share it.
   void draw(cairo_t* cr, int layer, const Light& light) const override;
   // The light comes from x: where the sun, the moon or the window is.
   void lightFrom(double x) { lightX_ = x; }
@@ -27,8 +36,13 @@ class LayeredBackdrop : public Backdrop {
     int layer;
     Painter paint;
   };
+  void paintLayer(cairo_t* cr, int layer, const Light& light) const;
+
   std::vector<Entry> painters_;
   std::optional<double> lightX_;
+  mutable std::mutex cacheMutex_;
+  mutable std::array<cairo_surface_t*, kLayerCount> cache_{};
+  mutable std::array<double, kLayerCount> cachedLightX_{};
 };
 
 namespace band {
@@ -42,6 +56,9 @@ Painter stars(uint64_t seed, int count, double y1, Rgb c);
 Painter hills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom);
 // Like hills, with a soft line along the edge: sea foam on a beach, snow on a bank.
 Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb rim, double rimWidth);
+// A far range of mountains standing on baseY, up to `height` above it, with
+// snow on the highest peaks: pale with distance, in the air's own colour.
+Painter mountains(uint64_t seed, double baseY, double height, Rgb c, Rgb snow);
 // A far row of trees seen as one silhouette (round or pointed crowns).
 Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom);
 // Open water from y0 down to y1, with glinting wave strokes.

@@ -107,10 +107,15 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, const
   const double away = (ux < 0 ? 1 : -1) * light.fromX;  // in user x
   const double cast = light.reach * std::min(1.0, std::abs(light.fromX) + 0.25);
   const double dir = away < 0 ? -1 : 1;
-  // Cast away from the light, longer under a low sun; then the contact core.
-  softEllipse(cr, cx + dir * rx * cast * 0.55, cy + ry * 0.2, rx * (1 + cast * 0.45), ry * (1.1 + cast * 0.25),
+  // Cast away from the light, further under a low sun (but hardly wider than
+  // the footprint: a changed thing's shadow stays in its tap circle); then the
+  // contact core under the thing itself.
+  // (A drawing may set its footprint a little to the right, away from the
+  // light it was drawn in: that lean turns with the light.)
+  cx = dir * std::abs(cx);
+  softEllipse(cr, cx + dir * rx * cast * 0.3, cy + ry * 0.15, rx * (1 - cast * 0.1), ry * (1 + cast * 0.1),
               light.shadowColor, light.shadow * 0.75, 0.45);
-  softEllipse(cr, cx, cy, rx * 0.78, ry * 0.62, light.shadowColor, light.shadow * 0.8, 0.5);
+  softEllipse(cr, cx * 0.5, cy, rx * 0.78, ry * 0.62, light.shadowColor, light.shadow * 0.8, 0.5);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {

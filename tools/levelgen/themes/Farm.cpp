@@ -1,6 +1,7 @@
 // A meadow farm: rolling hills under an open sky, a barn, animals and hay.
 #include "tools/levelgen/DefaultColours.h"
 #include "tools/levelgen/LayeredBackdrop.h"
+#include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
 namespace ts::levelgen::themes {
@@ -20,6 +21,7 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
   const double sunY = rng.uniform(h * 0.25, h * 0.6);
   bd->add(kSkyLayer, band::sunDisc(sunX, sunY, mood.moon ? 11 : 14, mood.sunColor, mood.moon));
   bd->lightFrom(sunX);
+  addMountains(*bd, mood, h - 10, rng);
   bd->add(kFarLayer, band::hills(rng.next(), h - 16, 12, 2, mix(grass, mood.haze, 0.6), mix(grass, mood.haze, 0.45)));
   bd->add(kFarLayer, band::hills(rng.next(), h - 3, 8, 3, mix(field, mood.haze, 0.25), mix(field, mood.haze, 0.1)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 14, 6, 2, lighten(grass, 0.08), darken(grass, 0.14)));
