@@ -115,7 +115,7 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, const
   cx = dir * std::abs(cx);
   softEllipse(cr, cx + dir * rx * cast * 0.3, cy + ry * 0.15, rx * (1 - cast * 0.1), ry * (1 + cast * 0.1),
               light.shadowColor, light.shadow * 0.75, 0.45);
-  softEllipse(cr, cx * 0.5, cy, rx * 0.78, ry * 0.62, light.shadowColor, light.shadow * 0.8, 0.5);
+  softEllipse(cr, cx * 0.5, cy, rx * 0.8, ry * 0.7, light.shadowColor, std::min(0.6, light.shadow * 1.15), 0.6);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
