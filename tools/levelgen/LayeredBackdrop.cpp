@@ -42,6 +42,7 @@ void LayeredBackdrop::draw(cairo_t* cr, int layer, const Light& light) const {
 }
 
 void LayeredBackdrop::paintLayer(cairo_t* cr, int layer, const Light& light) const {
+  const paint::LightScope scope(light.fromX);  // (a sofa or a house front is shaded by the scene's light too)
   for (const auto& e : painters_)
     if (e.layer == layer) {
       cairo_save(cr);

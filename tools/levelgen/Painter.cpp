@@ -66,16 +66,17 @@ LightScope::~LightScope() { tLightFromX = saved_; }
 int groundShadowsDrawn() { return tShadows; }
 
 void fillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double amount, bool keep) {
-  if (x0 != x1 && std::abs(tLightFromX) > 0.08) {
-    double dx = x1 - x0, dy = 0;
-    cairo_user_to_device_distance(cr, &dx, &dy);
-    // The lit end (x0) belongs on the light's side.
-    if (dx * tLightFromX > 0) std::swap(x0, x1);
-  }
   fillLinear(cr, lighten(base, amount), darken(base, amount), x0, y0, x1, y1, keep);
 }
 
 void fillLinear(cairo_t* cr, Rgb c0, Rgb c1, double x0, double y0, double x1, double y1, bool keep) {
+  // Shading across a shape: its lighter end belongs on the light's side.
+  const double lift = (c0.r + c0.g + c0.b) - (c1.r + c1.g + c1.b);
+  if (x0 != x1 && std::abs(lift) > 0.02 && std::abs(tLightFromX) > 0.08) {
+    double dx = (lift > 0 ? x1 - x0 : x0 - x1), dy = 0;  // from the lit end to the dark one
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    if (dx * tLightFromX > 0) std::swap(x0, x1);
+  }
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   addStop(p, 0, c0);
   addStop(p, 1, c1);
