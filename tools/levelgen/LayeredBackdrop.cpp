@@ -230,9 +230,9 @@ Painter flecks(uint64_t seed, double y0, double y1, int count, Rgb c, double alp
     const uint64_t own = r.next();
     texture::mottle(cr, 0, y0, W, y1, c, count / 6, 0.1, own);
     if (length >= 3)
-      texture::tufts(cr, y0, y1, count / 2, lighten(c, 0.18), length * 1.3, mixSeed(own, 1));
+      texture::tufts(cr, y0, y1, count / 3, lighten(c, 0.18), length * 1.3, mixSeed(own, 1));
     else
-      texture::speckle(cr, y0, y1, count * 4, lighten(c, 0.3), mixSeed(own, 2));
+      texture::speckle(cr, y0, y1, count * 3 / 2, lighten(c, 0.3), mixSeed(own, 2));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < count; ++i) {
       const double x = r.uniform(0, W), y = r.uniform(y0, y1);

@@ -29,7 +29,7 @@ void woodGrain(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb wood
   cairo_rectangle(cr, x0, y0, x1 - x0, h);
   cairo_clip(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const int streaks = std::clamp(static_cast<int>(h / 2.2), 1, 6);
+  const int streaks = std::clamp(static_cast<int>(h / 3.5), 1, 3);
   for (int i = 0; i < streaks; ++i) {
     const double y = y0 + h * (i + r.uniform(0.25, 0.75)) / streaks;
     double x = x0 + r.uniform(-30, 10);
@@ -155,7 +155,7 @@ void ripples(cairo_t* cr, double y0, double y1, Rgb water, uint64_t seed) {
   Rng r(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const Rgb dark = darken(water, 0.14);
-  for (double t = 0.02; t < 1; t += 0.035 + 0.09 * t) {
+  for (double t = 0.03; t < 1; t += 0.06 + 0.12 * t) {
     const double y = y0 + t * (y1 - y0);
     double x = r.uniform(-20, 10);
     while (x < W) {
@@ -164,7 +164,7 @@ void ripples(cairo_t* cr, double y0, double y1, Rgb water, uint64_t seed) {
       cairo_move_to(cr, x, y);
       cairo_curve_to(cr, x + len * 0.3, y + 0.6 + t, x + len * 0.7, y + 0.6 + t, x + len, y);
       stroke(cr, dark, 0.5 + 0.6 * t, 0.22);
-      x += len + r.uniform(8, 40) * (0.6 + t);
+      x += len + r.uniform(16, 60) * (0.6 + t);
     }
   }
 }

@@ -16,7 +16,7 @@ Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t
     fillLinear(cr, lighten(c, 0.06), darken(c, 0.08), 0, y0, 0, y1);
     Rng r(seed);
     // Plaster is never quite even; a papered wall a little less so.
-    texture::mottle(cr, 0, y0, 480, y1, c, pattern == WallPattern::Plain ? 26 : 14,
+    texture::mottle(cr, 0, y0, 480, y1, c, pattern == WallPattern::Plain ? 14 : 8,
                     pattern == WallPattern::Plain ? 0.09 : 0.05, r.next());
     switch (pattern) {
       case WallPattern::Plain: break;

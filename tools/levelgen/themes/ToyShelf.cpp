@@ -24,7 +24,10 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, int layout, 
   Rng decor = rng.fork(0x70F5);
   if (decor.chance(0.45))
     pattern = layout == 0 ? WallPattern::Diamonds : layout == 1 ? WallPattern::Beadboard : WallPattern::Dots;
-  bd->add(kSkyLayer, wall(0, 296, paper, ink, pattern, rng.next()));
+  const Rgb paint = decor.chance(0.5) ? paper
+                                      : decor.pick(std::vector<Rgb>{hex(0xCDEBE0), hex(0xF8D9C4), hex(0xF9EDB0),
+                                                                    hex(0xD4E2F8), hex(0xE9D4F0), hex(0xF0F0EA)});
+  bd->add(kSkyLayer, wall(0, 296, paint, paint == paper ? ink : darken(paint, 0.3), pattern, rng.next()));
   const uint64_t buntingSeed = rng.next();
   const double buntingY = rng.uniform(4, 10);
   if (layout != 1) bd->add(kSkyLayer, bunting(buntingSeed, layout == 2 ? buntingY + 24 : buntingY, brightColours()));
