@@ -82,19 +82,13 @@ void mottle(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, int 
     const double x = r.uniform(x0, x1), y = r.uniform(y0, y1);
     const double rx = r.uniform(18, 60), ry = rx * r.uniform(0.35, 0.7);
     const Rgb tone = r.chance(0.5) ? lighten(c, 0.4) : darken(c, 0.3);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    const double a = alpha * r.uniform(0.5, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, tone.r, tone.g, tone.b, a);
-    cairo_pattern_add_color_stop_rgba(p, 1, tone.r, tone.g, tone.b, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
+    // Three flat steps rather than a smooth fade: as soft to the eye, and a
+    // flat patch costs the picture's file little.
+    const double a = alpha * r.uniform(0.5, 1) / 3;
+    for (double k : {1.0, 0.7, 0.4}) {
+      ellipse(cr, x, y, rx * k, ry * k);
+      fill(cr, tone, a);
+    }
   }
   cairo_restore(cr);
 }
