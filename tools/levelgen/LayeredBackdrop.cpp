@@ -179,6 +179,29 @@ Painter mountains(uint64_t seed, double baseY, double height, Rgb c, Rgb snow) {
   };
 }
 
+Painter mowingStripes(double y0, double width, double towards, Rgb c, double alpha) {
+  return [=](cairo_t* cr, const Light&) {
+    const double vy = y0 - 240;
+    auto at = [&](double xb, double y) { return towards + (xb - towards) * (y - vy) / (H - vy); };
+    for (double xb = towards - 12 * width; xb < W + 12 * width; xb += 2 * width) {
+      polygon(cr, {at(xb, y0), y0, at(xb + width, y0), y0, xb + width, H, xb, H});
+      fill(cr, c, alpha);
+    }
+  };
+}
+
+Painter gardenWall(uint64_t seed, double top, double base, Rgb brick) {
+  return [=](cairo_t* cr, const Light& light) {
+    cairo_rectangle(cr, 0, top, W, base - top + 8);
+    fillLinear(cr, lighten(brick, 0.05), darken(brick, 0.12), 0, top, 0, base);
+    texture::courses(cr, 0, top + 4, W, base + 8, brick, 16, 6, seed);
+    cairo_rectangle(cr, 0, top - 2, W, 6);
+    fillLinear(cr, {0.86, 0.84, 0.8}, {0.68, 0.66, 0.62}, 0, top - 2, 0, top + 4);
+    cairo_rectangle(cr, 0, top + 4, W, 3);
+    fill(cr, light.shadowColor, light.shadow * 0.5);
+  };
+}
+
 Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom) {
   return [=](cairo_t* cr, const Light&) {
     Rng r(seed);

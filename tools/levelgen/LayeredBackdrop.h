@@ -59,6 +59,11 @@ Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top,
 // A far range of mountains standing on baseY, up to `height` above it, with
 // snow on the highest peaks: pale with distance, in the air's own colour.
 Painter mountains(uint64_t seed, double baseY, double height, Rgb c, Rgb snow);
+// A mown lawn's stripes from y0 down to the bottom, each `width` wide at the
+// bottom edge and narrowing towards a point far off at x `towards`.
+Painter mowingStripes(double y0, double width, double towards, Rgb c, double alpha);
+// A garden wall of brick from top down to base, with a coping along its top.
+Painter gardenWall(uint64_t seed, double top, double base, Rgb brick);
 // A far row of trees seen as one silhouette (round or pointed crowns).
 Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom);
 // Open water from y0 down to y1, with glinting wave strokes.
