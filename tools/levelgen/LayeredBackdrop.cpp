@@ -202,6 +202,18 @@ Painter gardenWall(uint64_t seed, double top, double base, Rgb brick) {
   };
 }
 
+Painter snowField(uint64_t seed, double y0, double y1, Rgb shade) {
+  return [=](cairo_t* cr, const Light&) {
+    Rng r(seed);
+    texture::mottle(cr, 0, y0, W, y1, shade, 12, 0.12, r.next());
+    for (int i = 0; i < 60; ++i) {
+      const double y = r.uniform(y0, y1), k = 0.5 + (y - y0) / std::max(1.0, y1 - y0);
+      circle(cr, r.uniform(0, W), y, 0.5 * k);
+      fill(cr, {1, 1, 1}, r.uniform(0.5, 0.9));
+    }
+  };
+}
+
 Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom) {
   return [=](cairo_t* cr, const Light&) {
     Rng r(seed);

@@ -64,6 +64,9 @@ Painter mountains(uint64_t seed, double baseY, double height, Rgb c, Rgb snow);
 Painter mowingStripes(double y0, double width, double towards, Rgb c, double alpha);
 // A garden wall of brick from top down to base, with a coping along its top.
 Painter gardenWall(uint64_t seed, double top, double base, Rgb brick);
+// Snow over a band: drifts a shade bluer and a glitter of fine crystals,
+// larger nearer the viewer.
+Painter snowField(uint64_t seed, double y0, double y1, Rgb shade);
 // A far row of trees seen as one silhouette (round or pointed crowns).
 Painter treeLine(uint64_t seed, double baseY, double height, bool pointed, Rgb top, Rgb bottom);
 // Open water from y0 down to y1, with glinting wave strokes.

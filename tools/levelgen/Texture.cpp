@@ -85,9 +85,12 @@ void mottle(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, int 
     // Three flat steps rather than a smooth fade: as soft to the eye, and a
     // flat patch costs the picture's file little.
     const double a = alpha * r.uniform(0.5, 1) / 3;
-    for (double k : {1.0, 0.7, 0.4}) {
-      ellipse(cr, x, y, rx * k, ry * k);
+    // (Each step off the middle of the last, so that they read as a drift, not a target.)
+    double cx = x, cy = y;
+    for (double k : {1.0, 0.68, 0.4}) {
+      ellipse(cr, cx, cy, rx * k, ry * k);
       fill(cr, tone, a);
+      cx += rx * k * r.uniform(-0.25, 0.25), cy += ry * k * r.uniform(-0.2, 0.2);
     }
   }
   cairo_restore(cr);

@@ -26,6 +26,7 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, R
     bd->add(kFarLayer,
             band::trail(rng.next(), h + 12, px, pxBottom, 8, 70, mood.apply(hex(0xDCE4F0)), mood.apply(hex(0xB8C6DA))));
   }
+  bd->add(kGroundLayer, band::snowField(rng.fork(0x5E0).next(), h + 14, 296, shade));
   bd->add(kAirLayer, band::vignette(0.18));
   Scene base;
   base.backdrop = bd;
