@@ -135,6 +135,7 @@ enum ItemFlag : uint8_t {
   kSnowy = 1,      // snow on roofs and branches
   kLit = 2,        // windows and lamps glow (evening)
   kOnSurface = 4,  // stands on a shelf or table: resized about its base
+  kAfloat = 8,     // floats on water: the water stirs and shines about it, no shadow
 };
 
 struct Item {
@@ -173,6 +174,8 @@ struct Light {
   // The object being drawn stands on something: only then does it cast a
   // contact shadow (things that hang, fly or float cast none).
   bool standing = true;
+  // It floats on water: a faint ring of stirred, shining water instead.
+  bool afloat = false;
   // Far things fade towards the air's colour: this much at the horizon, none
   // at `nearY` (the bottom edge).
   Rgb haze = {0.8, 0.88, 0.95};

@@ -362,6 +362,9 @@ class Builder {
       const auto& it = top ? slot.top : slot.bottom;
       if (it) s.items.push_back(*it);
     }
+    // What floats stirs the water about it (see groundShadow).
+    for (auto& it : s.items)
+      if (heldBy(it, *composer_) == kWaterSurface) it.flags |= kAfloat;
     return s;
   }
 

@@ -181,7 +181,7 @@ void drawShape(cairo_t* cr, const Item& item, const Light& light) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   // A thing that stands and lays no shadow of its own gets one under its middle.
-  if (light.standing && !castsOwnShadow(item)) paint::groundShadow(cr, 0, 18.5, 11, 2.2, light);
+  if ((light.standing || light.afloat) && !castsOwnShadow(item)) paint::groundShadow(cr, 0, 18.5, 11, 2.2, light);
   kindInfo(item.kind).draw(cr, item, light);
   cairo_restore(cr);
 }
@@ -190,6 +190,7 @@ void drawShape(cairo_t* cr, const Item& item, const Light& light) {
 void drawItem(cairo_t* cr, const Item& item, const Light& sceneLight) {
   Light light = sceneLight;
   light.standing = (item.flags & kOnSurface) != 0;
+  light.afloat = !light.standing && (item.flags & kAfloat) != 0;
   const paint::LightScope scope(light.fromX);
   const double haze = hazeOf(item, light);
   if (haze < 0.01) {

@@ -101,7 +101,14 @@ void stroke(cairo_t* cr, Rgb c, double width, double alpha, bool keep) {
 
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, const Light& light) {
   ++tShadows;
-  if (rx <= 0 || ry <= 0 || !light.standing) return;
+  if (rx <= 0 || ry <= 0) return;
+  if (light.afloat && !light.standing) {
+    // On water: a faint sheen of the stirred surface round the hull, a darker line where it sits.
+    softEllipse(cr, cx, cy, rx * 1.05, ry * 1.15, {1, 1, 1}, 0.22, 0.55);
+    softEllipse(cr, cx, cy - ry * 0.2, rx * 0.85, ry * 0.45, light.shadowColor, light.shadow * 0.55, 0.6);
+    return;
+  }
+  if (!light.standing) return;
   // The user x of the drawing may run either way on the device (a mirrored drawing).
   double ux = 1, uy = 0;
   cairo_user_to_device_distance(cr, &ux, &uy);

@@ -37,7 +37,8 @@ class LightScope {
 
 // The contact shadow of a standing thing whose footprint is the ellipse at
 // (cx, cy): a dark core where it touches its support and a softer shadow cast
-// away from the light. Nothing when the thing does not stand (Light::standing).
+// away from the light. Nothing when the thing does not stand (Light::standing);
+// on water (Light::afloat) a faint ring of stirred, shining water instead.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, const Light& light);
 // How many contact shadows this thread has drawn (a drawing that casts none gets one of its own).
 int groundShadowsDrawn();
