@@ -2,6 +2,7 @@
 // from it, shading faces it, and far things fade into the air.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tools/levelgen/LayeredBackdrop.h"
@@ -45,6 +46,27 @@ TEST(SceneLight, OnlyWhatStandsCastsAShadowUnderItself) {
   const int base = 140 + 16;
   EXPECT_GT(darkness(picture({ball(true)}, 100), 200, base, 280, base + 6), 200);
   EXPECT_EQ(darkness(picture({ball(false)}, 100), 200, base, 280, base + 6), 0);
+}
+
+TEST(SceneLight, WhatFloatsStirsTheWaterInsteadOfCastingAShadow) {
+  auto bd = std::make_shared<LayeredBackdrop>();
+  const Rgb sea = {0.2, 0.45, 0.7};
+  bd->add(kSkyLayer, band::gradient(0, 296, sea, sea));
+  Scene s;
+  s.backdrop = bd;
+  Item afloat = ball(false), standing = ball(true);
+  afloat.flags |= kAfloat;
+  auto brightest = [](const Image& img) {
+    double most = 0;
+    for (int y = 156; y < 162; ++y)
+      for (int x = 200; x < 280; ++x) most = std::max(most, brightness(img.at(x, y)));
+    return most;
+  };
+  s.items = {afloat};
+  const double calm = (0.2 + 0.45 + 0.7) * 255;
+  EXPECT_GT(brightest(renderImage(s, 480, 296)), calm + 10);
+  s.items = {standing};
+  EXPECT_LT(brightest(renderImage(s, 480, 296)), calm + 2);
 }
 
 TEST(SceneLight, TheShadowFallsAwayFromTheLight) {
