@@ -47,13 +47,13 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
                                           WallPattern::Dots, WallPattern::Beadboard, WallPattern::Diamonds});
   const WallPattern lower = decor.pick(
       std::vector<WallPattern>{WallPattern::Tiles, WallPattern::Subway, WallPattern::Subway, WallPattern::Mosaic});
-  if (decor.chance(0.5)) {
-    const Rgb doors =
-        decor.pick(std::vector<Rgb>{hex(0x4A6A86), hex(0x9A4A44), hex(0x6E8B6B), hex(0xB9895A), hex(0xEDE6D6)});
-    for (auto& s : plan.shelves) {
-      if (s.style == ShelfStyle::Counter) s.colour = doors;
-      if (s.y > counter + 4) s.colour = darken(doors, 0.2);
-    }
+  const Rgb doors = decor.pick(std::vector<Rgb>{cupboard, cupboard, hex(0x4A6A86), hex(0x9A4A44), hex(0x6E8B6B),
+                                                hex(0xB9895A), hex(0xEDE6D6), hex(0xC8A47A), hex(0x9BB88A)});
+  const Rgb worktop =
+      decor.pick(std::vector<Rgb>{hex(0xF2F0EB), hex(0xF2F0EB), hex(0xC8965E), hex(0x6A7078), hex(0xE6DCC8)});
+  for (auto& s : plan.shelves) {
+    if (s.style == ShelfStyle::Counter) s.colour = doors, s.top = worktop;
+    if (s.y > counter + 4) s.colour = darken(doors, 0.2);
   }
 
   auto bd = std::make_shared<LayeredBackdrop>();

@@ -176,10 +176,13 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
           fill(cr, {0.85, 0.8, 0.7});
         }
         cairo_rectangle(cr, s.x0, s.y, w, 9);
-        fillLinear(cr, {0.95, 0.94, 0.92}, {0.78, 0.77, 0.76}, 0, s.y, 0, s.y + 9);
-        // A stone worktop: faint veins along it.
-        texture::mottle(cr, s.x0, s.y, s.x1, s.y + 9, {0.86, 0.85, 0.84}, static_cast<int>(w / 40), 0.16,
-                        texture::seedOf(s.y, s.x0, s.colour));
+        fillLinear(cr, s.top, darken(s.top, 0.18), 0, s.y, 0, s.y + 9);
+        // Stone shows faint veins along it, wood its grain.
+        const uint64_t topSeed = texture::seedOf(s.y, s.x0, s.colour);
+        if (s.top.r > s.top.b + 0.15)
+          texture::woodGrain(cr, s.x0, s.y + 1, s.x1, s.y + 8, s.top, topSeed);
+        else
+          texture::mottle(cr, s.x0, s.y, s.x1, s.y + 9, darken(s.top, 0.1), static_cast<int>(w / 40), 0.16, topSeed);
         cairo_rectangle(cr, s.x0, s.y + 9, w, 6);
         fill(cr, {0, 0, 0}, light.shadow * 0.6);
       } else if (s.style == ShelfStyle::Seat) {
