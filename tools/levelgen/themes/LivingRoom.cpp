@@ -61,7 +61,8 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
   }
   shelveUnheld(plan, spots, floorY, glass, darken(wood, 0.05), rng);
   const Rgb rug = mood.apply(rng.pick(brightColours()));
-  bd->add(kSkyLayer, floorBoards(floorY, wood, rug, rng.chance(0.7)));
+  const bool withRug = rng.chance(0.7);
+  bd->add(kSkyLayer, floorBoards(floorY, wood, rug, withRug, decor.chance(0.5)));
   bd->add(kFarLayer, shelfPainter(plan.shelves));
   bd->add(kAirLayer, band::vignette(0.18));
   Scene base;

@@ -85,7 +85,7 @@ Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t
   };
 }
 
-Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug) {
+Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug, bool oblong) {
   return [=](cairo_t* cr, const Light& light) {
     cairo_rectangle(cr, 0, y, 480, 296 - y);
     fillLinear(cr, lighten(wood, 0.08), darken(wood, 0.12), 0, y, 0, 296);
@@ -94,7 +94,17 @@ Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug) {
     fillLinear(cr, {0.97, 0.96, 0.94}, {0.82, 0.8, 0.78}, 0, y - 6, 0, y + 1);
     cairo_rectangle(cr, 0, y + 1, 480, 5);
     fill(cr, light.shadowColor, light.shadow * 0.5);
-    if (withRug) {
+    if (withRug && oblong) {
+      // Seen from the front: the far edge shorter than the near one.
+      const double top = y + (296 - y) * 0.3, bottom = y + (296 - y) * 0.94;
+      polygon(cr, {70, top, 410, top, 440, bottom, 40, bottom});
+      fill(cr, darken(rug, 0.18));
+      polygon(cr, {80, top + 3, 400, top + 3, 427, bottom - 3, 53, bottom - 3});
+      fillLinear(cr, lighten(rug, 0.12), rug, 0, top, 0, bottom);
+      polygon(cr, {104, top + 8, 376, top + 8, 398, bottom - 8, 82, bottom - 8});
+      stroke(cr, lighten(rug, 0.35), 2, 0.6);
+      for (double x = 44; x < 438; x += 6) line(cr, x, bottom, x - 1, bottom + 3, 0.8, lighten(rug, 0.4), 0.7);
+    } else if (withRug) {
       ellipse(cr, 240, y + (296 - y) * 0.62, 200, (296 - y) * 0.36);
       fill(cr, darken(rug, 0.15));
       ellipse(cr, 240, y + (296 - y) * 0.62, 188, (296 - y) * 0.3);

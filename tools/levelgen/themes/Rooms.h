@@ -11,8 +11,9 @@ enum class WallPattern { Plain, Stripes, Dots, Tiles, Stars, Subway, Mosaic, Bea
 
 // A wall from y0 to y1 in colour c, with a pattern in `ink`.
 Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t seed);
-// Wooden floor boards from y down to the bottom, with an optional rug.
-Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug);
+// Wooden floor boards from y down to the bottom, with an optional rug: an
+// oval one, or an oblong one with a border and fringes.
+Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug, bool oblong = false);
 // A floor of square tiles in two colours, laid square or chequered, seen in
 // perspective from y down to the bottom.
 Painter floorTiles(double y, Rgb a, Rgb b, bool chequered);
