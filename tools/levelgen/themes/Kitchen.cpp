@@ -61,6 +61,8 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
   const double tilesTop = counter - (layout == 1 ? rng.uniform(120, 150) : rng.uniform(60, 90));
   bd->add(kSkyLayer, wall(tilesTop, counter, tiles, darken(tiles, 0.25), lower, rng.next()));
   std::vector<std::array<double, 4>> glass;
+  // Without a window of its own the room is lit from one out of sight, on either side.
+  bd->lightFrom(decor.chance(0.5) ? 40 : 440);
   if (layout == 0) {
     const double ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
     if (const auto g = windowPlace(plan, spots, ww, wh, 40, 330, 26, 50, rng)) {

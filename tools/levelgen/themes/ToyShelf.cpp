@@ -32,6 +32,7 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, int layout, 
   const double buntingY = rng.uniform(4, 10);
   if (layout != 1) bd->add(kSkyLayer, bunting(buntingSeed, layout == 2 ? buntingY + 24 : buntingY, brightColours()));
   bd->add(kFarLayer, shelfPainter(plan.shelves));
+  bd->lightFrom(decor.chance(0.5) ? 40 : 440);  // a window out of sight, on either side
   bd->add(kAirLayer, band::vignette(0.15));
   Scene base;
   base.backdrop = bd;
