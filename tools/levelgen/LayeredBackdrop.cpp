@@ -122,6 +122,19 @@ Painter hills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top,
   };
 }
 
+Painter furrowedHills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb furrow) {
+  const Wave w = makeWave(seed, baseY, amplitude, waves);
+  const Painter field = hills(seed, baseY, amplitude, waves, top, bottom);
+  return [=](cairo_t* cr, const Light& light) {
+    field(cr, light);
+    for (double d = 2.5, gap = 2; d < 60; d += gap, gap *= 1.18) {
+      cairo_new_path(cr);
+      for (double x = 0; x <= W; x += 4) cairo_line_to(cr, x, w.at(x) + d);
+      stroke(cr, furrow, 0.6 + d * 0.012, 0.4);
+    }
+  };
+}
+
 Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb rim, double rimWidth) {
   const Wave w = makeWave(seed, baseY, amplitude, waves);
   return [=](cairo_t* cr, const Light&) {

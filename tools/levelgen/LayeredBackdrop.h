@@ -54,6 +54,9 @@ Painter sunDisc(double x, double y, double r, Rgb c, bool moon);
 Painter stars(uint64_t seed, int count, double y1, Rgb c);
 // Rolling hills: a smooth top edge around baseY, filled down to the bottom.
 Painter hills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom);
+// Like hills, ploughed: furrows a shade darker follow the top edge down,
+// closer together towards the horizon.
+Painter furrowedHills(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb furrow);
 // Like hills, with a soft line along the edge: sea foam on a beach, snow on a bank.
 Painter shore(uint64_t seed, double baseY, double amplitude, int waves, Rgb top, Rgb bottom, Rgb rim, double rimWidth);
 // A far range of mountains standing on baseY, up to `height` above it, with

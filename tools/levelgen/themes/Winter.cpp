@@ -15,7 +15,12 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, R
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
-  bd->add(kSkyLayer, band::hills(rng.next(), h - 18, 14, 2, mix(shade, mood.haze, 0.5), mix(shade, mood.haze, 0.35)));
+  // Winters of one layout differ: the far hills gentle or steep, in one sweep or in several.
+  Rng decor = rng.fork(0x5A0F);
+  const double farAmplitude = decor.uniform(6, 20);
+  const int farWaves = decor.range(1, 3);
+  bd->add(kSkyLayer, band::hills(rng.next(), h - 18, farAmplitude, farWaves, mix(shade, mood.haze, 0.5),
+                                 mix(shade, mood.haze, 0.35)));
   bd->add(kFarLayer, band::treeLine(rng.next(), h - 2, 22, true, mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.5),
                                     mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.4)));
   bd->add(kFarLayer, band::shore(rng.next(), h + 8, 7, 2, snow, shade, {1, 1, 1}, 0));
