@@ -46,9 +46,13 @@ void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floor
     if (plan.shelfOfSpot[i] >= 0 || p.y > floorY - 12) continue;
     const bool sofa = onSofa(plan.shelves, p.x, p.y);
     // (A thing centred on a shelf's edge, such as the counter's, hangs on nothing either.)
-    bool onEdge = false;
-    for (const auto& s : plan.shelves) onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
-    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge) continue;
+    // (Nor does one on a counter's cupboard fronts.)
+    bool onEdge = false, underCounter = false;
+    for (const auto& s : plan.shelves) {
+      onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
+      underCounter = underCounter || (s.style == ShelfStyle::Counter && p.y > s.y && p.x >= s.x0 && p.x <= s.x1);
+    }
+    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge && !underCounter) continue;
     Shelf s;
     s.y = p.y + rng.uniform(15, 18) * kBase, s.colour = colour;
     s.style = sofa ? ShelfStyle::Table : ShelfStyle::Board;
@@ -251,6 +255,9 @@ uint16_t ShelfComposer::supportAt(double x, double y) const {
   for (const auto& s : plan_.shelves)
     if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;
   if (y >= floorY_) return kFloor;
+  // A counter's cupboards reach down to the floor: nothing hangs on their fronts.
+  for (const auto& s : plan_.shelves)
+    if (s.style == ShelfStyle::Counter && x >= s.x0 && x <= s.x1 && y > s.y) return 0;
   // A sofa covers the wall behind it: nothing hangs on its back or its front.
   for (const auto& s : plan_.shelves)
     if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return 0;
