@@ -135,6 +135,7 @@ enum ItemFlag : uint8_t {
   kSnowy = 1,      // snow on roofs and branches
   kLit = 2,        // windows and lamps glow (evening)
   kOnSurface = 4,  // stands on a shelf or table: resized about its base
+  kAfloat = 8,     // floats on water: the water stirs and shines about it, no shadow
 };
 
 struct Item {
@@ -164,6 +165,22 @@ struct Light {
   double sheen = 0.35;           // opacity of highlights
   Rgb glow = {1.0, 0.83, 0.42};  // lit windows and lamps
   bool evening = false;
+  // Where the light comes from across the picture (-1 far left, 0 overhead,
+  // 1 far right): shading and highlights face it, shadows fall away from it.
+  double fromX = -0.5;
+  // How far a standing thing's shadow reaches away from the light, in shares
+  // of its footprint: long under a low sun, short at noon and indoors.
+  double reach = 0.4;
+  // The object being drawn stands on something: only then does it cast a
+  // contact shadow (things that hang, fly or float cast none).
+  bool standing = true;
+  // It floats on water: a faint ring of stirred, shining water instead.
+  bool afloat = false;
+  // Far things fade towards the air's colour: this much at the horizon, none
+  // at `nearY` (the bottom edge).
+  Rgb haze = {0.8, 0.88, 0.95};
+  double hazeAmount = 0;
+  double horizonY = 0, nearY = 296;
 };
 
 }  // namespace ts::levelgen

@@ -166,6 +166,9 @@ class Builder {
     Rng fillRng = root_.fork(4);
     composer_->fill(fillers_, anchors, fillRng);
     for (size_t i = 0; i < fillers_.size(); ++i) fillers_[i].order = static_cast<int>(i);
+    // Whatever stands casts a contact shadow (a fence's row, a plate whose base meets a shelf).
+    for (auto& it : fillers_)
+      if (heldBy(it, *composer_) & kStandingSupports) it.flags |= kOnSurface;
 
     const auto areas = differenceAreas(spots_, kEditRadius);
     BuiltLevel out = draw();
@@ -359,6 +362,9 @@ class Builder {
       const auto& it = top ? slot.top : slot.bottom;
       if (it) s.items.push_back(*it);
     }
+    // What floats stirs the water about it (see groundShadow).
+    for (auto& it : s.items)
+      if (heldBy(it, *composer_) == kWaterSurface) it.flags |= kAfloat;
     return s;
   }
 
@@ -465,6 +471,8 @@ class Builder {
     Staged st;
     auto check = [&](const Item& it) {
       st.cutByFrame += cutByFrame(it);
+      // Only what stands casts a contact shadow (see drawItem).
+      st.shadowAmiss += ((heldBy(it, *composer_) & kStandingSupports) != 0) != ((it.flags & kOnSurface) != 0);
       if (!heldBy(it, *composer_))
         ++st.offSupport, st.unheld.push_back(it.kind);
       else if (!inScale(it, *composer_))

@@ -1,11 +1,13 @@
 #include "tools/levelgen/ObjectCatalog.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 
 #include "tools/levelgen/KindTable.h"
+#include "tools/levelgen/Painter.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen {
@@ -138,7 +140,39 @@ const KindInfo& kindInfo(Kind k) {
   return kEntries[static_cast<size_t>(k)].info;
 }
 
-void drawItem(cairo_t* cr, const Item& item, const Light& light) {
+namespace {
+constexpr int kMostVariants = 8;
+
+// Whether the kind's drawing (in this shape) lays its own contact shadow,
+// found once by drawing every kind aside.
+bool castsOwnShadow(const Item& item) {
+  static const auto table = [] {
+    std::array<std::array<bool, kMostVariants>, static_cast<size_t>(Kind::Count)> t{};
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* cr = cairo_create(s);
+    for (size_t k = 0; k < t.size(); ++k)
+      for (int v = 0; v < kMostVariants; ++v) {
+        Item probe;
+        probe.kind = static_cast<Kind>(k), probe.variant = v % kindInfo(probe.kind).variants;
+        const int before = paint::groundShadowsDrawn();
+        kindInfo(probe.kind).draw(cr, probe, Light{});
+        t[k][static_cast<size_t>(v)] = paint::groundShadowsDrawn() > before;
+      }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return t;
+  }();
+  return table[static_cast<size_t>(item.kind)][static_cast<size_t>(std::clamp(item.variant, 0, kMostVariants - 1))];
+}
+
+// The share of the air's colour a standing thing takes at its base's depth.
+double hazeOf(const Item& item, const Light& light) {
+  if (light.hazeAmount <= 0 || !light.standing || item.layer == kAirLayer) return 0;
+  const double t = (light.nearY - (item.y + item.size * 0.93)) / std::max(1.0, light.nearY - light.horizonY);
+  return light.hazeAmount * std::pow(std::clamp(t, 0.0, 1.0), 1.6);
+}
+
+void drawShape(cairo_t* cr, const Item& item, const Light& light) {
   cairo_save(cr);
   cairo_translate(cr, item.x + 0.5, item.y + 0.5);
   const double s = item.size / 20.0;
@@ -146,7 +180,36 @@ void drawItem(cairo_t* cr, const Item& item, const Light& light) {
   cairo_new_path(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A thing that stands and lays no shadow of its own gets one under its middle.
+  if ((light.standing || light.afloat) && !castsOwnShadow(item)) paint::groundShadow(cr, 0, 18.5, 11, 2.2, light);
   kindInfo(item.kind).draw(cr, item, light);
+  cairo_restore(cr);
+}
+}  // namespace
+
+void drawItem(cairo_t* cr, const Item& item, const Light& sceneLight) {
+  Light light = sceneLight;
+  light.standing = (item.flags & kOnSurface) != 0;
+  light.afloat = !light.standing && (item.flags & kAfloat) != 0;
+  const paint::LightScope scope(light.fromX);
+  const double haze = hazeOf(item, light);
+  if (haze < 0.01) {
+    drawShape(cr, item, light);
+    return;
+  }
+  // A far thing is drawn aside, then veiled in the air's colour where it paints.
+  cairo_save(cr);
+  const double r = drawingReach(item);
+  cairo_rectangle(cr, item.x - r, item.y - r, 2 * r, 2 * r);
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  drawShape(cr, item, light);
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  cairo_set_source(cr, shape);
+  cairo_paint(cr);
+  paint::color(cr, light.haze, haze);
+  cairo_mask(cr, shape);
+  cairo_pattern_destroy(shape);
   cairo_restore(cr);
 }
 

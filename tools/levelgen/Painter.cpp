@@ -1,6 +1,8 @@
 #include "tools/levelgen/Painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace ts::levelgen::paint {
@@ -31,11 +33,50 @@ void fill(cairo_t* cr, Rgb c, double alpha, bool keep) {
   finish(cr, keep);
 }
 
+namespace {
+thread_local double tLightFromX = -0.5;
+thread_local int tShadows = 0;
+
+// Whether a drawing's left-lit shading must turn round to face the light:
+// its user x runs against the light's side on the device.
+bool facesAway(cairo_t* cr) {
+  double dx = 1, dy = 0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  return dx * tLightFromX > 0;
+}
+
+void softEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha, double core) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  addStop(p, 0, c, alpha);
+  addStop(p, core, c, alpha * 0.75);
+  addStop(p, 1, c, 0);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  fillPattern(cr, p, false);
+  cairo_restore(cr);
+}
+}  // namespace
+
+LightScope::LightScope(double fromX) : saved_(tLightFromX) { tLightFromX = fromX; }
+LightScope::~LightScope() { tLightFromX = saved_; }
+
+int groundShadowsDrawn() { return tShadows; }
+
 void fillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double amount, bool keep) {
   fillLinear(cr, lighten(base, amount), darken(base, amount), x0, y0, x1, y1, keep);
 }
 
 void fillLinear(cairo_t* cr, Rgb c0, Rgb c1, double x0, double y0, double x1, double y1, bool keep) {
+  // Shading across a shape: its lighter end belongs on the light's side.
+  const double lift = (c0.r + c0.g + c0.b) - (c1.r + c1.g + c1.b);
+  if (x0 != x1 && std::abs(lift) > 0.02 && std::abs(tLightFromX) > 0.08) {
+    double dx = (lift > 0 ? x1 - x0 : x0 - x1), dy = 0;  // from the lit end to the dark one
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    if (dx * tLightFromX > 0) std::swap(x0, x1);
+  }
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   addStop(p, 0, c0);
   addStop(p, 1, c1);
@@ -59,18 +100,30 @@ void stroke(cairo_t* cr, Rgb c, double width, double alpha, bool keep) {
 }
 
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, const Light& light) {
+  ++tShadows;
   if (rx <= 0 || ry <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  addStop(p, 0, light.shadowColor, light.shadow);
-  addStop(p, 0.55, light.shadowColor, light.shadow * 0.7);
-  addStop(p, 1, light.shadowColor, 0);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  fillPattern(cr, p, false);
-  cairo_restore(cr);
+  if (light.afloat && !light.standing) {
+    // On water: a faint sheen of the stirred surface round the hull, a darker line where it sits.
+    softEllipse(cr, cx, cy, rx * 1.05, ry * 1.15, {1, 1, 1}, 0.22, 0.55);
+    softEllipse(cr, cx, cy - ry * 0.2, rx * 0.85, ry * 0.45, light.shadowColor, light.shadow * 0.55, 0.6);
+    return;
+  }
+  if (!light.standing) return;
+  // The user x of the drawing may run either way on the device (a mirrored drawing).
+  double ux = 1, uy = 0;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  const double away = (ux < 0 ? 1 : -1) * light.fromX;  // in user x
+  const double cast = light.reach * std::min(1.0, std::abs(light.fromX) + 0.25);
+  const double dir = away < 0 ? -1 : 1;
+  // Cast away from the light, further under a low sun (but hardly wider than
+  // the footprint: a changed thing's shadow stays in its tap circle); then the
+  // contact core under the thing itself.
+  // (A drawing may set its footprint a little to the right, away from the
+  // light it was drawn in: that lean turns with the light.)
+  cx = dir * std::abs(cx);
+  softEllipse(cr, cx + dir * rx * cast * 0.3, cy + ry * 0.15, rx * (1 - cast * 0.1), ry * (1 + cast * 0.1),
+              light.shadowColor, light.shadow * 0.75, 0.45);
+  softEllipse(cr, cx * 0.5, cy, rx * 0.8, ry * 0.7, light.shadowColor, std::min(0.6, light.shadow * 1.15), 0.6);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
@@ -85,6 +138,8 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
 
 void sheen(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
   if (rx <= 0 || ry <= 0) return;
+  // A highlight sits on its part's lit shoulder: across to the other one when the light comes from there.
+  if (std::abs(tLightFromX) > 0.08 && facesAway(cr)) cx += rx * 1.6;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);

@@ -21,8 +21,27 @@ void fillLinear(cairo_t* cr, Rgb c0, Rgb c1, double x0, double y0, double x1, do
 void fillRadial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double r, bool keep = false);
 void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1, bool keep = false);
 
-// A soft elliptical shadow on the ground.
+// The side the light comes from while one object is drawn (Light::fromX):
+// the drawings are made lit from the upper left, and fillLit and sheen turn
+// their lit side towards the scene's light, in a mirrored drawing too.
+class LightScope {
+ public:
+  explicit LightScope(double fromX);
+  ~LightScope();
+  LightScope(const LightScope&) = delete;
+  LightScope& operator=(const LightScope&) = delete;
+
+ private:
+  double saved_;
+};
+
+// The contact shadow of a standing thing whose footprint is the ellipse at
+// (cx, cy): a dark core where it touches its support and a softer shadow cast
+// away from the light. Nothing when the thing does not stand (Light::standing);
+// on water (Light::afloat) a faint ring of stirred, shining water instead.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, const Light& light);
+// How many contact shadows this thread has drawn (a drawing that casts none gets one of its own).
+int groundShadowsDrawn();
 // A soft round halo (sun, lamps, lit windows at night).
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 // A soft white highlight.

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tools/levelgen/Item.h"
@@ -15,6 +16,9 @@ class Backdrop {
  public:
   virtual ~Backdrop() = default;
   virtual void draw(cairo_t* cr, int layer, const Light& light) const = 0;
+  // Where across the picture its light comes from (the sun, the moon, a
+  // window), in copy pixels; nothing for a light from nowhere in particular.
+  virtual std::optional<double> lightX() const { return std::nullopt; }
 };
 
 struct Scene {
@@ -23,6 +27,8 @@ struct Scene {
   std::vector<Item> items;
 };
 
+// The scene's light as its objects see it: from the backdrop's sun or window.
+Light sceneLight(const Scene& scene);
 // Draws the scene into cr in copy pixels (0..480, 0..296), objects far to near.
 void renderScene(cairo_t* cr, const Scene& scene);
 

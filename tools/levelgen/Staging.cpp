@@ -45,6 +45,8 @@ bool inScale(const Item& it, const Composer& c) {
 void resizeOnBase(Item& it, double newSize, const Composer& c) {
   if (heldBy(it, c) & kStandingSupports) it.y += (it.size - newSize) * kBase;
   it.size = newSize;
+  // A hung thing whose base now meets a shelf stands on it (and casts a shadow).
+  if (heldBy(it, c) & kStandingSupports) it.flags |= kOnSurface;
   it.depth = it.y + it.size;
 }
 

@@ -65,6 +65,10 @@ Zone zone(double y0, double y1, uint16_t support, std::vector<KindChoice> kinds,
   return z;
 }
 
+namespace {
+constexpr double kOutdoorHaze = 0.3;  // at the horizon; spots there still show
+}  // namespace
+
 double Depth::at(double y) const {
   if (y <= horizon) return far;
   return far + (near - far) * std::min(1.0, (y - horizon) / std::max(1.0, 296 - horizon));
@@ -111,6 +115,9 @@ ZonedComposer::ZonedComposer(Scene base, Mood mood, std::vector<Zone> zones, std
       colours_(std::move(colours)),
       depth_(depth),
       itemFlags_(itemFlags) {
+  // Outdoors, far things fade into the air by their depth (rooms are too small for haze).
+  if (depth.horizon > 0 && depth.far < depth.near * 0.5)
+    base_.light.hazeAmount = kOutdoorHaze, base_.light.horizonY = depth.horizon;
   keepToSeason();
 }
 

@@ -63,6 +63,10 @@ TEST_F(PackReport, EveryObjectStandsOnItsSupport) {
   for (const auto& l : levels()) EXPECT_EQ(l.offSupport, 0) << "level " << l.level << " (" << l.theme << ")";
 }
 
+TEST_F(PackReport, WhatStandsAndOnlyThatCastsAContactShadow) {
+  for (const auto& l : levels()) EXPECT_EQ(l.shadowAmiss, 0) << "level " << l.level << " (" << l.theme << ")";
+}
+
 TEST_F(PackReport, EveryObjectIsAtItsSize) {
   for (const auto& l : levels()) EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
 }

@@ -1,5 +1,6 @@
 // A beach: sea to the horizon, sailing boats, parasols and sandcastles on the sand.
 #include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/Landmarks.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
@@ -23,6 +24,17 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
     bd->add(kSkyLayer, band::hills(islandSeed, h - 6, 7, 1, mix(hex(0x6FA07A), mood.haze, 0.6),
                                    mix(hex(0x6FA07A), mood.haze, 0.5)));
   bd->add(kSkyLayer, band::water(rng.next(), h, 300, mix(sea, mood.haze, 0.35), darken(sea, 0.1), {1, 1, 1}, 70));
+  // Beaches of one layout differ: a headland running into the sea from either side, or open sea.
+  Rng decor = rng.fork(0xBEAC);
+  if (decor.chance(0.6)) {
+    // (each draw on its own line: the order of a call's arguments is the compiler's)
+    const uint64_t seed = decor.next();
+    const bool fromLeft = decor.chance(0.5);
+    const double height = decor.uniform(14, 28), reach = decor.uniform(80, 170);
+    const Rgb grass = oneOf(decor, mood, {0x6FA07A, 0x7FA86A}), cliff = oneOf(decor, mood, {0xB59A7A, 0xA08A78});
+    bd->add(kSkyLayer, band::headland(seed, fromLeft, h + 1, height, reach, mix(grass, mood.haze, 0.42),
+                                      mix(cliff, mood.haze, 0.4)));
+  }
   bd->add(kFarLayer, band::shore(rng.next(), shoreY + 8, 5, 2, darken(sand, 0.1), darken(sand, 0.12), {1, 1, 1}, 0));
   bd->add(kFarLayer, band::shore(rng.next(), shoreY + 14, 5, 2, sand, darken(sand, 0.08), {1, 1, 1}, 3.5));
   bd->add(kGroundLayer, band::flecks(rng.next(), shoreY + 20, 296, 70, darken(sand, 0.3), 0.35, 1.5));
@@ -36,7 +48,11 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
       zone(h - 4, shoreY + 4, kWaterSurface | kSky,
            {{Kind::Sailboat, 3}, {Kind::Buoy, 2}, {Kind::Lifebuoy, 1}, {Kind::Duck, 0.7}, {Kind::BeachBall, 0.7}}, 13,
            17),
-      zone(shoreY + 4, 300, kGround | kSky,
+      // The surf and the wet sand as far as the foam holds nothing: a thing of the
+      // beach near it stands with its foot on the dry sand below.
+      zone(shoreY + 4, shoreY + 20, 0, {{Kind::Shell, 2}, {Kind::Starfish, 2}, {Kind::Crab, 2}, {Kind::Bucket, 1}}, 18,
+           20),
+      zone(shoreY + 20, 300, kGround | kSky,
            {{Kind::Umbrella, 2},
             {Kind::BeachBall, 2},
             {Kind::Bucket, 2},
@@ -46,14 +62,14 @@ std::unique_ptr<Composer> beach(const std::vector<Place>&, int layout, Rng& rng)
             {Kind::Crab, 2},
             {Kind::Lifebuoy, 1},
             {Kind::Chest, 0.5}},
-           18, 24),
+           20, 24),
   };
   std::vector<FillRule> fills = {
       scatter({{Kind::Cloud}}, 0, 480, 10, h - 28, rng.range(2, 4), 11, 14, 1.0),
       scatter({{Kind::Gull}}, 0, 480, 12, h - 8, rng.range(3, 5), 11, 14, 1.1),
       scatter({{Kind::Sailboat, 3}, {Kind::Buoy, 1}}, 0, 480, h + 4, shoreY - 10, rng.range(4, 6), 9, 15, 0.8),
-      scatter({{Kind::PalmTree}}, -10, 490, shoreY + 10, shoreY + 60, rng.range(2, 3), 22, 26, 0.6),
-      scatter({{Kind::Umbrella, 3}, {Kind::Lifebuoy, 1}}, 0, 480, shoreY + 16, 270, rng.range(4, 6), 18, 22, 0.8),
+      scatter({{Kind::PalmTree}}, -10, 490, shoreY + 24, shoreY + 64, rng.range(2, 3), 22, 26, 0.6),
+      scatter({{Kind::Umbrella, 3}, {Kind::Lifebuoy, 1}}, 0, 480, shoreY + 24, 270, rng.range(4, 6), 18, 22, 0.8),
       scatter({{Kind::Sandcastle, 2}, {Kind::Bucket, 2}, {Kind::BeachBall, 2}, {Kind::Crab, 1.5}, {Kind::Rock, 1}}, 0,
               480, shoreY + 16, 290, rng.range(10, 13), 16, 22, 0.75),
       scatter({{Kind::Shell, 2}, {Kind::Starfish, 2}}, 0, 480, shoreY + 18, 294, rng.range(13, 16), 16, 20, 0.65),

@@ -6,6 +6,7 @@
 #include "tools/levelgen/DefaultColours.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/Texture.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
@@ -42,6 +43,12 @@ void drawFacade(cairo_t* cr, const Building& b, double ground, const Light& ligh
   fillLinear(cr, lighten(b.wall, 0.08), darken(b.wall, 0.1), b.x0, 0, b.x1, 0);
   cairo_rectangle(cr, b.x0 - 2, b.top - 4, b.x1 - b.x0 + 4, 7);
   fillLinear(cr, lighten(b.trim, 0.1), darken(b.trim, 0.2), 0, b.top - 4, 0, b.top + 3);
+  // Brick or stone courses on some houses, smooth render on the others.
+  const uint64_t own = texture::seedOf(b.x0, b.top, b.wall);
+  if (own % 3 != 0)
+    texture::courses(cr, b.x0, b.top + 3, b.x1, ground - 36, b.wall, own % 3 == 1 ? 12 : 20, own % 3 == 1 ? 5 : 8, own);
+  else
+    texture::mottle(cr, b.x0, b.top + 3, b.x1, ground - 36, b.wall, 6, 0.08, own);
   cairo_rectangle(cr, b.x1 - 3, b.top, 3, ground - b.top);
   fill(cr, darken(b.wall, 0.25), 0.6);
   // The shop on the ground floor: awning, window, door.

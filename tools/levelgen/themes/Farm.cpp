@@ -1,6 +1,8 @@
 // A meadow farm: rolling hills under an open sky, a barn, animals and hay.
 #include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/Landmarks.h"
 #include "tools/levelgen/LayeredBackdrop.h"
+#include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
 namespace ts::levelgen::themes {
@@ -19,8 +21,22 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
   const double sunX = rng.uniform(40, 440);
   const double sunY = rng.uniform(h * 0.25, h * 0.6);
   bd->add(kSkyLayer, band::sunDisc(sunX, sunY, mood.moon ? 11 : 14, mood.sunColor, mood.moon));
+  bd->lightFrom(sunX);
+  addMountains(*bd, mood, h - 10, rng);
   bd->add(kFarLayer, band::hills(rng.next(), h - 16, 12, 2, mix(grass, mood.haze, 0.6), mix(grass, mood.haze, 0.45)));
-  bd->add(kFarLayer, band::hills(rng.next(), h - 3, 8, 3, mix(field, mood.haze, 0.25), mix(field, mood.haze, 0.1)));
+  // Farms of one layout differ: a far barn or windmill over the hills, a field ploughed or not.
+  Rng decor = rng.fork(0xFA53);
+  if (decor.chance(0.55)) {
+    const bool windmill = decor.chance(0.45);
+    const double x = decor.uniform(30, 450), height = decor.uniform(17, 24) * (windmill ? 1.25 : 1);
+    bd->add(kFarLayer, band::farSilhouette(x, h + 2, height, windmill, mix(darken(grass, 0.5), mood.haze, 0.5)));
+  }
+  const uint64_t fieldSeed = rng.next();
+  const Rgb fieldTop = mix(field, mood.haze, 0.25), fieldBottom = mix(field, mood.haze, 0.1);
+  if (decor.chance(0.5))
+    bd->add(kFarLayer, band::furrowedHills(fieldSeed, h - 3, 8, 3, fieldTop, fieldBottom, darken(field, 0.22)));
+  else
+    bd->add(kFarLayer, band::hills(fieldSeed, h - 3, 8, 3, fieldTop, fieldBottom));
   bd->add(kFarLayer, band::hills(rng.next(), h + 14, 6, 2, lighten(grass, 0.08), darken(grass, 0.14)));
   const double trailX = rng.uniform(120, 360);
   const double trailBottom = trailX + rng.uniform(-140, 140);

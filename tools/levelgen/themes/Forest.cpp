@@ -1,5 +1,6 @@
 // A forest: rows of trees fading into the distance, a stream, mushrooms and animals.
 #include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/LayeredBackdrop.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
@@ -17,8 +18,19 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
-  bd->add(kSkyLayer, band::treeLine(rng.next(), h - 10, 50, true, mix(hex(0x3A7A5A), mood.haze, 0.7),
-                                    mix(hex(0x3A7A5A), mood.haze, 0.6)));
+  // Woods of one layout differ: a far hill or none, the far trees pointed or round, tall or low.
+  Rng decor = rng.fork(0xF0E5);
+  const Rgb farWood = hex(0x3A7A5A);
+  if (decor.chance(0.45)) {
+    const uint64_t seed = decor.next();
+    const double base = h - decor.uniform(22, 34), amplitude = decor.uniform(8, 14);
+    const int waves = decor.range(1, 2);
+    bd->add(kSkyLayer,
+            band::hills(seed, base, amplitude, waves, mix(farWood, mood.haze, 0.78), mix(farWood, mood.haze, 0.7)));
+  }
+  const bool farPointed = decor.chance(0.6);
+  bd->add(kSkyLayer, band::treeLine(rng.next(), h - 10, farPointed ? decor.uniform(40, 56) : decor.uniform(28, 42),
+                                    farPointed, mix(farWood, mood.haze, 0.7), mix(farWood, mood.haze, 0.6)));
   const uint64_t midSeed = rng.next(), nearSeed = rng.next();
   const bool midPointed = rng.chance(0.5), nearPointed = rng.chance(0.5);
   bd->add(kFarLayer,
@@ -31,7 +43,10 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
   const uint64_t trailSeed = rng.next();
   const band::TrailCourse brook = band::TrailCourse::wind(trailSeed, h + 32, sx, sxBottom, 10, 80);
   if (layout == 2) {
-    // a clearing: no way through
+    // a clearing: no way through, or a faint track across it
+    if (decor.chance(0.45))
+      bd->add(kFarLayer, band::trail(decor.next(), h + 32, sx, sxBottom, 6, 40, mood.apply(hex(0xB8A070)),
+                                     mood.apply(hex(0x9A8458))));
   } else if (stream)
     bd->add(kFarLayer, band::trail(brook, mood.apply(hex(0x6EC3E8)), mood.apply(hex(0x8A7A5A))));
   else

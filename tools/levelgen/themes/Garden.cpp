@@ -17,8 +17,18 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, int layout, Rng& rng
   addSky(*bd, mood, h, rng);
   bd->add(kSkyLayer,
           band::treeLine(rng.next(), h - 4, 46, false, mix(hedge, mood.haze, 0.45), mix(hedge, mood.haze, 0.3)));
-  bd->add(kFarLayer, band::treeLine(rng.next(), h + 22, 26, false, lighten(hedge, 0.05), darken(hedge, 0.2)));
+  // Gardens of one layout differ: a hedge or a brick wall at the back, a lawn mown in stripes or not.
+  Rng decor = rng.fork(0x6A2D);
+  const uint64_t hedgeSeed = rng.next();
+  if (decor.chance(0.35))
+    bd->add(kFarLayer,
+            band::gardenWall(decor.next(), h + 6, h + 30, oneOf(decor, mood, {0xB5654A, 0xA86A50, 0xC08060})));
+  else
+    bd->add(kFarLayer, band::treeLine(hedgeSeed, h + 22, 26, false, lighten(hedge, 0.05), darken(hedge, 0.2)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 34, 3, 2, lighten(lawn, 0.05), darken(lawn, 0.1)));
+  if (decor.chance(0.5))
+    bd->add(kFarLayer,
+            band::mowingStripes(h + 34, decor.uniform(34, 60), decor.uniform(120, 360), lighten(lawn, 0.5), 0.1));
   const double px = layout == 1 ? rng.uniform(30, 120) : layout == 2 ? rng.uniform(360, 450) : rng.uniform(160, 320);
   const double pxBottom = px + rng.uniform(-120, 120);
   bd->add(kFarLayer, band::trail(rng.next(), h + 36, px, pxBottom, 14, 90, gravel, darken(gravel, 0.12)));

@@ -1,19 +1,22 @@
 // A harbour: a town on the far shore, boats and a lighthouse, crates and barrels on the quay.
 #include "tools/levelgen/DefaultColours.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/Texture.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
 namespace ts::levelgen::themes {
 
 namespace {
-// Wooden planks of the quay from y down to the bottom edge.
-Painter quay(double y, Rgb wood) {
+// The quay from y down to the bottom edge: wooden planks, or dressed stone.
+Painter quay(double y, Rgb wood, bool stone) {
   return [=](cairo_t* cr, const Light&) {
     cairo_rectangle(cr, 0, y, 480, 296 - y);
     paint::fillLinear(cr, lighten(wood, 0.08), darken(wood, 0.12), 0, y, 0, 296);
-    for (double yy = y + 9; yy < 296; yy += 11 + (yy - y) * 0.08)
-      paint::line(cr, 0, yy, 480, yy, 0.8, darken(wood, 0.3), 0.5);
+    if (stone)
+      texture::courses(cr, 0, y + 2, 480, 296, wood, 30, 12, texture::seedOf(y, 3, wood));
+    else
+      texture::boards(cr, 0, y + 2, 480, 296, wood, 9, 0.08, texture::seedOf(y, 2, wood));
     cairo_rectangle(cr, 0, y - 3, 480, 5);
     paint::fillLinear(cr, lighten(wood, 0.15), darken(wood, 0.2), 0, y - 3, 0, y + 2);
     for (double x = 14; x < 480; x += 62) {
@@ -39,7 +42,10 @@ std::unique_ptr<Composer> harbour(const std::vector<Place>&, int layout, Rng& rn
   bd->add(kSkyLayer, band::hills(rng.next(), h - 8, 10, 2, mix(hex(0x6F9A6A), mood.haze, 0.55),
                                  mix(hex(0x6F9A6A), mood.haze, 0.45)));
   bd->add(kFarLayer, band::water(rng.next(), h + 4, quayY, mix(sea, mood.haze, 0.3), darken(sea, 0.15), {1, 1, 1}, 80));
-  bd->add(kGroundLayer, quay(quayY, wood));
+  // Some quays of each layout are built of stone.
+  Rng decor = rng.fork(0x9A1);
+  const bool stone = decor.chance(0.4);
+  bd->add(kGroundLayer, quay(quayY, stone ? oneOf(decor, mood, {0xA8A398, 0x9C9A94, 0xB5A890}) : wood, stone));
   bd->add(kAirLayer, band::vignette(0.16));
   Scene base;
   base.backdrop = bd;

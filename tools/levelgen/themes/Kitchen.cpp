@@ -1,6 +1,7 @@
 // A kitchen: tiled wall, open shelves of jars and pots, a counter with the
 // kettle and the fruit bowl, cupboards below.
 #include <algorithm>
+#include <utility>
 
 #include "tools/levelgen/DefaultColours.h"
 #include "tools/levelgen/themes/Rooms.h"
@@ -30,22 +31,56 @@ std::unique_ptr<Composer> kitchen(const std::vector<Place>& spots, int layout, R
   for (auto& s : plan.shelves)
     if (s.y > counter + 4) s.colour = darken(cupboard, 0.2);
 
+  // The kitchen's furnishing, so that kitchens of one layout differ: the paint
+  // or paper of the wall, the tiles, the cupboards, the floor.
+  Rng decor = rng.fork(0xD3C0);
+  const Rgb wallPaint =
+      decor.chance(0.5)
+          ? wallC
+          : decor.pick(std::vector<Rgb>{hex(0xD5E0C8), hex(0xCCDAE6), hex(0xF3E3B6), hex(0xEFCFC0), hex(0xE2E0DA)});
+  const Rgb tiles =
+      decor.chance(0.5)
+          ? tileC
+          : decor.pick(std::vector<Rgb>{hex(0xA9CFCB), hex(0xF7F3E8), hex(0xB7CCE0), hex(0xEBD9A8), hex(0xD6E6D2)});
+  const WallPattern upper =
+      decor.pick(std::vector<WallPattern>{WallPattern::Plain, WallPattern::Plain, WallPattern::Stripes,
+                                          WallPattern::Dots, WallPattern::Beadboard, WallPattern::Diamonds});
+  const WallPattern lower = decor.pick(
+      std::vector<WallPattern>{WallPattern::Tiles, WallPattern::Subway, WallPattern::Subway, WallPattern::Mosaic});
+  const Rgb doors = decor.pick(std::vector<Rgb>{cupboard, cupboard, hex(0x4A6A86), hex(0x9A4A44), hex(0x6E8B6B),
+                                                hex(0xB9895A), hex(0xEDE6D6), hex(0xC8A47A), hex(0x9BB88A)});
+  const Rgb worktop =
+      decor.pick(std::vector<Rgb>{hex(0xF2F0EB), hex(0xF2F0EB), hex(0xC8965E), hex(0x6A7078), hex(0xE6DCC8)});
+  for (auto& s : plan.shelves) {
+    if (s.style == ShelfStyle::Counter) s.colour = doors, s.top = worktop;
+    if (s.y > counter + 4) s.colour = darken(doors, 0.2);
+  }
+
   auto bd = std::make_shared<LayeredBackdrop>();
-  bd->add(kSkyLayer, wall(0, counter, wallC, darken(wallC, 0.2), WallPattern::Plain, rng.next()));
+  bd->add(kSkyLayer, wall(0, counter, wallPaint, darken(wallPaint, 0.2), upper, rng.next()));
   const double tilesTop = counter - (layout == 1 ? rng.uniform(120, 150) : rng.uniform(60, 90));
-  bd->add(kSkyLayer, wall(tilesTop, counter, tileC, darken(tileC, 0.25), WallPattern::Tiles, rng.next()));
+  bd->add(kSkyLayer, wall(tilesTop, counter, tiles, darken(tiles, 0.25), lower, rng.next()));
   std::vector<std::array<double, 4>> glass;
+  // Without a window of its own the room is lit from one out of sight, on either side.
+  bd->lightFrom(decor.chance(0.5) ? 40 : 440);
   if (layout == 0) {
     const double ww = rng.uniform(90, 120), wh = rng.uniform(60, 80);
     if (const auto g = windowPlace(plan, spots, ww, wh, 40, 330, 26, 50, rng)) {
       glass.push_back(*g);
+      bd->lightFrom((*g)[0] + ww / 2);
       bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x7EC0EE), rng.pick(brightColours()), false));
     }
   }
   shelveUnheld(plan, spots, floorY, glass, wood, rng);
   bd->add(kFarLayer, shelfPainter(plan.shelves));
-  bd->add(kFarLayer,
-          floorBoards(floorY, rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)}), {}, false));
+  const Rgb boards = rng.pick(std::vector<Rgb>{hex(0xC8A27A), hex(0xB0B8C0), hex(0xD8C8B0)});
+  if (decor.chance(0.45)) {
+    const auto pair = decor.pick(std::vector<std::pair<Rgb, Rgb>>{
+        {hex(0xF2F0EA), hex(0x3A3A44)}, {hex(0xE8DCC8), hex(0xB8643C)}, {hex(0xF2F2F2), hex(0x6C8EBF)}});
+    bd->add(kFarLayer, floorTiles(floorY, pair.first, pair.second, decor.chance(0.7)));
+  } else {
+    bd->add(kFarLayer, floorBoards(floorY, boards, {}, false));
+  }
   bd->add(kAirLayer, band::vignette(0.15));
   Scene base;
   base.backdrop = bd;

@@ -1,6 +1,7 @@
 // A living room: wallpaper, a window, bookshelves and pictures, a sofa with
 // cushions, a rug on the wooden floor.
 #include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/Painter.h"
 #include "tools/levelgen/themes/Rooms.h"
 #include "tools/levelgen/themes/Shelves.h"
 #include "tools/levelgen/themes/ThemeKit.h"
@@ -33,17 +34,35 @@ std::unique_ptr<Composer> livingRoom(const std::vector<Place>& spots, int layout
   for (size_t i = 0; i < spots.size(); ++i)
     if (plan.shelfOfSpot[i] == 0 && (spots[i].x < seat.x0 + 20 || spots[i].x > seat.x1 - 20)) plan.shelfOfSpot[i] = -1;
 
+  // The room's furnishing, so that rooms of one layout differ: the paper's
+  // pattern and a panelled dado under a rail on some walls.
+  Rng decor = rng.fork(0x11F1);
+  const WallPattern paperPattern =
+      decor.chance(0.4) ? decor.pick(std::vector<WallPattern>{WallPattern::Diamonds, WallPattern::Beadboard}) : pattern;
   auto bd = std::make_shared<LayeredBackdrop>();
-  bd->add(kSkyLayer, wall(0, floorY, paper, darken(paper, 0.3), pattern, rng.next()));
+  bd->add(kSkyLayer, wall(0, floorY, paper, darken(paper, 0.3), paperPattern, rng.next()));
+  if (decor.chance(0.4)) {
+    const double rail = floorY - decor.uniform(52, 70);
+    const Rgb dado = decor.chance(0.5)
+                         ? lighten(paper, 0.35)
+                         : mood.apply(decor.pick(std::vector<Rgb>{hex(0x7F9A8A), hex(0x8A9AB8), hex(0xB89A7A)}));
+    bd->add(kSkyLayer, wall(rail, floorY, dado, darken(dado, 0.25), WallPattern::Beadboard, decor.next()));
+    bd->add(kSkyLayer, [=](cairo_t* cr, const Light&) {
+      cairo_rectangle(cr, 0, rail - 3, 480, 5);
+      paint::fillLinear(cr, lighten(dado, 0.3), darken(dado, 0.2), 0, rail - 3, 0, rail + 2);
+    });
+  }
   const double ww = rng.uniform(80, 110), wh = rng.uniform(70, 90);
   std::vector<std::array<double, 4>> glass;
   if (const auto g = windowPlace(plan, spots, ww, wh, 30, 340, 24, 44, rng)) {
     glass.push_back(*g);
+    bd->lightFrom((*g)[0] + ww / 2);
     bd->add(kSkyLayer, roomWindow((*g)[0], (*g)[1], ww, wh, hex(0x86C6EE), rng.pick(brightColours()), evening));
   }
   shelveUnheld(plan, spots, floorY, glass, darken(wood, 0.05), rng);
   const Rgb rug = mood.apply(rng.pick(brightColours()));
-  bd->add(kSkyLayer, floorBoards(floorY, wood, rug, rng.chance(0.7)));
+  const bool withRug = rng.chance(0.7);
+  bd->add(kSkyLayer, floorBoards(floorY, wood, rug, withRug, decor.chance(0.5)));
   bd->add(kFarLayer, shelfPainter(plan.shelves));
   bd->add(kAirLayer, band::vignette(0.18));
   Scene base;

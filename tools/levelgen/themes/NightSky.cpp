@@ -1,5 +1,6 @@
 // A night sky: stars, planets and a rocket above dark hills and a sleeping village.
 #include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/Landmarks.h"
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
@@ -35,8 +36,17 @@ std::unique_ptr<Composer> nightSky(const std::vector<Place>&, int layout, Rng& r
   bd->add(kSkyLayer, band::gradient(0, h + 40, mood.skyTop, mood.skyBottom));
   bd->add(kSkyLayer, milkyWay(rng.next()));
   bd->add(kSkyLayer, band::stars(rng.next(), 160, h, {1, 1, 0.95}));
-  bd->add(kFarLayer,
-          band::hills(rng.next(), h - 20, 16, 2, mix(land, mood.skyBottom, 0.5), mix(land, mood.skyBottom, 0.4)));
+  // Nights of one layout differ: an aurora or none, the far hills rounded or steep.
+  Rng decor = rng.fork(0xA0AA);
+  if (decor.chance(0.4)) {
+    const uint64_t seed = decor.next();
+    const double y = decor.uniform(50, h - 60);
+    bd->add(kSkyLayer, band::aurora(seed, y, decor.chance(0.7) ? Rgb{0.45, 1.0, 0.7} : Rgb{0.75, 0.55, 1.0}));
+  }
+  const double farAmplitude = decor.uniform(8, 20);
+  const int farWaves = decor.range(1, 3);
+  bd->add(kFarLayer, band::hills(rng.next(), h - 20, farAmplitude, farWaves, mix(land, mood.skyBottom, 0.5),
+                                 mix(land, mood.skyBottom, 0.4)));
   bd->add(kFarLayer, band::hills(rng.next(), h, 9, 3, lighten(land, 0.05), darken(land, 0.2)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 40, 8, 2, lighten(land, 0.1), darken(land, 0.25)));
   bd->add(kAirLayer, band::vignette(0.2));

@@ -5,12 +5,19 @@
 
 namespace ts::levelgen::themes {
 
-enum class WallPattern { Plain, Stripes, Dots, Tiles, Stars };
+// Square tiles, brick-laid subway tiles, small mosaic, tongue-and-groove
+// boards and a diamond paper besides the plain, striped, dotted and starry walls.
+enum class WallPattern { Plain, Stripes, Dots, Tiles, Stars, Subway, Mosaic, Beadboard, Diamonds };
 
 // A wall from y0 to y1 in colour c, with a pattern in `ink`.
 Painter wall(double y0, double y1, Rgb c, Rgb ink, WallPattern pattern, uint64_t seed);
-// Wooden floor boards from y down to the bottom, with an optional rug.
-Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug);
+// Wooden floor boards from y down to the bottom, with an optional rug: an
+// oval one, or an oblong one with a border and fringes.
+Painter floorBoards(double y, Rgb wood, Rgb rug, bool withRug, bool oblong = false);
+// A floor of square tiles in two colours, laid square or chequered, seen in
+// perspective from y down to the bottom.
+Painter floorTiles(double y, Rgb a, Rgb b, bool chequered);
+
 // A window in the wall showing the sky outside, with curtains.
 Painter roomWindow(double x, double y, double w, double h, Rgb sky, Rgb curtain, bool night);
 // A garland of little flags hung across the top.

@@ -7,6 +7,7 @@
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Painter.h"
 #include "tools/levelgen/Staging.h"
+#include "tools/levelgen/Texture.h"
 
 namespace ts::levelgen::themes {
 
@@ -45,9 +46,13 @@ void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floor
     if (plan.shelfOfSpot[i] >= 0 || p.y > floorY - 12) continue;
     const bool sofa = onSofa(plan.shelves, p.x, p.y);
     // (A thing centred on a shelf's edge, such as the counter's, hangs on nothing either.)
-    bool onEdge = false;
-    for (const auto& s : plan.shelves) onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
-    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge) continue;
+    // (Nor does one on a counter's cupboard fronts.)
+    bool onEdge = false, underCounter = false;
+    for (const auto& s : plan.shelves) {
+      onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
+      underCounter = underCounter || (s.style == ShelfStyle::Counter && p.y > s.y && p.x >= s.x0 && p.x <= s.x1);
+    }
+    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge && !underCounter) continue;
     Shelf s;
     s.y = p.y + rng.uniform(15, 18) * kBase, s.colour = colour;
     s.style = sofa ? ShelfStyle::Table : ShelfStyle::Board;
@@ -158,14 +163,30 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
       if (s.style == ShelfStyle::Counter) {
         cairo_rectangle(cr, s.x0, s.y + 8, w, 300 - s.y);
         fillLinear(cr, darken(s.colour, 0.15), darken(s.colour, 0.35), 0, s.y, 0, 296);
-        for (double x = s.x0 + 8; x < s.x1; x += 70) {
-          roundRect(cr, x, s.y + 16, 60, 300 - s.y, 2);
+        // Cupboards of their own width, with a bar or a knob.
+        const uint64_t own = texture::seedOf(s.y, s.x1, s.colour);
+        const double door = 52 + static_cast<double>(own % 31), gap = 8 + static_cast<double>(own % 4);
+        const bool knob = (own >> 8) % 2 == 0;
+        for (double x = s.x0 + 8; x < s.x1; x += door + gap) {
+          roundRect(cr, x, s.y + 16, door, 300 - s.y, 2);
           stroke(cr, darken(s.colour, 0.45), 1.2, 0.7);
-          roundRect(cr, x + 26, s.y + 24, 8, 3, 1.5);
+          // The door's raised panel, lit along its top.
+          roundRect(cr, x + 6, s.y + 22, door - 12, 300 - s.y, 1.5);
+          stroke(cr, lighten(s.colour, 0.12), 0.8, 0.5);
+          if (knob)
+            circle(cr, x + door / 2, s.y + 25, 2.2);
+          else
+            roundRect(cr, x + door / 2 - 5, s.y + 24, 10, 3, 1.5);
           fill(cr, {0.85, 0.8, 0.7});
         }
         cairo_rectangle(cr, s.x0, s.y, w, 9);
-        fillLinear(cr, {0.95, 0.94, 0.92}, {0.78, 0.77, 0.76}, 0, s.y, 0, s.y + 9);
+        fillLinear(cr, s.top, darken(s.top, 0.18), 0, s.y, 0, s.y + 9);
+        // Stone shows faint veins along it, wood its grain.
+        const uint64_t topSeed = texture::seedOf(s.y, s.x0, s.colour);
+        if (s.top.r > s.top.b + 0.15)
+          texture::woodGrain(cr, s.x0, s.y + 1, s.x1, s.y + 8, s.top, topSeed);
+        else
+          texture::mottle(cr, s.x0, s.y, s.x1, s.y + 9, darken(s.top, 0.1), static_cast<int>(w / 40), 0.16, topSeed);
         cairo_rectangle(cr, s.x0, s.y + 9, w, 6);
         fill(cr, {0, 0, 0}, light.shadow * 0.6);
       } else if (s.style == ShelfStyle::Seat) {
@@ -190,6 +211,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
         }
         roundRect(cr, s.x0, s.y - 1, w, 5, 1.5);
         fillLinear(cr, lighten(s.colour, 0.2), darken(s.colour, 0.15), 0, s.y - 1, 0, s.y + 4);
+        texture::woodGrain(cr, s.x0 + 1, s.y, s.x1 - 1, s.y + 4, s.colour, texture::seedOf(s.y, s.x0, s.colour));
       } else {
         cairo_rectangle(cr, s.x0, s.y + 5, w, 10);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, s.y + 5, 0, s.y + 15);
@@ -203,6 +225,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
         fill(cr, lighten(s.colour, 0.25));
         cairo_rectangle(cr, s.x0, s.y + 2, w, 4);
         fillLinear(cr, s.colour, darken(s.colour, 0.25), 0, s.y + 2, 0, s.y + 6);
+        texture::woodGrain(cr, s.x0, s.y + 2, s.x1, s.y + 6, s.colour, texture::seedOf(s.y, s.x0, s.colour));
         for (double x : {s.x0 + 14, s.x1 - 20}) {
           polygon(cr, {x, s.y + 6, x + 6, s.y + 6, x + 6, s.y + 14});
           fill(cr, darken(s.colour, 0.3));
@@ -232,6 +255,9 @@ uint16_t ShelfComposer::supportAt(double x, double y) const {
   for (const auto& s : plan_.shelves)
     if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;
   if (y >= floorY_) return kFloor;
+  // A counter's cupboards reach down to the floor: nothing hangs on their fronts.
+  for (const auto& s : plan_.shelves)
+    if (s.style == ShelfStyle::Counter && x >= s.x0 && x <= s.x1 && y > s.y) return 0;
   // A sofa covers the wall behind it: nothing hangs on its back or its front.
   for (const auto& s : plan_.shelves)
     if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return 0;

@@ -17,6 +17,7 @@ struct Shelf {
   double y = 0, x0 = 0, x1 = 480;  // the top surface and its extent
   ShelfStyle style = ShelfStyle::Board;
   Rgb colour;
+  Rgb top = {0.95, 0.94, 0.92};  // a counter's worktop
 };
 
 struct ShelfPlan {

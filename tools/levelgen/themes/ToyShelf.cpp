@@ -19,12 +19,20 @@ std::unique_ptr<Composer> toyShelf(const std::vector<Place>& spots, int layout, 
 
   auto bd = std::make_shared<LayeredBackdrop>();
   const Rgb ink = rng.pick(std::vector<Rgb>{hex(0xFFFFFF), darken(paper, 0.3)});
-  const WallPattern pattern = layout == 0 ? WallPattern::Stars : layout == 1 ? WallPattern::Dots : WallPattern::Stripes;
-  bd->add(kSkyLayer, wall(0, 296, paper, ink, pattern, rng.next()));
+  WallPattern pattern = layout == 0 ? WallPattern::Stars : layout == 1 ? WallPattern::Dots : WallPattern::Stripes;
+  // Some nurseries of each layout are papered otherwise.
+  Rng decor = rng.fork(0x70F5);
+  if (decor.chance(0.45))
+    pattern = layout == 0 ? WallPattern::Diamonds : layout == 1 ? WallPattern::Beadboard : WallPattern::Dots;
+  const Rgb paint = decor.chance(0.5) ? paper
+                                      : decor.pick(std::vector<Rgb>{hex(0xCDEBE0), hex(0xF8D9C4), hex(0xF9EDB0),
+                                                                    hex(0xD4E2F8), hex(0xE9D4F0), hex(0xF0F0EA)});
+  bd->add(kSkyLayer, wall(0, 296, paint, paint == paper ? ink : darken(paint, 0.3), pattern, rng.next()));
   const uint64_t buntingSeed = rng.next();
   const double buntingY = rng.uniform(4, 10);
   if (layout != 1) bd->add(kSkyLayer, bunting(buntingSeed, layout == 2 ? buntingY + 24 : buntingY, brightColours()));
   bd->add(kFarLayer, shelfPainter(plan.shelves));
+  bd->lightFrom(decor.chance(0.5) ? 40 : 440);  // a window out of sight, on either side
   bd->add(kAirLayer, band::vignette(0.15));
   Scene base;
   base.backdrop = bd;

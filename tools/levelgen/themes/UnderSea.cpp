@@ -1,6 +1,7 @@
 // Under the sea: beams of light in blue water, a sandy seabed with coral,
 // fish of every colour, a treasure chest.
 #include "tools/levelgen/DefaultColours.h"
+#include "tools/levelgen/Landmarks.h"
 #include "tools/levelgen/themes/ThemeKit.h"
 #include "tools/levelgen/themes/Themes.h"
 
@@ -21,6 +22,16 @@ std::unique_ptr<Composer> underSea(const std::vector<Place>&, int layout, Rng& r
   const uint64_t raySeed = rng.next();
   bd->add(kSkyLayer, band::rays(raySeed, rng.range(4, 6), {1, 1, 1}, 0.16));
   bd->add(kSkyLayer, band::hills(rng.next(), bed - 40, 18, 2, mix(deep, top, 0.35), mix(deep, top, 0.25)));
+  // Seas of one layout differ: a far forest of kelp, thick or thin, a rock arch or none.
+  Rng decor = rng.fork(0x5EA5);
+  const uint64_t kelpSeed = decor.next();
+  const int strands = decor.range(0, 14);
+  bd->add(kSkyLayer, band::kelp(kelpSeed, strands, bed - 26, decor.uniform(50, 90), mix(deep, top, 0.3)));
+  if (decor.chance(0.45)) {
+    const uint64_t seed = decor.next();
+    const double x = decor.uniform(60, 420), height = decor.uniform(30, 48);
+    bd->add(kSkyLayer, band::rockArch(seed, x, bed - 28, height, mix(deep, top, 0.22)));
+  }
   bd->add(kFarLayer, band::hills(rng.next(), bed - 10, 10, 2, mix(sand, deep, 0.5), mix(sand, deep, 0.45)));
   bd->add(kFarLayer, band::shore(rng.next(), bed + 8, 8, 2, sand, darken(sand, 0.15), lighten(sand, 0.3), 0));
   bd->add(kGroundLayer, band::flecks(rng.next(), bed + 16, 296, 70, darken(sand, 0.3), 0.35, 1.5));

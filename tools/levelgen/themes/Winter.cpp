@@ -15,7 +15,12 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, R
 
   auto bd = std::make_shared<LayeredBackdrop>();
   addSky(*bd, mood, h, rng);
-  bd->add(kSkyLayer, band::hills(rng.next(), h - 18, 14, 2, mix(shade, mood.haze, 0.5), mix(shade, mood.haze, 0.35)));
+  // Winters of one layout differ: the far hills gentle or steep, in one sweep or in several.
+  Rng decor = rng.fork(0x5A0F);
+  const double farAmplitude = decor.uniform(6, 20);
+  const int farWaves = decor.range(1, 3);
+  bd->add(kSkyLayer, band::hills(rng.next(), h - 18, farAmplitude, farWaves, mix(shade, mood.haze, 0.5),
+                                 mix(shade, mood.haze, 0.35)));
   bd->add(kFarLayer, band::treeLine(rng.next(), h - 2, 22, true, mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.5),
                                     mix(mood.apply(hex(0x2F6B55)), mood.haze, 0.4)));
   bd->add(kFarLayer, band::shore(rng.next(), h + 8, 7, 2, snow, shade, {1, 1, 1}, 0));
@@ -26,6 +31,7 @@ std::unique_ptr<Composer> winterVillage(const std::vector<Place>&, int layout, R
     bd->add(kFarLayer,
             band::trail(rng.next(), h + 12, px, pxBottom, 8, 70, mood.apply(hex(0xDCE4F0)), mood.apply(hex(0xB8C6DA))));
   }
+  bd->add(kGroundLayer, band::snowField(rng.fork(0x5E0).next(), h + 14, 296, shade));
   bd->add(kAirLayer, band::vignette(0.18));
   Scene base;
   base.backdrop = bd;
