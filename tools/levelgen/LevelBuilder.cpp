@@ -49,6 +49,7 @@ struct Slot {
   Detail detail = Detail::Part;
   std::optional<Item> top, bottom;
   int tries = 0;
+  int faint = 0;  // draws measured too faint for the bar or for the level's curve
   double shrink = 1;
 };
 
@@ -178,6 +179,7 @@ class Builder {
           continue;
         Slot& s = slots_[d];
         if (spill[d] > kMaxSpill) s.shrink *= 0.88;
+        if (strong[d] < kWantedStrong || strong[d] < 0.65 * targetStrong(level_)) ++s.faint;
         if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
       }
@@ -301,8 +303,9 @@ class Builder {
       item->layer = kAirLayer;  // in front of whatever hides the place
     }
     // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
-    // (It grows about its base, so its centre stays near the spot.)
-    if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
+    // (It grows about its base, so its centre stays near the spot.) One that
+    // was only too plain for the level keeps the small objects of its level.
+    if (s.tries > kDesperateTries && s.faint > 0 && s.shrink >= 1) growWithin(*item, 18.0);
     if (!keepInFrame(*item, spot.topX, spot.topCopyY())) return false;
     item->depth = item->y + item->size;
     item->order = 100000 + d;
@@ -340,7 +343,7 @@ class Builder {
   // A grown thing may reach down to another support, one that wants it
   // smaller (a big bird over far fields would sit there): then it grows less.
   void growWithin(Item& item, double wanted) const {
-    double size = std::clamp(wanted, item.size, std::max(item.size, kAnchorMinSize) + 5);
+    double size = std::clamp(wanted, item.size, std::max(item.size, anchorMinSize(levelProgress(level_))) + 5);
     if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
     for (; size > item.size; size -= 1) {
       Item grown = item;

@@ -26,9 +26,30 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.5},
+    {Kind::Cloud, EditKind::Detail, 0.5},      {Kind::Tree, EditKind::Detail, 0.8},
 };
 }  // namespace
+
+namespace {
+// A spot object is at most this many times its kind's usual size where it stands.
+constexpr double kAnchorOverUsual = 1.4;
+}  // namespace
+
+double anchorMaxSize(double t) {
+  const double early = (1 - t) * (1 - t);
+  return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early;
+}
+
+double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
+
+double anchorSizeShare(EditKind edit, double t, Rng& rng) {
+  if (edit == EditKind::Detail) return rng.uniform(0.7, 1.0);
+  return rng.uniform(0.8 - 0.8 * t, 1.0 - 0.8 * t);
+}
+
+double sizeFavour(double largest, double t) {
+  return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 4 - 6 * t);
+}
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
@@ -218,21 +239,21 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
     // Late levels hide their differences on smaller things.
-    const double lo = std::max(kAnchorMinSize - 3.5 * progress_, range->first * 1.04),
-                 hi = std::min(kAnchorMaxSize, range->second * 0.96);
-    if (lo > hi) continue;
+    const double lo = std::max(anchorMinSize(progress_), range->first * 1.04),
+                 hi0 = std::min(anchorMaxSize(progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
-    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
+    // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
+    const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;
+    if (lo > hi) continue;
+    const double w =
+        c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) * sizeFavour(hi, progress_);
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }
   if (fits.empty()) return std::nullopt;
   const Fit* f = &fits[rng.weighted(weights)];
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
-  // A detail is subtle by itself: its object stays big enough to show it.
-  const double u =
-      edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.6 * progress_, 1.0 - 0.7 * progress_);
-  const double size = f->lo + (f->hi - f->lo) * u;
+  const double size = f->lo + (f->hi - f->lo) * anchorSizeShare(edit, progress_, rng);
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
   // Sizing changed the base a little: a thing that lost its footing is not offered.

@@ -95,8 +95,21 @@ struct Depth {
   double at(double y) const;
 };
 
-// Spot objects stay inside the tap area and big enough to see.
-inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21;
+// Spot objects stay inside the tap area and big enough to see. The first
+// levels show their differences on bigger things (a near tree, a boat in the
+// foreground), up to kFirstAnchorMaxSize; the last ones on small things.
+inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21, kFirstAnchorMaxSize = 26;
+// The largest a spot object may be at progress t (0 first level, 1 last).
+double anchorMaxSize(double t);
+// The least a spot object may be at progress t.
+double anchorMinSize(double t);
+// Where a level's spot object falls between the least and the largest size
+// its place allows (0..1): high early, low late. A detail keeps its object
+// big enough to show it.
+double anchorSizeShare(EditKind edit, double t, Rng& rng);
+// How much a level favours a kind whose spot objects may reach `largest`
+// there: big things early, small things late.
+double sizeFavour(double largest, double t);
 // Filling objects smaller than this are specks, left out.
 inline constexpr double kMinFillSize = 4;
 

@@ -14,7 +14,9 @@ namespace {
 // Standing objects put their base this far below their centre, in sizes.
 constexpr double kBase = 0.93;
 constexpr double kMinSize = 11, kMaxSize = 20.5;
-constexpr double kMaxFillSize = 30;  // a shelf holds nothing taller than the gap to the next
+constexpr double kMaxFillSize = 30;
+constexpr double kGrowth = 4;  // a spot object may stand this much taller than its gap to the spot  // a shelf holds
+                               // nothing taller than the gap to the next
 
 bool onSofa(const std::vector<Shelf>& shelves, double x, double y) {
   for (const auto& s : shelves)
@@ -266,10 +268,15 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
     if (!kind) return std::nullopt;
     return make(*kind, p.x, p.y, std::clamp(17 * kindInfo(*kind).scale, 13.0, 19.0), kGroundLayer, rng);
   }
-  // Standing on the shelf with its centre on the spot: its size is set by the gap.
+  // Standing on the shelf under the spot: the gap sets its size, bigger in
+  // the first levels and smaller in the last (its centre then a little above
+  // or below the spot, well inside the tap circle).
   const Shelf& s = plan_.shelves[static_cast<size_t>(shelf)];
   const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
-  const double size = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
+  const double gap = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
+  const double lo = std::min(gap, kMinSize - 2 * progress_),
+               hi = std::min(gap + kGrowth, anchorMaxSize(progress_) - 0.5);
+  const double size = lo + (hi - lo) * anchorSizeShare(edit, progress_, rng);
   std::vector<KindChoice> fitting, allowed;
   for (const auto& c : kinds)
     if (pairAllowed(c.kind, edit)) allowed.push_back(c);
