@@ -26,7 +26,8 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.5},      {Kind::Tree, EditKind::Detail, 0.8},
+    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.8},
+    {Kind::Balloon, EditKind::Recolour, 0.75},
 };
 }  // namespace
 
@@ -322,6 +323,8 @@ double ZonedComposer::fillSize(Kind k, double x, double y, double skySize, Rng& 
   probe.size =
       s == kSky || traits(k).metres <= 0 ? skySize * kindInfo(k).scale : usualSize(k, s, holdY(probe, s), *this);
   probe.size *= rng.uniform(0.85, 1.15);
+  // (A flying creature over far ground keeps to the smaller size it has there.)
+  if (s == kSky && traits(k).metres > 0) probe.size = std::min(probe.size, skyMaxSize(k) * flyerDepth(y, *this) * 0.97);
   s = heldBy(probe, *this);
   if (!s || !inScale(probe, *this)) return 0;
   return probe.size;

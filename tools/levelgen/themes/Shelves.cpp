@@ -53,6 +53,8 @@ void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floor
     Shelf s;
     s.y = p.y + rng.uniform(15, 18) * kBase, s.colour = colour;
     s.style = sofa ? ShelfStyle::Table : ShelfStyle::Board;
+    // (A little below the floor's edge, so that it stands in front of the sofa, not in it.)
+    s.foot = std::max(s.y + 16, floorY + 6);
     s.x0 = p.x - rng.uniform(26, 34), s.x1 = p.x + rng.uniform(26, 34);
     plan.shelves.push_back(s);
     plan.shelfOfSpot[i] = static_cast<int>(plan.shelves.size()) - 1;
@@ -183,7 +185,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
           line(cr, x, s.y + 2, x, s.y + 34, 1, darken(s.colour, 0.3), 0.5);
       } else if (s.style == ShelfStyle::Table) {
         // A low table standing on the floor in front of the sofa.
-        const double legs = s.y + 16;
+        const double legs = std::max(s.y + 16, s.foot);
         cairo_rectangle(cr, s.x0 + 4, legs - 1, w - 8, 3);
         fill(cr, light.shadowColor, light.shadow);
         for (double x : {s.x0 + 4, s.x1 - 8}) {
@@ -230,10 +232,18 @@ void ShelfComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
   swapKinds(standing_, swaps), swapKinds(onWall_, swaps), swapKinds(onSeat_, swaps);
 }
 
+bool ShelfComposer::onCounterFront(double x, double y) const {
+  for (const auto& s : plan_.shelves)
+    if (s.style == ShelfStyle::Counter && x >= s.x0 && x <= s.x1 && y > s.y + 2.5 && y < floorY_) return true;
+  return false;
+}
+
 uint16_t ShelfComposer::supportAt(double x, double y) const {
   for (const auto& s : plan_.shelves)
     if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;
   if (y >= floorY_) return kFloor;
+  // The cupboards under a counter hold nothing on their doors.
+  if (onCounterFront(x, y)) return 0;
   // A sofa covers the wall behind it: nothing hangs on its back or its front.
   for (const auto& s : plan_.shelves)
     if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return 0;
@@ -248,6 +258,8 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   int shelf = -1;
   for (size_t i = 0; i < spots_.size(); ++i)
     if (std::hypot(spots_[i].x - p.x, spots_[i].y - p.y) < 0.5) shelf = plan_.shelfOfSpot[i];
+  // In front of the cupboards: something standing on the floor, never a thing hung on their doors.
+  if (shelf < 0 && onCounterFront(p.x, p.y)) return ZonedComposer::anchor(p, edit, rng);
   if (shelf < 0) {
     if (auto it = stagedAnchor(onWall_, p, edit, kGroundLayer, 17, rng)) return it;
     // In front of a sofa's back: something sitting on its seat, if the gap suits one.

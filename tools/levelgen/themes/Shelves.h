@@ -17,6 +17,7 @@ struct Shelf {
   double y = 0, x0 = 0, x1 = 480;  // the top surface and its extent
   ShelfStyle style = ShelfStyle::Board;
   Rgb colour;
+  double foot = 0;  // a table's legs stand on the floor here
 };
 
 struct ShelfPlan {
@@ -58,6 +59,8 @@ class ShelfComposer : public ZonedComposer {
   void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
 
  private:
+  // Whether (x, y) lies on the cupboard doors under a counter's top.
+  bool onCounterFront(double x, double y) const;
   ShelfPlan plan_;
   std::vector<Place> spots_;
   double floorY_;
