@@ -20,11 +20,19 @@ namespace {
 // that the masked copy passes with room to spare.
 constexpr int kEditRadius = kTapRadius - 1;
 constexpr int kWantedStrong = kMinStrongPixels + 5;
-constexpr int kMaxSpill = 8;          // changed pixels allowed outside an edit's area
-constexpr double kSpillDeltaE = 6;    // ... counting changes at least this visible
-constexpr int kPatientTries = 8;      // tries of the planned kind of edit before another kind is drawn
-constexpr int kDesperateTries = 40;   // ... and before any edit at all will do
-constexpr int kRepeatPatience = 120;  // tries of one draw before a repeated change will do
+constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
+constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
+// A faint change (a lamp's glow, a shadow) that runs past the edit's area is
+// cut there by the mask: a seam of more than kMaxSeam pixels at kSeamDeltaE
+// just outside the area shows as a circle.
+constexpr double kSeamDeltaE = 2;
+constexpr int kSeamWidth = 3;
+constexpr int kMaxSeam = 10;
+constexpr double kLeastSeamShrink = 0.6;  // ... mended by shrinking the object this far
+constexpr int kSeamPatience = 150;        // ... or by other objects over this many tries
+constexpr int kPatientTries = 8;          // tries of the planned kind of edit before another kind is drawn
+constexpr int kDesperateTries = 40;       // ... and before any edit at all will do
+constexpr int kRepeatPatience = 120;      // tries of one draw before a repeated change will do
 constexpr int kLastResortTries = 200;
 constexpr int kGiveUpTries = 600;
 constexpr int kRepeatLooks = 4;         // draws of a try before it gives up on avoiding a repeated change
@@ -173,12 +181,16 @@ class Builder {
     for (;;) {
       std::array<int, kDifferences> strong{}, spill{};
       measure(out, areas, strong, spill);
+      const auto seam = seams(out, areas);
       std::vector<int> redo;
       for (int d = 0; d < kDifferences; ++d) {
-        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit))
-          continue;
         Slot& s = slots_[d];
-        if (spill[d] > kMaxSpill) s.shrink *= 0.88;
+        // A seam is mended by a smaller object, or another one; one that
+        // many draws do not mend is left (the report counts it).
+        const bool seamy = seam[d] > kMaxSeam && s.tries <= kSeamPatience;
+        const bool spills = spill[d] > kMaxSpill || seamy;
+        if (strong[d] >= kWantedStrong && !spills && onCurve(strong[d], s.tries, s.edit)) continue;
+        if (spill[d] > kMaxSpill || (seamy && s.shrink > kLeastSeamShrink)) s.shrink *= 0.88;
         if (strong[d] < kWantedStrong || strong[d] < 0.65 * targetStrong(level_)) ++s.faint;
         if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
@@ -423,6 +435,7 @@ class Builder {
   }
 
   BuiltLevel finish(BuiltLevel out) const {
+    for (int seam : seams(out, differenceAreas(spots_, kEditRadius))) out.cutAtCircle += seam > kMaxSeam;
     // Outside the edits' areas the bottom copy is the top copy, pixel for pixel.
     std::vector<Circle> all;
     for (const auto& circles : differenceAreas(spots_, kEditRadius))
@@ -456,6 +469,35 @@ class Builder {
     out.objects = static_cast<int>(std::count_if(out.top.items.begin(), out.top.items.end(),
                                                  [](const Item& it) { return it.kind != Kind::Grass; }));
     return out;
+  }
+
+  static bool inAnyArea(const std::vector<std::vector<Circle>>& areas, int x, int y) {
+    for (const auto& circles : areas)
+      for (const auto& c : circles)
+        if (c.contains(x, y)) return true;
+    return false;
+  }
+
+  // The differences whose faint changes run on past their area, where the mask would cut them.
+  std::array<int, kDifferences> seams(const BuiltLevel& out, const std::vector<std::vector<Circle>>& areas) const {
+    const Image& a = out.topImage;
+    const Image& b = out.bottomImage;
+    LabCache lab(Vision::Normal);
+    std::array<int, kDifferences> cut{};
+    for (int d = 0; d < kDifferences; ++d) {
+      int& seam = cut[static_cast<size_t>(d)];
+      for (const auto& c : areas[static_cast<size_t>(d)])
+        for (int y = c.y - c.r - kSeamWidth; y <= c.y + c.r + kSeamWidth; ++y)
+          for (int x = c.x - c.r - kSeamWidth; x <= c.x + c.r + kSeamWidth; ++x) {
+            if (x < 0 || y < 0 || x >= a.width() || y >= a.height()) continue;
+            const double dist = std::hypot(x - c.x, y - c.y);
+            if (dist <= c.r || dist > c.r + kSeamWidth || a.at(x, y) == b.at(x, y)) continue;
+            // (Inside another area, such as a moved object's other place, the change is shown, not cut.)
+            if (inAnyArea(areas, x, y)) continue;
+            if (deltaE(lab(a.at(x, y)), lab(b.at(x, y))) >= kSeamDeltaE) ++seam;
+          }
+    }
+    return cut;
   }
 
   // Whether a changed object stands away from its tap circle, so that a tap on it would miss.
