@@ -34,6 +34,8 @@ constexpr CommonPair kCommonPairs[] = {
 namespace {
 // A spot object is at most this many times its kind's usual size where it stands.
 constexpr double kAnchorOverUsual = 1.4;
+// A ring on the ground seen from the picture's height: this much as deep as it is wide.
+constexpr double kRingFlatness = 0.35;
 }  // namespace
 
 double anchorMaxSize(double t) {
@@ -354,8 +356,48 @@ void ZonedComposer::fillRow(const FillRule& rule, std::vector<Item>& items, Plac
   }
 }
 
+bool ZonedComposer::placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items,
+                              Placer& placer, Rng& rng) const {
+  if (placer.full(k)) return false;
+  const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
+  const double size = fillSize(k, x, y, rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t, rng);
+  if (size < kMinFillSize || size > rule.maxSize) return false;
+  Item probe;
+  probe.kind = k, probe.x = x, probe.y = y, probe.size = size;
+  if (cutByFrame(probe) || !placer.clear(x, y, size, rule.spacing, rule.loose)) return false;
+  Item it = make(k, x, y, size, rule.layer, rng);
+  if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
+  items.push_back(it);
+  placer.count(k);
+  if (!rule.loose) placer.take(x, y, size);
+  return true;
+}
+
+void ZonedComposer::fillRing(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
+  // The middle first, then the others round it on a ring seen in depth (a
+  // flat ellipse), evenly spaced with a little play.
+  if (rule.kinds.size() < 2) return;
+  const std::vector<KindChoice> others(rule.kinds.begin() + 1, rule.kinds.end());
+  const int count = std::max(2, static_cast<int>(std::lround(rule.count * std::sqrt(density_))));
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const double cx = rng.uniform(rule.x0, rule.x1), cy = rng.uniform(rule.y0, rule.y1);
+    if (!placeFill(rule, rule.kinds.front().kind, cx, cy, items, placer, rng)) continue;
+    const double r = rule.ring / 2 * pixelsPerMetre(cy);
+    const double start = rng.uniform(0, 6.2832);
+    for (int n = 0; n < count; ++n) {
+      const auto kind = pickKind(others, EditKind::Missing, rng);
+      if (!kind) return;
+      const double a = start + 6.2832 * (n + rng.uniform(-0.15, 0.15)) / count;
+      const double x = cx + r * std::cos(a), y = cy + r * kRingFlatness * std::sin(a);
+      placeFill(rule, *kind, x, y, items, placer, rng);
+    }
+    return;
+  }
+}
+
 void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
   if (rule.row) return fillRow(rule, items, placer, rng);
+  if (rule.ring > 0) return fillRing(rule, items, placer, rng);
   const int count = static_cast<int>(std::lround(rule.count * (rule.loose ? 1.0 : density_)));
   for (int n = 0; n < count; ++n) {
     for (int attempt = 0; attempt < 30; ++attempt) {

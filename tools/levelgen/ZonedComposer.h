@@ -49,6 +49,7 @@ struct FillRule {
   double spacing = 0.8;          // neighbours keep this share of their summed sizes apart
   bool loose = false;            // small detail: may overlap other objects, not anchors
   bool row = false;              // `count` objects of one kind side by side on one line
+  double ring = 0;               // metres: the first kind in the middle, `count` of the others round it
   std::vector<double> surfaces;  // when set, objects stand on one of these lines
 };
 
@@ -65,6 +66,12 @@ inline FillRule loosely(FillRule f) {
 }
 inline FillRule inRow(FillRule f) {
   f.row = true;
+  return f;
+}
+// A group gathered round one thing (a camp round its lantern, a ring of
+// mushrooms), `metres` across its middle, rather than scattered.
+inline FillRule around(FillRule f, double metres) {
+  f.ring = metres;
   return f;
 }
 
@@ -156,6 +163,10 @@ class ZonedComposer : public Composer {
   void fillWith(std::vector<Item>& items, Placer& placer, Rng& rng) const;
   void fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
   void fillRow(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
+  void fillRing(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
+  // One fill object of kind k at (x, y) when it fits there and is clear of the others.
+  bool placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items, Placer& placer,
+                 Rng& rng) const;
   // The size of kind k centred at (x, y) where it is held, or 0 when nothing holds it there.
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;
