@@ -32,8 +32,6 @@ constexpr CommonPair kCommonPairs[] = {
 }  // namespace
 
 namespace {
-// A spot object is at most this many times its kind's usual size where it stands.
-constexpr double kAnchorOverUsual = 1.4;
 // A ring on the ground seen from the picture's height: this much as deep as it is wide.
 constexpr double kRingFlatness = 0.35;
 }  // namespace

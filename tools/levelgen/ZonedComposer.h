@@ -106,6 +106,9 @@ struct Depth {
 // levels show their differences on bigger things (a near tree, a boat in the
 // foreground), up to kFirstAnchorMaxSize; the last ones on small things.
 inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21, kFirstAnchorMaxSize = 26;
+// A spot object is at most this many times its kind's usual size where it
+// stands: a giant among its neighbours of the kind would give it away.
+inline constexpr double kAnchorOverUsual = 1.4;
 // The largest a spot object may be at progress t (0 first level, 1 last).
 double anchorMaxSize(double t);
 // The least a spot object may be at progress t.

@@ -294,7 +294,8 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
     if (pairAllowed(c.kind, edit)) allowed.push_back(c);
   for (const auto& c : allowed) {
     const double usual = usualSize(c.kind, kSurface, s.y, *this);
-    if (size >= usual * kScaleLow * 1.02 && size <= usual * kScaleHigh * 0.98) fitting.push_back(c);
+    if (size >= usual * kScaleLow * 1.02 && size <= usual * std::min(kScaleHigh * 0.98, kAnchorOverUsual))
+      fitting.push_back(c);
   }
   auto kind = pickKind(fitting, edit, rng);
   // None of its size shows this edit: another edit may find one; only a
