@@ -45,11 +45,11 @@ double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
 
 double anchorSizeShare(EditKind edit, double t, Rng& rng) {
   if (edit == EditKind::Detail) return rng.uniform(0.7, 1.0);
-  return rng.uniform(0.8 - 0.8 * t, 1.0 - 0.8 * t);
+  return rng.uniform(0.9 - 0.9 * t, 1.0 - 0.8 * t);
 }
 
 double sizeFavour(double largest, double t) {
-  return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 4 - 6 * t);
+  return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 7 - 9 * t);
 }
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
