@@ -84,6 +84,34 @@ double editWeight(EditKind e, double t) {
   return 0;
 }
 
+// A thing resized on its base stands higher or lower in one copy: on open
+// ground (not on a shelf's line) both copies step half of that back, so that
+// neither sits far from the spot. They keep one base line.
+void shareSpot(Item& item, Item& other, const Composer& composer) {
+  if (!(heldBy(item, composer) & (kGround | kFloor))) return;
+  const double back = (other.y - item.y) / 2;
+  Item a = item, b = other;
+  a.y += back, b.y -= back;
+  for (Item* it : {&a, &b}) {
+    if (!(heldBy(*it, composer) & (kGround | kFloor)) || !inScale(*it, composer)) return;
+    it->depth = it->y + it->size;
+  }
+  item = a, other = b;
+}
+
+// A spot object sized anew: on open ground about a point `onBase` of the way
+// from its centre to its base, so that it stays near its spot (its base
+// moves, still on the ground); elsewhere (a shelf's line) on its base.
+void resizeAtSpot(Item& it, double size, const Composer& composer, double onBase) {
+  Item based = it;
+  resizeOnBase(based, size, composer);
+  Item moved = based;
+  moved.y = it.y + (based.y - it.y) * onBase, moved.depth = moved.y + size;
+  const uint16_t open = kGround | kFloor;
+  const bool stays = (heldBy(it, composer) & open) && (heldBy(moved, composer) & open) && inScale(moved, composer);
+  it = stays ? moved : based;
+}
+
 // The before and after of one edit; false when the object cannot show it.
 bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& composer, Rng& rng) {
   Item other = item;
@@ -109,6 +137,7 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       resizeOnBase(other, grow ? up : down, composer);
       if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
       if (!inScale(other, composer)) return false;  // (its base moved it to where it is smaller)
+      shareSpot(item, other, composer);
       break;
     }
     case EditKind::Shape: {
@@ -264,7 +293,7 @@ class Builder {
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
     const double low = edit == EditKind::Detail ? 0.8 * (1 - t) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15;
+    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15 - 0.2 * t;
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
     const bool weak = strong < target * low;
     const bool plain = strong > target * high;
@@ -306,11 +335,14 @@ class Builder {
     // A spilling place takes a smaller object, never one smaller than its kind may be there.
     if (s.shrink < 1) {
       const auto range = sizeRange(*item, *composer_);
-      resizeOnBase(*item, std::max({9.0, range ? range->first : 0.0, item->size * s.shrink}), *composer_);
+      // (Halfway on its base: a glow cut at the circle moves inwards too.)
+      resizeAtSpot(*item, std::max({9.0, range ? range->first : 0.0, item->size * s.shrink}), *composer_, 0.5);
     }
     // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
     if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
-      s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
+      // (Coming or going alike, so that no one of them recurs across the pack.)
+      const bool addRoom = others(d, EditKind::Added) < 2, goRoom = others(d, EditKind::Missing) < 2;
+      s.edit = addRoom && (!goRoom || r.chance(0.5)) ? EditKind::Added : EditKind::Missing;
       growWithin(*item, 20.0);
       item->layer = kAirLayer;  // in front of whatever hides the place
     }
@@ -359,7 +391,7 @@ class Builder {
     if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
     for (; size > item.size; size -= 1) {
       Item grown = item;
-      resizeOnBase(grown, size, *composer_);
+      resizeAtSpot(grown, size, *composer_, 0);
       if (inScale(grown, *composer_) || !inScale(item, *composer_)) {
         item = grown;
         return;

@@ -27,7 +27,7 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
     {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.8},
-    {Kind::Balloon, EditKind::Recolour, 0.75},
+    {Kind::Balloon, EditKind::Recolour, 0.6},
 };
 }  // namespace
 
@@ -142,7 +142,11 @@ void ZonedComposer::keepToSeason() {
     return (mood_.moon && daytimeOnly(c.kind)) || ((itemFlags_ & kSnowy) && !inSnow(c.kind));
   };
   for (auto& z : zones_) std::erase_if(z.kinds, ruledOut);
-  for (auto& f : fills_) std::erase_if(f.kinds, ruledOut);
+  for (auto& f : fills_) {
+    // A group without its middle is no group (no picnic without its cloth).
+    if (f.ring > 0 && !f.kinds.empty() && ruledOut(f.kinds.front())) f.kinds.clear();
+    std::erase_if(f.kinds, ruledOut);
+  }
 }
 
 Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng& rng) const {
@@ -181,12 +185,16 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   density_ = 0.8 + 2.3 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
-  Rng r(seed);
+  // (Each kind draws from its own stream: a kind added to the list changes no other kind's turns.)
   favour_.resize(static_cast<size_t>(Kind::Count));
-  for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
-  // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.95);
+  for (size_t k = 0; k < favour_.size(); ++k) {
+    Rng own(mixSeed(seed, k));
+    favour_[k] = own.chance(0.7) ? 0.04 : own.uniform(0.4, 1.6);
+    // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
+    detailTurn_[k] = own.chance(0.95);
+  }
+  Rng r(seed);
   pairTurn_.clear();
   for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
 }
@@ -355,7 +363,7 @@ void ZonedComposer::fillRow(const FillRule& rule, std::vector<Item>& items, Plac
 }
 
 bool ZonedComposer::placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items,
-                              Placer& placer, Rng& rng) const {
+                              Placer& placer, Rng& rng, bool keepClear) const {
   if (placer.full(k)) return false;
   const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
   const double size = fillSize(k, x, y, rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t, rng);
@@ -367,7 +375,7 @@ bool ZonedComposer::placeFill(const FillRule& rule, Kind k, double x, double y, 
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
   items.push_back(it);
   placer.count(k);
-  if (!rule.loose) placer.take(x, y, size);
+  if (!rule.loose && keepClear) placer.take(x, y, size);
   return true;
 }
 
@@ -379,7 +387,10 @@ void ZonedComposer::fillRing(const FillRule& rule, std::vector<Item>& items, Pla
   const int count = std::max(2, static_cast<int>(std::lround(rule.count * std::sqrt(density_))));
   for (int attempt = 0; attempt < 12; ++attempt) {
     const double cx = rng.uniform(rule.x0, rule.x1), cy = rng.uniform(rule.y0, rule.y1);
-    if (!placeFill(rule, rule.kinds.front().kind, cx, cy, items, placer, rng)) continue;
+    // (What stands on the middle one may cover it: it is kept clear only after them.)
+    if (!placeFill(rule, rule.kinds.front().kind, cx, cy, items, placer, rng, !rule.onMiddle)) continue;
+    const Item middle = items.back();
+    if (rule.onMiddle) items.back().depth = middle.y - middle.size;  // it lies flat, under what stands on it
     const double r = rule.ring / 2 * pixelsPerMetre(cy);
     const double start = rng.uniform(0, 6.2832);
     for (int n = 0; n < count; ++n) {
@@ -389,6 +400,7 @@ void ZonedComposer::fillRing(const FillRule& rule, std::vector<Item>& items, Pla
       const double x = cx + r * std::cos(a), y = cy + r * kRingFlatness * std::sin(a);
       placeFill(rule, *kind, x, y, items, placer, rng);
     }
+    if (rule.onMiddle) placer.take(middle.x, middle.y, middle.size);
     return;
   }
 }

@@ -50,6 +50,7 @@ struct FillRule {
   bool loose = false;            // small detail: may overlap other objects, not anchors
   bool row = false;              // `count` objects of one kind side by side on one line
   double ring = 0;               // metres: the first kind in the middle, `count` of the others round it
+  bool onMiddle = false;         // the others stand on the middle one (a picnic on its cloth)
   std::vector<double> surfaces;  // when set, objects stand on one of these lines
 };
 
@@ -72,6 +73,13 @@ inline FillRule inRow(FillRule f) {
 // mushrooms), `metres` across its middle, rather than scattered.
 inline FillRule around(FillRule f, double metres) {
   f.ring = metres;
+  return f;
+}
+
+// Things set out on one flat thing (a basket and plates on a picnic cloth),
+// within `metres` of its middle.
+inline FillRule spreadOn(FillRule f, double metres) {
+  f.ring = metres, f.onMiddle = true;
   return f;
 }
 
@@ -168,8 +176,8 @@ class ZonedComposer : public Composer {
   void fillRow(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
   void fillRing(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
   // One fill object of kind k at (x, y) when it fits there and is clear of the others.
-  bool placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items, Placer& placer,
-                 Rng& rng) const;
+  bool placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items, Placer& placer, Rng& rng,
+                 bool keepClear = true) const;
   // The size of kind k centred at (x, y) where it is held, or 0 when nothing holds it there.
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;
