@@ -34,6 +34,8 @@ constexpr CommonPair kCommonPairs[] = {
 namespace {
 // A ring on the ground seen from the picture's height: this much as deep as it is wide.
 constexpr double kRingFlatness = 0.35;
+// How far up from its middle a flat thing's load stands, in its half sizes.
+constexpr double kOnMiddleRise = 0.15;
 }  // namespace
 
 double anchorMaxSize(double t) {
@@ -392,12 +394,14 @@ void ZonedComposer::fillRing(const FillRule& rule, std::vector<Item>& items, Pla
     const Item middle = items.back();
     if (rule.onMiddle) items.back().depth = middle.y - middle.size;  // it lies flat, under what stands on it
     const double r = rule.ring / 2 * pixelsPerMetre(cy);
+    // (Things on the middle one stand back from its near edge, their feet on it.)
+    const double ringY = rule.onMiddle ? cy - kOnMiddleRise * middle.size : cy;
     const double start = rng.uniform(0, 6.2832);
     for (int n = 0; n < count; ++n) {
       const auto kind = pickKind(others, EditKind::Missing, rng);
       if (!kind) return;
       const double a = start + 6.2832 * (n + rng.uniform(-0.15, 0.15)) / count;
-      const double x = cx + r * std::cos(a), y = cy + r * kRingFlatness * std::sin(a);
+      const double x = cx + r * std::cos(a), y = ringY + r * kRingFlatness * std::sin(a);
       placeFill(rule, *kind, x, y, items, placer, rng);
     }
     if (rule.onMiddle) placer.take(middle.x, middle.y, middle.size);

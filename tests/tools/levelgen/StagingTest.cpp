@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/PackGeometry.h"
 #include "tools/levelgen/Theme.h"
@@ -57,6 +60,31 @@ TEST(Staging, NothingHangsOnTheCupboardsUnderACounter) {
           EXPECT_FALSE(kitchen->supportAt(x, y) & kWall) << "layout " << layout << " seed " << seed << " y " << y;
       }
     }
+}
+
+// A picnic's basket, plates and fruit bowl stand on its cloth, their feet
+// inside its edges, and are drawn after it; the garden has them nowhere else.
+TEST(Staging, APicnicStandsOnItsCloth) {
+  int picnics = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    Rng rng(seed);
+    const auto garden = themes::garden({{240, 60}}, static_cast<int>(seed % 3), rng);
+    std::vector<Item> items;
+    garden->fill(items, {}, rng);
+    const auto cloth =
+        std::find_if(items.begin(), items.end(), [](const Item& it) { return it.kind == Kind::PicnicCloth; });
+    for (const auto& it : items) {
+      if (it.kind != Kind::Basket && it.kind != Kind::Plate && it.kind != Kind::FruitBowl) continue;
+      ASSERT_NE(cloth, items.end()) << "seed " << seed;
+      const double feet = it.y + it.size * 0.9;
+      EXPECT_LE(std::abs(it.x - cloth->x), cloth->size * 0.8) << "seed " << seed;
+      EXPECT_GE(feet, cloth->y - cloth->size * 0.3) << "seed " << seed;
+      EXPECT_LE(feet, cloth->y + cloth->size * 0.45) << "seed " << seed;
+      EXPECT_GT(it.depth, cloth->depth) << "seed " << seed;
+    }
+    picnics += cloth != items.end();
+  }
+  EXPECT_GT(picnics, 2);
 }
 
 }  // namespace
