@@ -199,6 +199,8 @@ Colours defaultColours(Kind k, Rng& r) {
     }
     case Kind::Sled: return {pick(r, {0xB8483B, 0x3F6FB5, 0x8A5A3B}), hex(0x5A4A44), hex(0x8A5A3B)};
     case Kind::Lantern: return {pick(r, {0xE8453C, 0xF5A623, 0x3A4048}), pick(r, {0x3A4048, 0xD9B24A}), {}};
+    case Kind::PicnicCloth: return {pick(r, {0xD9453A, 0x3F7CC4, 0x3F9A6A}), hex(0xF7F3EA), hex(0xD93A2F)};
+    case Kind::Basket: return {pick(r, {0xC8914E, 0xB07A3E, 0xD6A862}), hex(0xF2E6D0), hex(0xD93A2F)};
     case Kind::Count: break;
   }
   return {hex(0x888888), hex(0x666666), hex(0xAAAAAA)};

@@ -124,6 +124,9 @@ enum class Kind : uint8_t {
   Present,
   Sled,
   Lantern,
+  // a picnic
+  PicnicCloth,
+  Basket,
   Count
 };
 

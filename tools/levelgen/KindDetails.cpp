@@ -140,6 +140,8 @@ constexpr Row kRows[] = {
     {Kind::Present, M | A, {}},                // dotted paper; the bow untied
     {Kind::Sled, 0, {}},
     {Kind::Lantern, S, {}},  // lit
+    {Kind::PicnicCloth, 0, {}},
+    {Kind::Basket, S, {}},  // its lid open
 };
 
 static_assert(oneRowPerKindInOrder(kRows), "one row for every kind, in the order of Kind");

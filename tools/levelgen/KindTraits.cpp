@@ -105,8 +105,8 @@ constexpr Row kRows[] = {
     {Kind::Pan, {S, 0.15}},
     {Kind::Kettle, {S, 0.12}},
     {Kind::Cup, {S, 0.06}},
-    {Kind::Plate, {S | W, 0.12}},
-    {Kind::FruitBowl, {S, 0.14}},
+    {Kind::Plate, {S | W | G, 0.12}},  // (on the grass: on a picnic cloth)
+    {Kind::FruitBowl, {S | G, 0.14}},
     {Kind::Fruit, {S, 0.04}},
     {Kind::Clock, {W | S, 0.15}},
     {Kind::Lamp, {S | F, 0.25}},
@@ -130,6 +130,8 @@ constexpr Row kRows[] = {
     {Kind::Present, {S | F | G, 0.15}},
     {Kind::Sled, {G, 0.5}},
     {Kind::Lantern, {S | H | G | W, 0.15}},
+    {Kind::PicnicCloth, {G, 0.75}},
+    {Kind::Basket, {G | F | S, 0.22}},
 };
 
 static_assert(oneRowPerKindInOrder(kRows), "one row for every kind, in the order of Kind");
@@ -171,12 +173,14 @@ int sceneCap(Kind k) {
 }
 
 bool daytimeOnly(Kind k) {
-  return k == Kind::Kite || k == Kind::Butterfly || k == Kind::Bee || k == Kind::Sun || k == Kind::BeachBall;
+  return k == Kind::Kite || k == Kind::PicnicCloth || k == Kind::Butterfly || k == Kind::Bee || k == Kind::Sun ||
+         k == Kind::BeachBall;
 }
 
 bool inSnow(Kind k) {
   switch (k) {
     case Kind::Tree:
+    case Kind::PicnicCloth:
     case Kind::Flower:
     case Kind::Tulip:
     case Kind::Sunflower:

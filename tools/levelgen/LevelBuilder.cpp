@@ -20,11 +20,19 @@ namespace {
 // that the masked copy passes with room to spare.
 constexpr int kEditRadius = kTapRadius - 1;
 constexpr int kWantedStrong = kMinStrongPixels + 5;
-constexpr int kMaxSpill = 8;          // changed pixels allowed outside an edit's area
-constexpr double kSpillDeltaE = 6;    // ... counting changes at least this visible
-constexpr int kPatientTries = 8;      // tries of the planned kind of edit before another kind is drawn
-constexpr int kDesperateTries = 40;   // ... and before any edit at all will do
-constexpr int kRepeatPatience = 120;  // tries of one draw before a repeated change will do
+constexpr int kMaxSpill = 8;        // changed pixels allowed outside an edit's area
+constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visible
+// A faint change (a lamp's glow, a shadow) that runs past the edit's area is
+// cut there by the mask: a seam of more than kMaxSeam pixels at kSeamDeltaE
+// just outside the area shows as a circle.
+constexpr double kSeamDeltaE = 2;
+constexpr int kSeamWidth = 3;
+constexpr int kMaxSeam = 10;
+constexpr double kLeastSeamShrink = 0.6;  // ... mended by shrinking the object this far
+constexpr int kSeamPatience = 150;        // ... or by other objects over this many tries
+constexpr int kPatientTries = 8;          // tries of the planned kind of edit before another kind is drawn
+constexpr int kDesperateTries = 40;       // ... and before any edit at all will do
+constexpr int kRepeatPatience = 120;      // tries of one draw before a repeated change will do
 constexpr int kLastResortTries = 200;
 constexpr int kGiveUpTries = 600;
 constexpr int kRepeatLooks = 4;         // draws of a try before it gives up on avoiding a repeated change
@@ -49,6 +57,7 @@ struct Slot {
   Detail detail = Detail::Part;
   std::optional<Item> top, bottom;
   int tries = 0;
+  int faint = 0;  // draws measured too faint for the bar or for the level's curve
   double shrink = 1;
 };
 
@@ -73,6 +82,34 @@ double editWeight(EditKind e, double t) {
     case EditKind::Move: return 0;
   }
   return 0;
+}
+
+// A thing resized on its base stands higher or lower in one copy: on open
+// ground (not on a shelf's line) both copies step half of that back, so that
+// neither sits far from the spot. They keep one base line.
+void shareSpot(Item& item, Item& other, const Composer& composer) {
+  if (!(heldBy(item, composer) & (kGround | kFloor))) return;
+  const double back = (other.y - item.y) / 2;
+  Item a = item, b = other;
+  a.y += back, b.y -= back;
+  for (Item* it : {&a, &b}) {
+    if (!(heldBy(*it, composer) & (kGround | kFloor)) || !inScale(*it, composer)) return;
+    it->depth = it->y + it->size;
+  }
+  item = a, other = b;
+}
+
+// A spot object sized anew: on open ground about a point `onBase` of the way
+// from its centre to its base, so that it stays near its spot (its base
+// moves, still on the ground); elsewhere (a shelf's line) on its base.
+void resizeAtSpot(Item& it, double size, const Composer& composer, double onBase) {
+  Item based = it;
+  resizeOnBase(based, size, composer);
+  Item moved = based;
+  moved.y = it.y + (based.y - it.y) * onBase, moved.depth = moved.y + size;
+  const uint16_t open = kGround | kFloor;
+  const bool stays = (heldBy(it, composer) & open) && (heldBy(moved, composer) & open) && inScale(moved, composer);
+  it = stays ? moved : based;
 }
 
 // The before and after of one edit; false when the object cannot show it.
@@ -100,6 +137,7 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       resizeOnBase(other, grow ? up : down, composer);
       if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
       if (!inScale(other, composer)) return false;  // (its base moved it to where it is smaller)
+      shareSpot(item, other, composer);
       break;
     }
     case EditKind::Shape: {
@@ -175,12 +213,17 @@ class Builder {
     for (;;) {
       std::array<int, kDifferences> strong{}, spill{};
       measure(out, areas, strong, spill);
+      const auto seam = seams(out, areas);
       std::vector<int> redo;
       for (int d = 0; d < kDifferences; ++d) {
-        if (strong[d] >= kWantedStrong && spill[d] <= kMaxSpill && onCurve(strong[d], slots_[d].tries, slots_[d].edit))
-          continue;
         Slot& s = slots_[d];
-        if (spill[d] > kMaxSpill) s.shrink *= 0.88;
+        // A seam is mended by a smaller object, or another one; one that
+        // many draws do not mend is left (the report counts it).
+        const bool seamy = seam[d] > kMaxSeam && s.tries <= kSeamPatience;
+        const bool spills = spill[d] > kMaxSpill || seamy;
+        if (strong[d] >= kWantedStrong && !spills && onCurve(strong[d], s.tries, s.edit)) continue;
+        if (spill[d] > kMaxSpill || (seamy && s.shrink > kLeastSeamShrink)) s.shrink *= 0.88;
+        if (strong[d] < kWantedStrong || strong[d] < 0.65 * targetStrong(level_)) ++s.faint;
         if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
       }
@@ -253,7 +296,7 @@ class Builder {
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
     const double low = edit == EditKind::Detail ? 0.8 * (1 - t) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15;
+    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15 - 0.2 * t;
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
     const bool weak = strong < target * low;
     const bool plain = strong > target * high;
@@ -295,17 +338,21 @@ class Builder {
     // A spilling place takes a smaller object, never one smaller than its kind may be there.
     if (s.shrink < 1) {
       const auto range = sizeRange(*item, *composer_);
-      resizeOnBase(*item, std::max({9.0, range ? range->first : 0.0, item->size * s.shrink}), *composer_);
+      // (Halfway on its base: a glow cut at the circle moves inwards too.)
+      resizeAtSpot(*item, std::max({9.0, range ? range->first : 0.0, item->size * s.shrink}), *composer_, 0.5);
     }
     // The last resort of a place where nothing passes: a plain object, big, that comes or goes.
     if (s.tries > kLastResortTries && s.shrink >= 1 && planned != EditKind::Move) {
-      s.edit = others(d, EditKind::Added) < 2 ? EditKind::Added : EditKind::Missing;
+      // (Coming or going alike, so that no one of them recurs across the pack.)
+      const bool addRoom = others(d, EditKind::Added) < 2, goRoom = others(d, EditKind::Missing) < 2;
+      s.edit = addRoom && (!goRoom || r.chance(0.5)) ? EditKind::Added : EditKind::Missing;
       growWithin(*item, 20.0);
       item->layer = kAirLayer;  // in front of whatever hides the place
     }
     // A place whose objects stay too faint gets a bigger one, as big as its kind may be there.
-    // (It grows about its base, so its centre stays near the spot.)
-    if (s.tries > kDesperateTries && s.shrink >= 1) growWithin(*item, 18.0);
+    // (It grows about its base, so its centre stays near the spot.) One that
+    // was only too plain for the level keeps the small objects of its level.
+    if (s.tries > kDesperateTries && s.faint > 0 && s.shrink >= 1) growWithin(*item, 18.0);
     if (!keepInFrame(*item, spot.topX, spot.topCopyY())) return false;
     item->depth = item->y + item->size;
     item->order = 100000 + d;
@@ -343,11 +390,11 @@ class Builder {
   // A grown thing may reach down to another support, one that wants it
   // smaller (a big bird over far fields would sit there): then it grows less.
   void growWithin(Item& item, double wanted) const {
-    double size = std::clamp(wanted, item.size, std::max(item.size, kAnchorMinSize) + 5);
+    double size = std::clamp(wanted, item.size, std::max(item.size, anchorMinSize(levelProgress(level_))) + 5);
     if (const auto range = sizeRange(item, *composer_)) size = std::min(size, std::max(item.size, range->second));
     for (; size > item.size; size -= 1) {
       Item grown = item;
-      resizeOnBase(grown, size, *composer_);
+      resizeAtSpot(grown, size, *composer_, 0);
       if (inScale(grown, *composer_) || !inScale(item, *composer_)) {
         item = grown;
         return;
@@ -426,6 +473,7 @@ class Builder {
   }
 
   BuiltLevel finish(BuiltLevel out) const {
+    for (int seam : seams(out, differenceAreas(spots_, kEditRadius))) out.cutAtCircle += seam > kMaxSeam;
     // Outside the edits' areas the bottom copy is the top copy, pixel for pixel.
     std::vector<Circle> all;
     for (const auto& circles : differenceAreas(spots_, kEditRadius))
@@ -459,6 +507,35 @@ class Builder {
     out.objects = static_cast<int>(std::count_if(out.top.items.begin(), out.top.items.end(),
                                                  [](const Item& it) { return it.kind != Kind::Grass; }));
     return out;
+  }
+
+  static bool inAnyArea(const std::vector<std::vector<Circle>>& areas, int x, int y) {
+    for (const auto& circles : areas)
+      for (const auto& c : circles)
+        if (c.contains(x, y)) return true;
+    return false;
+  }
+
+  // The differences whose faint changes run on past their area, where the mask would cut them.
+  std::array<int, kDifferences> seams(const BuiltLevel& out, const std::vector<std::vector<Circle>>& areas) const {
+    const Image& a = out.topImage;
+    const Image& b = out.bottomImage;
+    LabCache lab(Vision::Normal);
+    std::array<int, kDifferences> cut{};
+    for (int d = 0; d < kDifferences; ++d) {
+      int& seam = cut[static_cast<size_t>(d)];
+      for (const auto& c : areas[static_cast<size_t>(d)])
+        for (int y = c.y - c.r - kSeamWidth; y <= c.y + c.r + kSeamWidth; ++y)
+          for (int x = c.x - c.r - kSeamWidth; x <= c.x + c.r + kSeamWidth; ++x) {
+            if (x < 0 || y < 0 || x >= a.width() || y >= a.height()) continue;
+            const double dist = std::hypot(x - c.x, y - c.y);
+            if (dist <= c.r || dist > c.r + kSeamWidth || a.at(x, y) == b.at(x, y)) continue;
+            // (Inside another area, such as a moved object's other place, the change is shown, not cut.)
+            if (inAnyArea(areas, x, y)) continue;
+            if (deltaE(lab(a.at(x, y)), lab(b.at(x, y))) >= kSeamDeltaE) ++seam;
+          }
+    }
+    return cut;
   }
 
   // Whether a changed object stands away from its tap circle, so that a tap on it would miss.

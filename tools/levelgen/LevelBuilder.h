@@ -43,11 +43,12 @@ struct BuiltLevel {
   std::array<BuiltDifference, kDifferences> differences;
   Scene top, bottom;  // the copies as objects (before the bottom copy is masked)
   Image topImage, bottomImage;
-  PairScore score;    // as the pack test measures it
-  int objects = 0;    // objects in the top copy, small grass tufts aside
-  int layout = 0;     // which of its theme's layouts
-  Staged staged;      // over both copies
-  int offCircle = 0;  // changed objects whose centre lies outside their tap circle, in either copy
+  PairScore score;      // as the pack test measures it
+  int objects = 0;      // objects in the top copy, small grass tufts aside
+  int layout = 0;       // which of its theme's layouts
+  Staged staged;        // over both copies
+  int offCircle = 0;    // changed objects whose centre lies outside their tap circle, in either copy
+  int cutAtCircle = 0;  // differences whose glow or shadow reaches past their tap circle, cut off there
 };
 
 // The level's place on the difficulty curve: 0 at level 1, 1 at the last level.

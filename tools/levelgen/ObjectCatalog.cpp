@@ -129,6 +129,8 @@ constexpr Entry kEntries[] = {
     {Kind::Present, {"present", art::present, 2, false, true, 0.8}},
     {Kind::Sled, {"sled", art::sled, 1, true, true, 0.9}},
     {Kind::Lantern, {"lantern", art::lantern, 2, false, true, 0.8}},
+    {Kind::PicnicCloth, {"picnic cloth", art::picnicCloth, 2, true, true, 1.3}},
+    {Kind::Basket, {"basket", art::basket, 2, false, true, 0.8}},
 };
 
 static_assert(oneRowPerKindInOrder(kEntries), "one row for every kind, in the order of Kind");

@@ -80,6 +80,7 @@ LevelStats statsOf(const BuiltLevel& level) {
   s.offSupport = level.staged.offSupport, s.outOfScale = level.staged.outOfScale, s.unheld = level.staged.unheld;
   s.offCircle = level.offCircle, s.tellingRow = hasFixedRow(level.level), s.cutByFrame = level.staged.cutByFrame;
   s.shadowAmiss = level.staged.shadowAmiss;
+  s.cutAtCircle = level.cutAtCircle;
   placeSpots(level.spots, s);
   for (int d = 0; d < kDifferences; ++d) {
     const BuiltDifference& b = level.differences[d];
@@ -205,15 +206,16 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   g.push_back({"levels with three differences of one kind", std::to_string(rep[0]), "0", rep[0] == 0});
   g.push_back({"levels with a kind both added and missing", std::to_string(rep[1]), "0", rep[1] == 0});
   g.push_back({"levels showing a (kind, edit, detail) twice", std::to_string(rep[2]), "0", rep[2] == 0});
-  int edge = 0, overlaps = 0, offCircle = 0, cut = 0;
+  int edge = 0, overlaps = 0, offCircle = 0, cut = 0, seams = 0;
   for (const auto& l : levels) {
-    offCircle += l.offCircle, cut += l.cutByFrame;
+    offCircle += l.offCircle, cut += l.cutByFrame, seams += l.cutAtCircle;
     if (!l.tellingRow) edge += l.edgeSpots, overlaps += l.overlaps;
   }
   g.push_back({"tap centres less than a tap radius inside (placed spots)", std::to_string(edge), "0", edge == 0});
   g.push_back({"overlapping tap circles (placed spots)", std::to_string(overlaps), "0", overlaps == 0});
   g.push_back({"changed objects away from their tap circle", std::to_string(offCircle), "0", offCircle == 0});
   g.push_back({"animals cut by the picture's edge", std::to_string(cut), "0", cut == 0});
+  g.push_back({"glows and shadows cut at their tap circle", std::to_string(seams), "0", seams == 0});
   if (bands.size() > 1) {
     const BandFigures& a = bands.front();
     const BandFigures& z = bands.back();
@@ -258,10 +260,11 @@ std::string reportText(const std::vector<LevelStats>& levels) {
     for (const auto& [name, n] : scaleKinds) o << "scale\t" << name << '\t' << n << '\n';
   }
   o << "#\n# level\ttheme\tlayout\tobjects\toff support\tout of scale\toff their tap circle\tcut by the edge\tshadows "
-       "amiss\n";
+       "amiss\tcut at the circle\n";
   for (const auto& l : levels)
     o << "stage\t" << l.level << '\t' << l.theme << '\t' << l.layout << '\t' << l.objects << '\t' << l.offSupport
-      << '\t' << l.outOfScale.size() << '\t' << l.offCircle << '\t' << l.cutByFrame << '\t' << l.shadowAmiss << '\n';
+      << '\t' << l.outOfScale.size() << '\t' << l.offCircle << '\t' << l.cutByFrame << '\t' << l.shadowAmiss << '\t'
+      << l.cutAtCircle << '\n';
   o << "#\n# level\tdifference\tkind\tedit\tdetail\tstrong pixels\tnatural colour\tsize\n";
   for (const auto& l : levels)
     for (size_t d = 0; d < l.differences.size(); ++d) {
@@ -278,7 +281,7 @@ std::vector<LevelStats> parseReport(const std::string& text) {
   std::stringstream ss(text);
   for (std::string line; std::getline(ss, line);) {
     const auto f = fields(line);
-    if (f.size() >= 7 && f.size() <= 10 && f[0] == "stage") {
+    if (f.size() >= 7 && f.size() <= 11 && f[0] == "stage") {
       const int level = number(f[1]);
       if (level < 1) continue;
       LevelStats& l = byLevel[level];
@@ -287,6 +290,7 @@ std::vector<LevelStats> parseReport(const std::string& text) {
       l.offCircle = f.size() >= 8 ? number(f[7]) : 0;
       l.cutByFrame = f.size() >= 9 ? number(f[8]) : 0;
       l.shadowAmiss = f.size() >= 10 ? number(f[9]) : 0;
+      l.cutAtCircle = f.size() >= 11 ? number(f[10]) : 0;
     } else if ((f.size() == 8 || f.size() == 9) && f[0] == "diff") {
       const int level = number(f[1]);
       DifferenceStats d;

@@ -28,6 +28,7 @@ struct LevelStats {
   int offCircle = 0;        // changed objects standing away from their tap circle
   int cutByFrame = 0;       // animals cut by the picture's edge
   int shadowAmiss = 0;      // standing objects without a contact shadow, shadows under others
+  int cutAtCircle = 0;      // differences whose glow or shadow the tap circle cuts
   bool tellingRow = false;  // spots of the game's design, not placed by the generator
   int edgeSpots = 0;        // tap centres nearer the picture's edge than a tap radius
   int overlaps = 0;         // pairs of tap circles that overlap

@@ -7,6 +7,10 @@ namespace ts::levelgen {
 
 namespace {
 
+// How strongly the first level's spots keep to the lower part of the picture
+// (0: spread evenly from top to bottom).
+constexpr double kForegroundPull = 0.9;
+
 struct FixedRow {
   int level;
   int xy[kDifferences][2];
@@ -58,10 +62,16 @@ LevelSpots planSpots(int level, Rng& rng) {
       if (m.level == level) spots[m.difference - 1].bottomX = m.bottomX, spots[m.difference - 1].bottomY = m.bottomY;
     return spots;
   }
+  // The first levels show their differences mostly in the foreground, where
+  // things are near and big (the lower part of an outdoor picture, a room's
+  // low shelves and floor); later ones anywhere.
+  const double early = std::pow(1 - std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0), 2);
+  const double lowering = 1 + kForegroundPull * early;
   for (int attempt = 0;; ++attempt) {
     for (auto& s : spots) {
       s.topX = rng.range(kSpotMargin, kCopyWidth - kSpotMargin);
-      s.topY = kTopCopyY + rng.range(kSpotMargin, kCopyHeight - kSpotMargin);
+      const double low = 1 - std::pow(1 - rng.uniform(0, 1), lowering);
+      s.topY = kTopCopyY + kSpotMargin + static_cast<int>(std::lround(low * (kCopyHeight - 2 * kSpotMargin)));
       s.bottomX = s.topX, s.bottomY = s.topY + down;
     }
     bool apart = true;

@@ -1,6 +1,7 @@
 #include "tools/levelgen/Staging.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/PackGeometry.h"
@@ -29,10 +30,19 @@ double usualSize(Kind k, uint16_t support, double y, const Composer& c) {
   return m * c.pixelsPerMetre(y);
 }
 
+double flyerDepth(double y, const Composer& c) {
+  const double nearest = c.pixelsPerMetre(kCopyHeight);
+  if (nearest <= 0) return 1;
+  return std::clamp(std::sqrt(c.pixelsPerMetre(y) / nearest), kFarFlyerShare, 1.0);
+}
+
 std::optional<std::pair<double, double>> sizeRange(const Item& it, const Composer& c) {
   const uint16_t s = heldBy(it, c);
   if (!s) return std::nullopt;
-  if (s == kSky || traits(it.kind).metres <= 0) return std::make_pair(kSkyMinSize, skyMaxSize(it.kind));
+  if (traits(it.kind).metres <= 0) return std::make_pair(kSkyMinSize, skyMaxSize(it.kind));
+  // A flying creature is as far as the ground it flies over: a bird over the
+  // far fields is small, a butterfly by the near flowers bigger.
+  if (s == kSky) return std::make_pair(kSkyMinSize, skyMaxSize(it.kind) * flyerDepth(it.y, c));
   const double usual = usualSize(it.kind, s, holdY(it, s), c);
   return std::make_pair(usual * kScaleLow, usual * kScaleHigh);
 }

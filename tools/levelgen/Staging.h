@@ -21,6 +21,11 @@ uint16_t heldBy(const Item& it, const Composer& c);
 // held; nothing when nothing holds it there.
 std::optional<std::pair<double, double>> sizeRange(const Item& it, const Composer& c);
 bool inScale(const Item& it, const Composer& c);
+// How much of its sky range a flying creature at height y may take: all of
+// it over the nearest ground, less over farther ground (by the root of the
+// picture's scale there: drawings make small far things a little bigger).
+inline constexpr double kFarFlyerShare = 0.6;
+double flyerDepth(double y, const Composer& c);
 // The usual size of kind k held at y by `support` (sky things: the middle of their range).
 double usualSize(Kind k, uint16_t support, double y, const Composer& c);
 

@@ -26,9 +26,33 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.5},
+    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.8},
+    {Kind::Balloon, EditKind::Recolour, 0.6},
 };
 }  // namespace
+
+namespace {
+// A ring on the ground seen from the picture's height: this much as deep as it is wide.
+constexpr double kRingFlatness = 0.35;
+// How far up from its middle a flat thing's load stands, in its half sizes.
+constexpr double kOnMiddleRise = 0.15;
+}  // namespace
+
+double anchorMaxSize(double t) {
+  const double early = (1 - t) * (1 - t);
+  return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early;
+}
+
+double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
+
+double anchorSizeShare(EditKind edit, double t, Rng& rng) {
+  if (edit == EditKind::Detail) return rng.uniform(0.7, 1.0);
+  return rng.uniform(0.9 - 0.9 * t, 1.0 - 0.8 * t);
+}
+
+double sizeFavour(double largest, double t) {
+  return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 7 - 9 * t);
+}
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
@@ -127,7 +151,11 @@ void ZonedComposer::keepToSeason() {
     return (mood_.moon && daytimeOnly(c.kind)) || ((itemFlags_ & kSnowy) && !inSnow(c.kind));
   };
   for (auto& z : zones_) std::erase_if(z.kinds, ruledOut);
-  for (auto& f : fills_) std::erase_if(f.kinds, ruledOut);
+  for (auto& f : fills_) {
+    // A group without its middle is no group (no picnic without its cloth).
+    if (f.ring > 0 && !f.kinds.empty() && ruledOut(f.kinds.front())) f.kinds.clear();
+    std::erase_if(f.kinds, ruledOut);
+  }
 }
 
 Item ZonedComposer::make(Kind k, double x, double y, double size, int layer, Rng& rng) const {
@@ -166,12 +194,16 @@ void ZonedComposer::setProgress(double t, uint64_t seed) {
   density_ = 0.8 + 2.3 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
-  Rng r(seed);
+  // (Each kind draws from its own stream: a kind added to the list changes no other kind's turns.)
   favour_.resize(static_cast<size_t>(Kind::Count));
-  for (auto& f : favour_) f = r.chance(0.7) ? 0.04 : r.uniform(0.4, 1.6);
-  // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
   detailTurn_.resize(favour_.size());
-  for (size_t k = 0; k < detailTurn_.size(); ++k) detailTurn_[k] = r.chance(0.95);
+  for (size_t k = 0; k < favour_.size(); ++k) {
+    Rng own(mixSeed(seed, k));
+    favour_[k] = own.chance(0.7) ? 0.04 : own.uniform(0.4, 1.6);
+    // Most kinds may show a detail edit in this picture, not all: details spread over many kinds.
+    detailTurn_[k] = own.chance(0.95);
+  }
+  Rng r(seed);
   pairTurn_.clear();
   for (const auto& p : kCommonPairs) pairTurn_.push_back(r.chance(p.share));
 }
@@ -225,21 +257,21 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
     // Late levels hide their differences on smaller things.
-    const double lo = std::max(kAnchorMinSize - 3.5 * progress_, range->first * 1.04),
-                 hi = std::min(kAnchorMaxSize, range->second * 0.96);
-    if (lo > hi) continue;
+    const double lo = std::max(anchorMinSize(progress_), range->first * 1.04),
+                 hi0 = std::min(anchorMaxSize(progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
-    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
+    // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
+    const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;
+    if (lo > hi) continue;
+    const double w =
+        c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) * sizeFavour(hi, progress_);
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }
   if (fits.empty()) return std::nullopt;
   const Fit* f = &fits[rng.weighted(weights)];
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
-  // A detail is subtle by itself: its object stays big enough to show it.
-  const double u =
-      edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.6 * progress_, 1.0 - 0.7 * progress_);
-  const double size = f->lo + (f->hi - f->lo) * u;
+  const double size = f->lo + (f->hi - f->lo) * anchorSizeShare(edit, progress_, rng);
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
   // Sizing changed the base a little: a thing that lost its footing is not offered.
@@ -308,6 +340,8 @@ double ZonedComposer::fillSize(Kind k, double x, double y, double skySize, Rng& 
   probe.size =
       s == kSky || traits(k).metres <= 0 ? skySize * kindInfo(k).scale : usualSize(k, s, holdY(probe, s), *this);
   probe.size *= rng.uniform(0.85, 1.15);
+  // (A flying creature over far ground keeps to the smaller size it has there.)
+  if (s == kSky && traits(k).metres > 0) probe.size = std::min(probe.size, skyMaxSize(k) * flyerDepth(y, *this) * 0.97);
   s = heldBy(probe, *this);
   if (!s || !inScale(probe, *this)) return 0;
   return probe.size;
@@ -337,8 +371,54 @@ void ZonedComposer::fillRow(const FillRule& rule, std::vector<Item>& items, Plac
   }
 }
 
+bool ZonedComposer::placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items,
+                              Placer& placer, Rng& rng, bool keepClear) const {
+  if (placer.full(k)) return false;
+  const double t = std::clamp((y - rule.y0) / std::max(1.0, rule.y1 - rule.y0), 0.0, 1.0);
+  const double size = fillSize(k, x, y, rule.sizeTop + (rule.sizeBottom - rule.sizeTop) * t, rng);
+  if (size < kMinFillSize || size > rule.maxSize) return false;
+  Item probe;
+  probe.kind = k, probe.x = x, probe.y = y, probe.size = size;
+  if (cutByFrame(probe) || !placer.clear(x, y, size, rule.spacing, rule.loose)) return false;
+  Item it = make(k, x, y, size, rule.layer, rng);
+  if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
+  items.push_back(it);
+  placer.count(k);
+  if (!rule.loose && keepClear) placer.take(x, y, size);
+  return true;
+}
+
+void ZonedComposer::fillRing(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
+  // The middle first, then the others round it on a ring seen in depth (a
+  // flat ellipse), evenly spaced with a little play.
+  if (rule.kinds.size() < 2) return;
+  const std::vector<KindChoice> others(rule.kinds.begin() + 1, rule.kinds.end());
+  const int count = std::max(2, static_cast<int>(std::lround(rule.count * std::sqrt(density_))));
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const double cx = rng.uniform(rule.x0, rule.x1), cy = rng.uniform(rule.y0, rule.y1);
+    // (What stands on the middle one may cover it: it is kept clear only after them.)
+    if (!placeFill(rule, rule.kinds.front().kind, cx, cy, items, placer, rng, !rule.onMiddle)) continue;
+    const Item middle = items.back();
+    if (rule.onMiddle) items.back().depth = middle.y - middle.size;  // it lies flat, under what stands on it
+    const double r = rule.ring / 2 * pixelsPerMetre(cy);
+    // (Things on the middle one stand back from its near edge, their feet on it.)
+    const double ringY = rule.onMiddle ? cy - kOnMiddleRise * middle.size : cy;
+    const double start = rng.uniform(0, 6.2832);
+    for (int n = 0; n < count; ++n) {
+      const auto kind = pickKind(others, EditKind::Missing, rng);
+      if (!kind) return;
+      const double a = start + 6.2832 * (n + rng.uniform(-0.15, 0.15)) / count;
+      const double x = cx + r * std::cos(a), y = ringY + r * kRingFlatness * std::sin(a);
+      placeFill(rule, *kind, x, y, items, placer, rng);
+    }
+    if (rule.onMiddle) placer.take(middle.x, middle.y, middle.size);
+    return;
+  }
+}
+
 void ZonedComposer::fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const {
   if (rule.row) return fillRow(rule, items, placer, rng);
+  if (rule.ring > 0) return fillRing(rule, items, placer, rng);
   const int count = static_cast<int>(std::lround(rule.count * (rule.loose ? 1.0 : density_)));
   for (int n = 0; n < count; ++n) {
     for (int attempt = 0; attempt < 30; ++attempt) {

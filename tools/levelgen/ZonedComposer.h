@@ -49,6 +49,8 @@ struct FillRule {
   double spacing = 0.8;          // neighbours keep this share of their summed sizes apart
   bool loose = false;            // small detail: may overlap other objects, not anchors
   bool row = false;              // `count` objects of one kind side by side on one line
+  double ring = 0;               // metres: the first kind in the middle, `count` of the others round it
+  bool onMiddle = false;         // the others stand on the middle one (a picnic on its cloth)
   std::vector<double> surfaces;  // when set, objects stand on one of these lines
 };
 
@@ -65,6 +67,19 @@ inline FillRule loosely(FillRule f) {
 }
 inline FillRule inRow(FillRule f) {
   f.row = true;
+  return f;
+}
+// A group gathered round one thing (a camp round its lantern, a ring of
+// mushrooms), `metres` across its middle, rather than scattered.
+inline FillRule around(FillRule f, double metres) {
+  f.ring = metres;
+  return f;
+}
+
+// Things set out on one flat thing (a basket and plates on a picnic cloth),
+// within `metres` of its middle.
+inline FillRule spreadOn(FillRule f, double metres) {
+  f.ring = metres, f.onMiddle = true;
   return f;
 }
 
@@ -95,8 +110,24 @@ struct Depth {
   double at(double y) const;
 };
 
-// Spot objects stay inside the tap area and big enough to see.
-inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21;
+// Spot objects stay inside the tap area and big enough to see. The first
+// levels show their differences on bigger things (a near tree, a boat in the
+// foreground), up to kFirstAnchorMaxSize; the last ones on small things.
+inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21, kFirstAnchorMaxSize = 26;
+// A spot object is at most this many times its kind's usual size where it
+// stands: a giant among its neighbours of the kind would give it away.
+inline constexpr double kAnchorOverUsual = 1.4;
+// The largest a spot object may be at progress t (0 first level, 1 last).
+double anchorMaxSize(double t);
+// The least a spot object may be at progress t.
+double anchorMinSize(double t);
+// Where a level's spot object falls between the least and the largest size
+// its place allows (0..1): high early, low late. A detail keeps its object
+// big enough to show it.
+double anchorSizeShare(EditKind edit, double t, Rng& rng);
+// How much a level favours a kind whose spot objects may reach `largest`
+// there: big things early, small things late.
+double sizeFavour(double largest, double t);
 // Filling objects smaller than this are specks, left out.
 inline constexpr double kMinFillSize = 4;
 
@@ -143,6 +174,10 @@ class ZonedComposer : public Composer {
   void fillWith(std::vector<Item>& items, Placer& placer, Rng& rng) const;
   void fillRule(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
   void fillRow(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
+  void fillRing(const FillRule& rule, std::vector<Item>& items, Placer& placer, Rng& rng) const;
+  // One fill object of kind k at (x, y) when it fits there and is clear of the others.
+  bool placeFill(const FillRule& rule, Kind k, double x, double y, std::vector<Item>& items, Placer& placer, Rng& rng,
+                 bool keepClear = true) const;
   // The size of kind k centred at (x, y) where it is held, or 0 when nothing holds it there.
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;

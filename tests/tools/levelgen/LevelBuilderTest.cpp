@@ -49,7 +49,10 @@ TEST_F(FirstLevels, EachLevelMixesKindsOfEdit) {
 }
 
 TEST_F(FirstLevels, EditedObjectSitsOnItsSpot) {
-  // The edited objects are the items ordered after every other object.
+  // The edited objects are the items ordered after every other object. A
+  // standing one keeps its base when it is sized for its level or resized,
+  // so its centre may sit a little above or below the spot.
+  constexpr double kNearSpot = kTapRadius / 3.0;
   for (const auto& l : *levels_)
     for (int d = 0; d < kDifferences; ++d) {
       const SpotPair& s = l.spots[d];
@@ -59,7 +62,7 @@ TEST_F(FirstLevels, EditedObjectSitsOnItsSpot) {
           if (it.order != 100000 + d) continue;
           const bool bottom = scene == &l.bottom && s.moved();
           const double sx = bottom ? s.bottomX : s.topX, sy = bottom ? s.bottomCopyY() : s.topCopyY();
-          EXPECT_LE(std::hypot(it.x - sx, it.y - sy), 6) << "level " << l.level << " difference " << d + 1;
+          EXPECT_LE(std::hypot(it.x - sx, it.y - sy), kNearSpot) << "level " << l.level << " difference " << d + 1;
           found = true;
         }
       EXPECT_TRUE(found) << "level " << l.level << " difference " << d + 1;

@@ -129,6 +129,12 @@ TEST_F(PackReport, ChangedObjectsStayInTheirTapCirclesAndAnimalsInTheFrame) {
   }
 }
 
+// A changed object's glow or shadow ends inside its tap circle: the masked
+// copy would cut one that runs on past it, and the cut shows as a circle.
+TEST_F(PackReport, GlowsAndShadowsEndInsideTheirTapCircles) {
+  for (const auto& l : levels()) EXPECT_EQ(l.cutAtCircle, 0) << "level " << l.level;
+}
+
 // The curve bites: the last band's levels are at most half as plain as the
 // first band's (each level's median strong pixels, from the pictures), and
 // whole objects rarely come and go there.

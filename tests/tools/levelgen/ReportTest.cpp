@@ -26,6 +26,7 @@ TEST(Report, ReadsBackEveryLevelAndDifference) {
     EXPECT_EQ(back[i].offCircle, stats[i].offCircle);
     EXPECT_EQ(back[i].cutByFrame, stats[i].cutByFrame);
     EXPECT_EQ(back[i].shadowAmiss, stats[i].shadowAmiss);
+    EXPECT_EQ(back[i].cutAtCircle, stats[i].cutAtCircle);
     ASSERT_EQ(back[i].differences.size(), 5u);
     for (size_t d = 0; d < 5; ++d) {
       EXPECT_EQ(back[i].differences[d].kind, stats[i].differences[d].kind);

@@ -128,5 +128,8 @@ TS_ART(snowman);
 TS_ART(present);
 TS_ART(sled);
 TS_ART(lantern);
+// Picnic.cpp
+TS_ART(picnicCloth);
+TS_ART(basket);
 
 }  // namespace ts::levelgen::art

@@ -96,6 +96,12 @@ std::unique_ptr<Composer> farm(const std::vector<Place>&, int layout, Rng& rng) 
               rng.range(10, 14), 12, 15, 0.7),
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 26, 11, 15)),
   };
+  // Some days a picnic in the meadow: a cloth with a basket and plates on it.
+  if (rng.chance(0.5))
+    fills.insert(fills.begin() + 1,
+                 spreadOn(scatter({{Kind::PicnicCloth}, {Kind::Basket, 1}, {Kind::Plate, 1.2}, {Kind::FruitBowl, 1}},
+                                  40, 440, g + 60, 268, 3, 18, 22),
+                          0.8));
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 4, 40});
 }

@@ -87,6 +87,10 @@ std::unique_ptr<Composer> forest(const std::vector<Place>&, int layout, Rng& rng
       scatter({{Kind::Fox, 1}, {Kind::Rabbit, 1.5}, {Kind::Hedgehog, 1}, {Kind::Owl, 0.7}, {Kind::Tent, 0.4}}, 0, 480,
               g + 16, 288, rng.range(3, 5), 18, 24, 0.9),
       scatter({{Kind::Butterfly}}, 0, 480, g - 20, 270, rng.range(2, 4), 20, 22, 1.0),
+      // A ring of mushrooms round a fern in a clearing (at the campsite, a camp round its lantern).
+      around(scatter({{Kind::Fern}, {Kind::Mushroom, 3}, {Kind::Snail, 1}, {Kind::Ladybug, 1}}, 60, 420, g + 40, 270,
+                     rng.range(4, 6), 20, 24, 0.45),
+             layout == 2 ? 3.0 : 2.4),
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 18, 14, 18)),
   };
   auto colours = [autumn](Kind k, Rng& r) {

@@ -20,15 +20,19 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, int layout, Rng& rng
   // Gardens of one layout differ: a hedge or a brick wall at the back, a lawn mown in stripes or not.
   Rng decor = rng.fork(0x6A2D);
   const uint64_t hedgeSeed = rng.next();
-  if (decor.chance(0.35))
-    bd->add(kFarLayer,
-            band::gardenWall(decor.next(), h + 6, h + 30, oneOf(decor, mood, {0xB5654A, 0xA86A50, 0xC08060})));
-  else
+  // (One draw a statement: the order of a call's arguments is the compiler's.)
+  if (decor.chance(0.35)) {
+    const uint64_t wallSeed = decor.next();
+    const Rgb brick = oneOf(decor, mood, {0xB5654A, 0xA86A50, 0xC08060});
+    bd->add(kFarLayer, band::gardenWall(wallSeed, h + 6, h + 30, brick));
+  } else
     bd->add(kFarLayer, band::treeLine(hedgeSeed, h + 22, 26, false, lighten(hedge, 0.05), darken(hedge, 0.2)));
   bd->add(kFarLayer, band::hills(rng.next(), h + 34, 3, 2, lighten(lawn, 0.05), darken(lawn, 0.1)));
-  if (decor.chance(0.5))
-    bd->add(kFarLayer,
-            band::mowingStripes(h + 34, decor.uniform(34, 60), decor.uniform(120, 360), lighten(lawn, 0.5), 0.1));
+  if (decor.chance(0.5)) {
+    const double stripe = decor.uniform(34, 60);
+    const double reach = decor.uniform(120, 360);
+    bd->add(kFarLayer, band::mowingStripes(h + 34, stripe, reach, lighten(lawn, 0.5), 0.1));
+  }
   const double px = layout == 1 ? rng.uniform(30, 120) : layout == 2 ? rng.uniform(360, 450) : rng.uniform(160, 320);
   const double pxBottom = px + rng.uniform(-120, 120);
   bd->add(kFarLayer, band::trail(rng.next(), h + 36, px, pxBottom, 14, 90, gravel, darken(gravel, 0.12)));
@@ -81,6 +85,12 @@ std::unique_ptr<Composer> garden(const std::vector<Place>&, int layout, Rng& rng
               rng.range(1, 3), 18, 22, 0.9),
       loosely(scatter({{Kind::Grass}}, 0, 480, g + 10, 296, 20, 14, 18)),
   };
+  // Some days a picnic on the lawn: a cloth with a basket and plates on it.
+  if (rng.chance(0.6))
+    fills.insert(fills.begin() + 1,
+                 spreadOn(scatter({{Kind::PicnicCloth}, {Kind::Basket, 1}, {Kind::Plate, 1.2}, {Kind::FruitBowl, 1}},
+                                  40, 440, g + 40, 262, 3, 18, 22),
+                          0.8));
   auto colours = [](Kind k, Rng& r) { return defaultColours(k, r); };
   return std::make_unique<ZonedComposer>(base, mood, zones, fills, colours, Depth{h, 10, 90});
 }

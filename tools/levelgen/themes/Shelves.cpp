@@ -15,7 +15,9 @@ namespace {
 // Standing objects put their base this far below their centre, in sizes.
 constexpr double kBase = 0.93;
 constexpr double kMinSize = 11, kMaxSize = 20.5;
-constexpr double kMaxFillSize = 30;  // a shelf holds nothing taller than the gap to the next
+constexpr double kMaxFillSize = 30;
+constexpr double kGrowth = 4;  // a spot object may stand this much taller than its gap to the spot  // a shelf holds
+                               // nothing taller than the gap to the next
 
 bool onSofa(const std::vector<Shelf>& shelves, double x, double y) {
   for (const auto& s : shelves)
@@ -46,16 +48,16 @@ void shelveUnheld(ShelfPlan& plan, const std::vector<Place>& spots, double floor
     if (plan.shelfOfSpot[i] >= 0 || p.y > floorY - 12) continue;
     const bool sofa = onSofa(plan.shelves, p.x, p.y);
     // (A thing centred on a shelf's edge, such as the counter's, hangs on nothing either.)
-    // (Nor does one on a counter's cupboard fronts.)
-    bool onEdge = false, underCounter = false;
+    bool onEdge = false;
     for (const auto& s : plan.shelves) {
       onEdge = onEdge || (std::abs(p.y - s.y) <= 2.5 && p.x >= s.x0 && p.x <= s.x1);
-      underCounter = underCounter || (s.style == ShelfStyle::Counter && p.y > s.y && p.x >= s.x0 && p.x <= s.x1);
     }
-    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge && !underCounter) continue;
+    if (!(sofa && !seatHolds(plan.shelves, p)) && !nearGlass(glass, p.x, p.y) && !onEdge) continue;
     Shelf s;
     s.y = p.y + rng.uniform(15, 18) * kBase, s.colour = colour;
     s.style = sofa ? ShelfStyle::Table : ShelfStyle::Board;
+    // (A little below the floor's edge, so that it stands in front of the sofa, not in it.)
+    s.foot = std::max(s.y + 16, floorY + 6);
     s.x0 = p.x - rng.uniform(26, 34), s.x1 = p.x + rng.uniform(26, 34);
     plan.shelves.push_back(s);
     plan.shelfOfSpot[i] = static_cast<int>(plan.shelves.size()) - 1;
@@ -202,7 +204,7 @@ Painter shelfPainter(std::vector<Shelf> shelves) {
           line(cr, x, s.y + 2, x, s.y + 34, 1, darken(s.colour, 0.3), 0.5);
       } else if (s.style == ShelfStyle::Table) {
         // A low table standing on the floor in front of the sofa.
-        const double legs = s.y + 16;
+        const double legs = std::max(s.y + 16, s.foot);
         cairo_rectangle(cr, s.x0 + 4, legs - 1, w - 8, 3);
         fill(cr, light.shadowColor, light.shadow);
         for (double x : {s.x0 + 4, s.x1 - 8}) {
@@ -251,13 +253,18 @@ void ShelfComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
   swapKinds(standing_, swaps), swapKinds(onWall_, swaps), swapKinds(onSeat_, swaps);
 }
 
+bool ShelfComposer::onCounterFront(double x, double y) const {
+  for (const auto& s : plan_.shelves)
+    if (s.style == ShelfStyle::Counter && x >= s.x0 && x <= s.x1 && y > s.y + 2.5 && y < floorY_) return true;
+  return false;
+}
+
 uint16_t ShelfComposer::supportAt(double x, double y) const {
   for (const auto& s : plan_.shelves)
     if (std::abs(y - s.y) <= 2.5 && x >= s.x0 && x <= s.x1) return kSurface;
   if (y >= floorY_) return kFloor;
-  // A counter's cupboards reach down to the floor: nothing hangs on their fronts.
-  for (const auto& s : plan_.shelves)
-    if (s.style == ShelfStyle::Counter && x >= s.x0 && x <= s.x1 && y > s.y) return 0;
+  // The cupboards under a counter hold nothing on their doors.
+  if (onCounterFront(x, y)) return 0;
   // A sofa covers the wall behind it: nothing hangs on its back or its front.
   for (const auto& s : plan_.shelves)
     if (s.style == ShelfStyle::Seat && x > s.x0 - 8 && x < s.x1 + 8 && y > s.y - 50 && y < s.y + 40) return 0;
@@ -272,6 +279,8 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   int shelf = -1;
   for (size_t i = 0; i < spots_.size(); ++i)
     if (std::hypot(spots_[i].x - p.x, spots_[i].y - p.y) < 0.5) shelf = plan_.shelfOfSpot[i];
+  // In front of the cupboards: something standing on the floor, never a thing hung on their doors.
+  if (shelf < 0 && onCounterFront(p.x, p.y)) return ZonedComposer::anchor(p, edit, rng);
   if (shelf < 0) {
     if (auto it = stagedAnchor(onWall_, p, edit, kGroundLayer, 17, rng)) return it;
     // In front of a sofa's back: something sitting on its seat, if the gap suits one.
@@ -292,16 +301,22 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
     if (!kind) return std::nullopt;
     return make(*kind, p.x, p.y, std::clamp(17 * kindInfo(*kind).scale, 13.0, 19.0), kGroundLayer, rng);
   }
-  // Standing on the shelf with its centre on the spot: its size is set by the gap.
+  // Standing on the shelf under the spot: the gap sets its size, bigger in
+  // the first levels and smaller in the last (its centre then a little above
+  // or below the spot, well inside the tap circle).
   const Shelf& s = plan_.shelves[static_cast<size_t>(shelf)];
   const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
-  const double size = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
+  const double gap = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
+  const double lo = std::min(gap, kMinSize - 2 * progress_),
+               hi = std::min(gap + kGrowth, anchorMaxSize(progress_) - 0.5);
+  const double size = lo + (hi - lo) * anchorSizeShare(edit, progress_, rng);
   std::vector<KindChoice> fitting, allowed;
   for (const auto& c : kinds)
     if (pairAllowed(c.kind, edit)) allowed.push_back(c);
   for (const auto& c : allowed) {
     const double usual = usualSize(c.kind, kSurface, s.y, *this);
-    if (size >= usual * kScaleLow * 1.02 && size <= usual * kScaleHigh * 0.98) fitting.push_back(c);
+    if (size >= usual * kScaleLow * 1.02 && size <= usual * std::min(kScaleHigh * 0.98, kAnchorOverUsual))
+      fitting.push_back(c);
   }
   auto kind = pickKind(fitting, edit, rng);
   // None of its size shows this edit: another edit may find one; only a

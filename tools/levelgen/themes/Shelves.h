@@ -18,6 +18,7 @@ struct Shelf {
   ShelfStyle style = ShelfStyle::Board;
   Rgb colour;
   Rgb top = {0.95, 0.94, 0.92};  // a counter's worktop
+  double foot = 0;  // a table's legs stand on the floor here
 };
 
 struct ShelfPlan {
@@ -59,6 +60,8 @@ class ShelfComposer : public ZonedComposer {
   void substitute(const std::vector<std::pair<Kind, Kind>>& swaps) override;
 
  private:
+  // Whether (x, y) lies on the cupboard doors under a counter's top.
+  bool onCounterFront(double x, double y) const;
   ShelfPlan plan_;
   std::vector<Place> spots_;
   double floorY_;
