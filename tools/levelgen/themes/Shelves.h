@@ -18,7 +18,7 @@ struct Shelf {
   ShelfStyle style = ShelfStyle::Board;
   Rgb colour;
   Rgb top = {0.95, 0.94, 0.92};  // a counter's worktop
-  double foot = 0;  // a table's legs stand on the floor here
+  double foot = 0;               // a table's legs stand on the floor here
 };
 
 struct ShelfPlan {
