@@ -1,5 +1,6 @@
 #include "tools/levelgen/KindDetails.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <iterator>
@@ -64,7 +65,7 @@ constexpr Row kRows[] = {
     {Kind::Turtle, M | S, {}},  // a pale rim; drawn into its shell
     {Kind::Gull, 0, {}},
     {Kind::House, 0, {}},
-    {Kind::Barn, S, {}},  // its doors open
+    {Kind::Barn, S | M, {}},  // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
     {Kind::Lighthouse, 0, {}},
     {Kind::Birdhouse, 0, {}},
@@ -75,14 +76,14 @@ constexpr Row kRows[] = {
     {Kind::Sun, 0, {}},
     {Kind::Moon, 0, {}},
     {Kind::Star, 0, {}},
-    {Kind::Planet, 0, {}},
+    {Kind::Planet, P, {}},       // its ring
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
     {Kind::Kite, M, {}},         // its quarters
     {Kind::Rocket, 0, {}},
     {Kind::Snowflake, 0, {}},
     {Kind::Bubbles, 0, {}},
     {Kind::Firefly, 0, {}},
-    {Kind::Sailboat, S, {}},  // the mainsail furled
+    {Kind::Sailboat, S | P, {}},  // the mainsail furled; the jib
     {Kind::Buoy, 0, {}},
     {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
@@ -109,14 +110,14 @@ constexpr Row kRows[] = {
     {Kind::Mailbox, 0, {}},
     {Kind::TrashCan, M | S, {}},  // a band; the lid off
     {Kind::Sign, 0, {}},
-    {Kind::Jar, S | M, {}},  // the lid off; a ribbon
-    {Kind::Bottle, 0, {}},
-    {Kind::Pot, S, {}},  // the lid on or off
+    {Kind::Jar, S | M, {}},     // the lid off; a ribbon
+    {Kind::Bottle, S | M, {}},  // half drunk; a tall banded label
+    {Kind::Pot, S, {}},         // the lid on or off
     {Kind::Pan, 0, {}},
-    {Kind::Kettle, M, {}},  // two bands more
-    {Kind::Cup, 0, {}},
-    {Kind::Plate, C | M, {}},  // a biscuit; its rim's pattern
-    {Kind::FruitBowl, 0, {}},
+    {Kind::Kettle, M, {}},         // two bands more
+    {Kind::Cup, P | M, {}},        // its saucer; a heart
+    {Kind::Plate, C | M, {}},      // a biscuit; its rim's pattern
+    {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
     {Kind::Lamp, S | M, {}},   // lit; a band round the shade
@@ -126,10 +127,11 @@ constexpr Row kRows[] = {
     {Kind::Cushion, M, {}},    // stripes on or off
     {Kind::Candle, C, {}},     // a candle more
     {Kind::Cake, 0, {}},
-    {Kind::Block, Y, {}},                // the symbol on its face
-    {Kind::Ball, M, {}},                 // a pale ring
-    {Kind::Teddy, A, {-7, -16, 7, -3}},  // a jumper
-    {Kind::ToyCar, M, {}},               // a racing stripe
+    {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
+    {Kind::Ball, M, {}},                     // a pale ring
+    {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
+
+    {Kind::ToyCar, M, {}},  // a racing stripe
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
     {Kind::Drum, M, {}},  // its cords
@@ -205,6 +207,12 @@ bool pickDetail(Kind k, Rng& rng, Detail& out) {
     x -= kWeight[d];
   }
   return true;
+}
+
+double detailAppeal(Kind k) {
+  double total = 0;
+  for (int d = 0; d < kDetailKinds; ++d) total += hasDetail(k, static_cast<Detail>(d)) ? kWeight[d] : 0;
+  return std::min(1.0, total / kWeight[static_cast<int>(Detail::Part)]);
 }
 
 void changeDetail(Item& item, Detail d) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Staging.h"
@@ -26,7 +27,7 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.5},
+    {Kind::Cloud, EditKind::Detail, 0.4},
 };
 }  // namespace
 
@@ -222,7 +223,9 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
                  hi = std::min(kAnchorMaxSize, range->second * 0.96);
     if (lo > hi) continue;
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
-    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]);
+    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) *
+                     (edit == EditKind::Detail ? detailAppeal(c.kind) : 1);
+
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }

@@ -83,7 +83,22 @@ TS_ART(barn) {
   if (it.flags & kSnowy)
     snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
   const Rgb trim = it.c3;
+  if (otherMarking(it)) {  // white boards along its corners and eaves
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 18.5);
+    cairo_line_to(cr, -14, -4.5);
+    cairo_line_to(cr, -12.5, -13.5);
+    cairo_line_to(cr, 0, -18.8);
+    cairo_line_to(cr, 12.5, -13.5);
+    cairo_line_to(cr, 14, -4.5);
+    cairo_line_to(cr, 14, 18.5);
+    cairo_move_to(cr, -15, -4.5);
+    cairo_line_to(cr, 15, -4.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, {0.96, 0.95, 0.9}, 2.6);
+  }
   if (otherState(it)) {  // its doors swung open on the dark inside
+
     roundRect(cr, -6, 5, 12, 13.5, 0.5);
     fill(cr, {0.1, 0.08, 0.07});
     for (double x : {-12.5, 6.5}) {

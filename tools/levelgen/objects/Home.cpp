@@ -33,8 +33,8 @@ TS_ART(clock) {
     polygon(cr, {-c * 3 - s * w / 2, -s * 3 + c * w / 2, c * len, s * len, -c * 3 + s * w / 2, -s * 3 - c * w / 2});
     fill(cr, {0.15, 0.13, 0.15});
   };
-  hand(ha, 9, 6.5);
-  hand(ma, 12.5, 4.8);
+  hand(ha, 9.5, 8);
+  hand(ma, 12.5, 6);
   circle(cr, 0, 0, 2);
   fill(cr, it.c2);
 }
@@ -146,12 +146,13 @@ TS_ART(books) {
 
 TS_ART(vase) {
   groundShadow(cr, 1, 18.5, 9, 1.8, light);
-  if (it.variant == 0 || oneMore(it)) {  // flowers: three, or two more
-    const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 2 : 0);
+  if (it.variant == 0 || oneMore(it)) {  // flowers: three, or three more
+    const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 3 : 0);
     for (int i = 0; i < n; ++i) {
-      const double x = n == 1 ? 0 : -8 + i * 16.0 / (n - 1), y = -13 + (i % 2) * -4;
+      const double x = n == 1 ? 0 : -9 + i * 18.0 / (n - 1), y = -13 + (i % 2) * -4;
       line(cr, 0, 2, x, y, 1, {0.3, 0.55, 0.28});
-      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 3, y + std::sin(k * 1.2566) * 3, 2.5);
+      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 3.3, y + std::sin(k * 1.2566) * 3.4, 3.2);
+
       fill(cr, it.c3);
       circle(cr, x, y, 1.5);
       fill(cr, {1, 0.9, 0.4});

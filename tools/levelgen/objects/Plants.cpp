@@ -124,14 +124,20 @@ TS_ART(bush) {
   foliage(cr, p, 5, it.c1, -14, 14);
   sheen(cr, -4, -8, 6, 3.5, light.sheen * 0.45);
   if (it.variant == 1) dots(cr, r, 8, 0, 2, 13, 8, 1.8, it.c3);
-  if (oneMore(it)) {  // berries ripe all over it
-    const double bx[] = {-12, -7, -2, 4, 9, 13, -10, -4, 2, 8, -6, 1, 6};
-    const double by[] = {3, -4, -9, -8, -3, 4, 9, 5, 2, 9, 12, -2, 13};
-    for (int i = 0; i < 13; ++i) {
-      circle(cr, bx[i], by[i], 2.5);
-      fillLit(cr, it.variant == 1 ? darken(it.c3, 0.3) : Rgb{0.78, 0.12, 0.22}, bx[i] - 2, by[i] - 2, bx[i] + 2,
-              by[i] + 2, 0.2);
-    }
+  if (oneMore(it)) {  // clusters of ripe berries among the leaves, each with its shine
+    // Deep red berries, or near-black ones on a bush that flowers red.
+    const Rgb berry = it.c3.r > 0.7 && it.c3.g < 0.5 ? Rgb{0.2, 0.12, 0.3} : Rgb{0.8, 0.08, 0.16};
+    const double cx[] = {-9, 1, 10, -3, 7}, cy[] = {1, -7, 2, 9, 10};
+    for (int c = 0; c < 5; ++c)
+      for (int k = 0; k < 3; ++k) {
+        const double x = cx[c] + (k - 1) * 2.9, y = cy[c] + (k == 1 ? -2.4 : 0.4);
+        circle(cr, x + 0.4, y + 0.6, 2.6);
+        fill(cr, darken(it.c1, 0.45));
+        circle(cr, x, y, 2.5);
+        fillLit(cr, berry, x - 2, y - 2, x + 2, y + 2, 0.2);
+        circle(cr, x - 0.8, y - 0.9, 0.8);
+        fill(cr, {1, 1, 1}, 0.8);
+      }
   }
 
   if (it.variant == 2) {

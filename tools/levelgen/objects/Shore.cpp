@@ -24,12 +24,13 @@ TS_ART(sailboat) {
   if (otherMarking(it)) {  // a coloured stripe across the sail
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, -8, 18, 9);
+    cairo_rectangle(cr, 0, -10, 18, 12);
     fill(cr, luminance(it.c2) > 0.5 ? darken(it.c3, 0.1) : lighten(it.c2, 0.7));
     cairo_restore(cr);
   }
-  if (it.variant == 1) {
-    polygon(cr, {-0.5, -14, -0.5, 7, -13, 7});
+  if ((it.variant == 1) != partMissing(it)) {  // a jib before the mast (a detail takes it down, or sets one)
+    polygon(cr, {-0.5, -16.5, -0.5, 7, -16, 7});
+
     fillLinear(cr, darken(it.c3, 0.1), lighten(it.c3, 0.2), -13, 0, 0, 0);
   } else {
     polygon(cr, {2.5, -18, 8, -16, 2.5, -14});

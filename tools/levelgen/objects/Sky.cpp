@@ -112,13 +112,15 @@ TS_ART(planet) {
       cairo_rectangle(cr, -20, 0, 40, 20);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    ellipse(cr, 0, 0, 18, 5);
-    ellipse(cr, 0, 0, 13, 3.2);
+    ellipse(cr, 0, 0, 19, 6);
+    ellipse(cr, 0, 0, 12.5, 3.2);
+
     fill(cr, it.c3, back ? 0.7 : 1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_restore(cr);
   };
-  if (it.variant == 0) ring(true);
+  const bool ringed = (it.variant == 0) != partMissing(it);  // a detail takes its ring away, or gives it one
+  if (ringed) ring(true);
   circle(cr, 0, 0, 10);
   fillRadial(cr, lighten(it.c1, 0.3), darken(it.c1, 0.35), -4, -4, 15, true);
   cairo_save(cr);
@@ -128,11 +130,12 @@ TS_ART(planet) {
   roundRect(cr, -12, 2, 24, 2, 1);
   fill(cr, it.c2, 0.6);
   if (otherMarking(it)) {  // a broad dark belt
-    roundRect(cr, -12, -9.5, 24, 7.5, 2);
-    fill(cr, darken(it.c1, 0.45), 0.9);
+    roundRect(cr, -12, -9, 24, 11.5, 2);
+
+    fill(cr, darken(it.c1, 0.5));
   }
   cairo_restore(cr);
-  if (it.variant == 0) ring(false);
+  if (ringed) ring(false);
 }
 
 TS_ART(balloon) {

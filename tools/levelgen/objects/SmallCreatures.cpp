@@ -210,13 +210,24 @@ TS_ART(jellyfish) {
   fillLinear(cr, lighten(it.c1, 0.35), darken(it.c1, 0.1), 0, -14, 0, 2);
   ellipse(cr, 0, -4, 7, 4);
   fill(cr, it.c2, 0.55);
-  if (otherMarking(it)) {  // spots on its bell
-    circle(cr, -6.5, -6.5, 4.6);
-    circle(cr, 6, -7.5, 4.4);
-    circle(cr, 0, -12.5, 3.6);
-    circle(cr, 0.5, -4, 2.6);
-    fill(cr, darken(it.c1, 0.35));
+  if (otherMarking(it)) {  // fine ribs running from its crown down to the rim
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -13, 1);
+    cairo_curve_to(cr, -14, -19, 14, -19, 13, 1);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 7; ++i) {
+      const double x = -12 + i * 4;
+      cairo_move_to(cr, x * 0.25, -13.5);
+      cairo_curve_to(cr, x * 0.7, -9, x * 0.95, -4, x, 2);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, darken(it.c1, 0.38), 1.9);
+    cairo_restore(cr);
   }
+
   sheen(cr, -5, -9, 4, 2.5, 0.55);
 }
 

@@ -34,6 +34,11 @@ TS_ART(block) {
   groundShadow(cr, 2, 18.5, 16, 1.8, light);
   box(cr, -15, -9, 26, 27.5, 5, it.c1);
   const double cx = -2, cy = 4.5;
+  if (otherMarking(it)) {  // a painted border round its face
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -12.8, -6.8, 21.6, 23.1);
+    stroke(cr, it.c2, 2.6);
+  }
   cairo_new_path(cr);
   const int symbol = (it.variant + (otherSymbol(it) ? 1 : 0)) % 3;  // a star, a ring or a triangle
   if (symbol == 0)
@@ -120,11 +125,14 @@ TS_ART(teddy) {
   circle(cr, -3.5, -10, 1.3);
   circle(cr, 3.5, -10, 1.3);
   fill(cr, kInk);
-  if (otherMarking(it)) {  // a patch sewn on its leg
+  if (otherMarking(it)) {  // patches sewn on its tummy and its leg
+    roundRect(cr, -5.5, 4, 10, 10, 1.2);
     roundRect(cr, 4, 10.5, 9, 8, 1.2);
     fill(cr, it.c2);
     for (int i = 0; i < 4; ++i) line(cr, 6 + i * 2, 11, 6 + i * 2, 12.3, 0.5, darken(it.c2, 0.45));
+    for (int i = 0; i < 4; ++i) line(cr, -4 + i * 2.4, 4.5, -4 + i * 2.4, 6, 0.5, darken(it.c2, 0.45));
   }
+
   if (it.variant == 1) {  // a bow at its neck
     polygon(cr, {0, 0.5, -6, -2.5, -6, 3.5});
     polygon(cr, {0, 0.5, 6, -2.5, 6, 3.5});
