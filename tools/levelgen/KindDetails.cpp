@@ -35,19 +35,19 @@ struct Row {
 constexpr Row kRows[] = {
     {Kind::Tree, C, {}},  // apples
     {Kind::Pine, 0, {}},
-    {Kind::Bush, C, {}},    // berries
-    {Kind::Flower, P, {}},  // petals fallen
+    {Kind::Bush, C, {}},        // berries
+    {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
     {Kind::Tulip, 0, {}},
-    {Kind::Sunflower, P, {}},  // petals fallen
+    {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
     {Kind::Mushroom, 0, {}},
     {Kind::Fern, 0, {}},
     {Kind::Seaweed, 0, {}},
     {Kind::Grass, 0, {}},
     {Kind::PottedPlant, 0, {}},
     {Kind::PalmTree, 0, {}},
-    {Kind::Cow, M, {8, -10, 18, 5}},  // a saddle of colour
-    {Kind::Sheep, 0, {9, -10, 17, 2}},
-    {Kind::Chicken, 0, {2, -12, 12, -1}},
+    {Kind::Cow, M | S, {8, -10, 18, 5}},   // a saddle of colour; lying down
+    {Kind::Sheep, S, {9, -10, 17, 2}},     // shorn
+    {Kind::Chicken, S, {2, -12, 12, -1}},  // sitting on her nest
     {Kind::Bird, 0, {4, -8, 13, 2}},
     {Kind::Owl, 0, {-11, -12, 11, 1}},
     {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
@@ -58,7 +58,7 @@ constexpr Row kRows[] = {
     {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
     {Kind::Bee, P, {}},            // the wings
     {Kind::Ladybug, 0, {}},
-    {Kind::Snail, M, {}},      // a bold spiral
+    {Kind::Snail, M | S, {}},  // a bold spiral; drawn into its shell
     {Kind::Fish, M, {}},       // dark bars
     {Kind::Jellyfish, M, {}},  // spots on its bell
     {Kind::Crab, 0, {}},
@@ -67,12 +67,12 @@ constexpr Row kRows[] = {
     {Kind::House, 0, {}},
     {Kind::Barn, S | M, {}},  // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
-    {Kind::Lighthouse, 0, {}},
+    {Kind::Lighthouse, S, {}},  // its beams lit
     {Kind::Birdhouse, 0, {}},
     {Kind::Tent, S | M, {}},  // the door open; a band
     {Kind::Silo, 0, {}},
     {Kind::Window, S | A, {}},  // lit; a flower box
-    {Kind::Cloud, C, {}},       // a puff on top
+    {Kind::Cloud, C | S, {}},   // a puff on top; raining
     {Kind::Sun, 0, {}},
     {Kind::Moon, 0, {}},
     {Kind::Star, 0, {}},
@@ -121,12 +121,13 @@ constexpr Row kRows[] = {
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
     {Kind::Lamp, S | M, {}},   // lit; a band round the shade
-    {Kind::Frame, Y, {}},      // what it shows
+    {Kind::Frame, Y | S, {}},  // what it shows; hanging askew
     {Kind::Books, C | M, {}},  // a book more; titles
     {Kind::Vase, M, {}},       // a broad band
     {Kind::Cushion, M, {}},    // stripes on or off
     {Kind::Candle, C, {}},     // a candle more
-    {Kind::Cake, 0, {}},
+    {Kind::Cake, P | C, {}},   // a slice cut; candles
+
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
     {Kind::Ball, M, {}},                     // a pale ring
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on

@@ -250,7 +250,7 @@ class Builder {
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
     const double low = edit == EditKind::Detail ? 0.8 * std::pow(1 - t, 1.2) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.7 - 0.3 * t : 1.15;
+    const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15;
 
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
     const bool weak = strong < target * low;

@@ -233,8 +233,8 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   const Fit* f = &fits[rng.weighted(weights)];
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   // A detail is subtle by itself: its object stays big enough to show it.
-  const double u =
-      edit == EditKind::Detail ? rng.uniform(0.7, 1.0) : rng.uniform(0.6 - 0.6 * progress_, 1.0 - 0.7 * progress_);
+  const double u = edit == EditKind::Detail ? rng.uniform(0.75 - 0.2 * progress_, 1.0 - 0.1 * progress_)
+                                            : rng.uniform(0.6 - 0.6 * progress_, 1.0 - 0.7 * progress_);
   const double size = f->lo + (f->hi - f->lo) * u;
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;

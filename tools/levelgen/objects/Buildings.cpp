@@ -180,6 +180,12 @@ TS_ART(lighthouse) {
   roundRect(cr, -3.5, -15, 7, 6, 0.5);
   fill(cr, it.c3);
   glow(cr, 0, -12, 9, it.c3, (it.flags & kLit) ? 0.55 : 0.25);
+  if (it.flags & kLit) {  // its lamp turning: a beam out to each side
+    polygon(cr, {3, -13.5, 19, -18, 19, -8.5, 3, -10.5});
+    polygon(cr, {-3, -13.5, -19, -17, -19, -9, -3, -10.5});
+    fillLinear(cr, lighten(light.glow, 0.5), lighten(light.glow, 0.2), 0, -18, 0, -8);
+  }
+
   line(cr, 0, -15, 0, -9, 0.6, darken(it.c1, 0.3));
   cairo_new_path(cr);
   cairo_arc(cr, 0, -15, 4.5, M_PI, 2 * M_PI);

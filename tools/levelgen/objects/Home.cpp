@@ -73,6 +73,12 @@ TS_ART(lamp) {
 }
 
 TS_ART(frame) {
+  cairo_save(cr);
+  if (otherState(it)) {  // hanging askew from its nail
+    cairo_translate(cr, 0, -13);
+    cairo_rotate(cr, 0.16);
+    cairo_translate(cr, 0, 13);
+  }
   roundRect(cr, -16 + 1.2, -13 + 1.8, 32, 26, 1);
   fill(cr, light.shadowColor, light.shadow * 0.8);
   roundRect(cr, -16, -13, 32, 26, 1);
@@ -118,6 +124,7 @@ TS_ART(frame) {
       break;
   }
   cairo_restore(cr);
+  cairo_restore(cr);
 }
 
 TS_ART(books) {
@@ -146,6 +153,17 @@ TS_ART(books) {
 
 TS_ART(vase) {
   groundShadow(cr, 1, 18.5, 9, 1.8, light);
+  if (it.variant == 1) {
+    for (int i = 0; i < 5; ++i) {
+      const double a = -M_PI / 2 + (i - 2) * 0.35;
+      cairo_save(cr);
+      cairo_translate(cr, 0, 2);
+      cairo_rotate(cr, a);
+      ellipse(cr, 10, 0, 10, 2.4);
+      fillLinear(cr, {0.45, 0.72, 0.35}, {0.22, 0.45, 0.2}, 0, -2, 0, 2);
+      cairo_restore(cr);
+    }
+  }
   if (it.variant == 0 || oneMore(it)) {  // flowers: three, or three more
     const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 3 : 0);
     for (int i = 0; i < n; ++i) {
@@ -156,17 +174,6 @@ TS_ART(vase) {
       fill(cr, it.c3);
       circle(cr, x, y, 1.5);
       fill(cr, {1, 0.9, 0.4});
-    }
-  }
-  if (it.variant == 1) {
-    for (int i = 0; i < 5; ++i) {
-      const double a = -M_PI / 2 + (i - 2) * 0.35;
-      cairo_save(cr);
-      cairo_translate(cr, 0, 2);
-      cairo_rotate(cr, a);
-      ellipse(cr, 10, 0, 10, 2.4);
-      fillLinear(cr, {0.45, 0.72, 0.35}, {0.22, 0.45, 0.2}, 0, -2, 0, 2);
-      cairo_restore(cr);
     }
   }
   cairo_new_path(cr);

@@ -368,17 +368,31 @@ TS_ART(cake) {
     cairo_close_path(cr);
     fill(cr, it.c2);
   }
+  if (partMissing(it)) {  // a slice cut from its right side: the dark sponge and the cream inside
+    for (int i = 0; i < layers; ++i) {
+      const double w = 13 - i * (layers == 3 ? 2.5 : 3), y = 16 - (i + 1) * h;
+      roundRect(cr, -w * 0.15, y, w * 1.15 + 0.4, h, 0.3);
+      fillLinear(cr, {0.6, 0.38, 0.24}, {0.45, 0.27, 0.16}, 0, y, 0, y + h);
+      roundRect(cr, -w * 0.15, y + h * 0.42, w * 1.15 + 0.4, h * 0.2, 0);
+      fill(cr, it.c2);
+      line(cr, -w * 0.15, y, -w * 0.15, y + h, 0.8, darken(it.c1, 0.35));
+    }
+  }
   const double top = 16 - layers * h;
   if (!wearsAccessory(it)) {  // the cherry on top (taken off)
     circle(cr, 0, top - 2, 2.8);
     fillLit(cr, it.c3, -2, -10, 2, -6, 0.2);
   }
-  if (oneMore(it)) {  // candles
-    for (double x : {-5.0, 5.0}) {
-      roundRect(cr, x - 1.1, top - 7, 2.2, 7, 0.6);
-      fill(cr, {0.98, 0.95, 0.9});
-      ellipse(cr, x, top - 9, 1.2, 2);
-      fill(cr, {1, 0.75, 0.2});
+  if (oneMore(it)) {  // candles, lit
+    const double w = 13 - (layers - 1) * (layers == 3 ? 2.5 : 3);
+    for (double f : {-0.75, -0.4, 0.4, 0.75}) {
+      const double x = f * w;
+      roundRect(cr, x - 1.7, top - 9, 3.4, 9, 0.6);
+      fillLinear(cr, {1, 0.98, 0.95}, {0.85, 0.82, 0.8}, x - 1.7, 0, x + 1.7, 0);
+      line(cr, x - 1.7, top - 6, x + 1.7, top - 7.5, 1, it.c3);
+      line(cr, x - 1.7, top - 2.5, x + 1.7, top - 4, 1, it.c3);
+      ellipse(cr, x, top - 11.8, 1.8, 2.8);
+      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 14.6, 0, top - 9);
     }
   }
 }

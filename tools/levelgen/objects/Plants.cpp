@@ -154,10 +154,15 @@ TS_ART(bush) {
 
 TS_ART(flower) {
   groundShadow(cr, 1, 18.5, 7, 1.8, light);
-  if (oneMore(it)) {  // a bud on a side stem
-    stem(cr, 0.3, 10, 8, -2, 1.4, it.c2);
-    ellipse(cr, 8.5, -4.5, 3.4, 4.6);
-    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), 6, 0, 10, 0);
+  if (oneMore(it)) {  // a second bloom on a side stem
+    stem(cr, 0.3, 13, 11, 4, 1.5, it.c2);
+    for (int i = 0; i < 5; ++i) {
+      const double a = 2 * M_PI * i / 5 + 0.3;
+      ellipse(cr, 11.2 + std::cos(a) * 4.7, 3 + std::sin(a) * 4.7, 4.4, 4.4);
+    }
+    fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.05), 7, 0, 16, 0);
+    circle(cr, 11.2, 3, 2.8);
+    fill(cr, it.c3);
   }
   stem(cr, 0, -5, 0.5, 19, 2, it.c2);
   leaf(cr, 0.4, 12, 9, 3, -0.5, it.c2);
@@ -220,8 +225,22 @@ TS_ART(sunflower) {
   stem(cr, 0, -6, 0.5, 19, 2.4, it.c2);
   leaf(cr, 0.5, 10, 10, 3.5, -0.4, it.c2);
   leaf(cr, 0.3, 6, 9, 3.2, M_PI + 0.4, it.c2);
-  if (oneMore(it)) leaf(cr, 0.4, 15, 9, 3.2, M_PI + 0.2, it.c2);  // a third leaf
+  if (oneMore(it)) {  // a second, younger head on a side stem
+    stem(cr, 0.4, 12, 11.5, 5, 1.8, it.c2);
+    for (int i = 0; i < 12; ++i) {
+      const double a = 2 * M_PI * i / 12;
+      cairo_save(cr);
+      cairo_translate(cr, 11.5 + std::cos(a) * 5.6, 4 + std::sin(a) * 5.6);
+      cairo_rotate(cr, a);
+      ellipse(cr, 0, 0, 3.4, 1.7);
+      fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.1), -3, 0, 3, 0);
+      cairo_restore(cr);
+    }
+    circle(cr, 11.5, 4, 4);
+    fillRadial(cr, lighten(it.c3, 0.15), darken(it.c3, 0.3), 10.9, 3.4, 4.4);
+  }
   const double cy = -8;
+
   for (int i = 0; i < 14; ++i) {
     if (partMissing(it) && i >= 7) continue;  // petals fallen
     const double a = 2 * M_PI * i / 14;

@@ -31,6 +31,18 @@ TS_ART(cloud) {
     py[i] = 3 - pr[i] * 0.8;
   }
   const bool tall = oneMore(it);  // a puff more, billowing up on top
+  if (otherState(it)) {           // raining: slanting streaks under it
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double x = -13 + i * 3.7, y = 6 + (i % 2) * 2;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x - 2.8, y + 10);
+    }
+
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, {0.38, 0.52, 0.78}, 1.9);
+  }
+
   for (int i = 0; i < n; ++i) circle(cr, px[i], py[i] + 1.2, pr[i]);
   if (tall) circle(cr, 3, -12.3, 8.5);
   roundRect(cr, -17, -1.5, 34, 7.7, 3.8);

@@ -117,8 +117,23 @@ TS_ART(ladybug) {
 
 TS_ART(snail) {
   groundShadow(cr, 0, 16, 16, 2.4, light);
+  if (otherState(it)) {  // drawn into its shell, the mouth of it resting on the ground
+    circle(cr, -2, 3.5, 11.5);
+    fillLit(cr, it.c1, -9, -6, 6, 12, 0.18);
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; ++i) {
+      const double t = i / 40.0, a = t * 4.4 * M_PI, r = 10 * (1 - t);
+      cairo_line_to(cr, -2 + std::cos(a) * r, 3.5 + std::sin(a) * r);
+    }
+    stroke(cr, otherMarking(it) ? markingInk(it.c1) : darken(it.c1, 0.3), otherMarking(it) ? 3.4 : 1.2);
+    ellipse(cr, 4, 14, 4.5, 1.4);
+    fill(cr, darken(it.c2, 0.5));
+    sheen(cr, -6, -1.5, 4, 3, 0.4);
+    return;
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -16, 15);
+
   cairo_curve_to(cr, -10, 11, 6, 11, 10, 8);
   cairo_curve_to(cr, 12, 2, 11, -6, 14, -7);
   cairo_curve_to(cr, 18, -7, 18, 3, 16, 9);

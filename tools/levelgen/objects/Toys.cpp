@@ -193,7 +193,8 @@ TS_ART(top) {
   }
   fill(cr, it.c2);
   if (otherMarking(it)) {  // a row of dots round its belly
-    for (int i = 0; i < 6; ++i) circle(cr, -11 + i * 4.4, 9.5, 2.1);
+    for (int i = 0; i < 7; ++i) circle(cr, -12 + i * 4, 9.5 - std::abs(i - 3) * 0.5, 2.5);
+
     fill(cr, lighten(it.c1, 0.7));
   }
   cairo_restore(cr);
