@@ -58,9 +58,9 @@ constexpr Row kRows[] = {
     {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
     {Kind::Bee, P, {}},            // the wings
     {Kind::Ladybug, 0, {}},
-    {Kind::Snail, M | S, {}},  // a bold spiral; drawn into its shell
-    {Kind::Fish, M, {}},       // dark bars
-    {Kind::Jellyfish, M, {}},  // spots on its bell
+    {Kind::Snail, M | S, {}},      // a bold spiral; drawn into its shell
+    {Kind::Fish, M, {}},           // dark bars
+    {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M | S, {}},  // a pale rim; drawn into its shell
     {Kind::Gull, 0, {}},
@@ -89,7 +89,8 @@ constexpr Row kRows[] = {
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},  // dark dots
     {Kind::Coral, 0, {}},
-    {Kind::Rock, M, {}},       // moss over its top
+    {Kind::Rock, M | C, {}},  // moss over its top; stones at its foot
+
     {Kind::Chest, S | M, {}},  // the lid open; an iron band
     {Kind::Anchor, 0, {}},
     {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
@@ -112,7 +113,7 @@ constexpr Row kRows[] = {
     {Kind::Sign, 0, {}},
     {Kind::Jar, S | M, {}},     // the lid off; a ribbon
     {Kind::Bottle, S | M, {}},  // half drunk; a tall banded label
-    {Kind::Pot, S, {}},         // the lid on or off
+    {Kind::Pot, S | M, {}},     // the lid on or off; an enamel band
     {Kind::Pan, 0, {}},
     {Kind::Kettle, M, {}},         // two bands more
     {Kind::Cup, P | M, {}},        // its saucer; a heart
@@ -123,7 +124,7 @@ constexpr Row kRows[] = {
     {Kind::Lamp, S | M, {}},   // lit; a band round the shade
     {Kind::Frame, Y | S, {}},  // what it shows; hanging askew
     {Kind::Books, C | M, {}},  // a book more; titles
-    {Kind::Vase, M, {}},       // a broad band
+    {Kind::Vase, M | C, {}},   // a broad band; flowers
     {Kind::Cushion, M, {}},    // stripes on or off
     {Kind::Candle, C, {}},     // a candle more
     {Kind::Cake, P | C, {}},   // a slice cut; candles

@@ -420,6 +420,7 @@ TS_ART(cat) {
   ellipse(cr, 0, 9, 4.5, 7.5);
   fill(cr, it.c2);
   polygon(cr, {-7.5, -10, -6.5, -19, -1.5, -13});
+
   polygon(cr, {7.5, -10, 6.5, -19, 1.5, -13});
   fill(cr, darken(it.c1, 0.1));
   polygon(cr, {-6.3, -11.5, -5.8, -16.5, -3, -13});

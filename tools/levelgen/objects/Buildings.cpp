@@ -169,6 +169,7 @@ TS_ART(lighthouse) {
   polygon(cr, {-7, yb, 7, yb, 4, yt, -4, yt});
   fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), -7, 0, 7, 0);
   const int bands = it.variant == 0 ? 2 : 3;
+
   const double step = (yb - yt) / (bands * 2);
   for (int b = 0; b < bands; ++b) {
     const double y0 = yt + step * (2 * b + 1), y1 = y0 + step;

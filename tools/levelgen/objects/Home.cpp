@@ -23,18 +23,19 @@ TS_ART(clock) {
     line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 12, std::sin(a) * 12, i % 3 == 0 ? 1.4 : 0.7,
          {0.25, 0.22, 0.25});
   }
-  const double hours[] = {2, 4, 8, 10};
-  // The time it shows; a detail sets it four hours and a half on.
-  const double h = hours[it.variant % 4] + (otherSymbol(it) ? 4.5 : 0);
-  const double ha = h * M_PI / 6 - M_PI / 2,
-               ma = ((it.variant % 2 ? 6 : 0) + (otherSymbol(it) ? 6 : 0)) * M_PI / 6 - M_PI / 2;
+  // The time it shows (2:00, 4:30, 8:00, 10:30); a detail sets another, its
+  // hands well apart from each other and from where they were.
+  const double hours[] = {2, 4.5, 8, 10.5}, otherHours[] = {6.25, 10.25, 1.5, 3.75};
+  const double h = (otherSymbol(it) ? otherHours : hours)[it.variant % 4];
+  const double ha = h * M_PI / 6 - M_PI / 2, ma = (h - std::floor(h)) * 2 * M_PI - M_PI / 2;
   auto hand = [&](double a, double len, double w) {  // a tapered hand with its tail
     const double c = std::cos(a), s = std::sin(a);
     polygon(cr, {-c * 3 - s * w / 2, -s * 3 + c * w / 2, c * len, s * len, -c * 3 + s * w / 2, -s * 3 - c * w / 2});
     fill(cr, {0.15, 0.13, 0.15});
   };
-  hand(ha, 9.5, 8);
-  hand(ma, 12.5, 6);
+  hand(ha, 9.5, 7);
+  hand(ma, 13, 5.2);
+
   circle(cr, 0, 0, 2);
   fill(cr, it.c2);
 }
@@ -164,18 +165,23 @@ TS_ART(vase) {
       cairo_restore(cr);
     }
   }
-  if (it.variant == 0 || oneMore(it)) {  // flowers: three, or three more
-    const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 3 : 0);
-    for (int i = 0; i < n; ++i) {
-      const double x = n == 1 ? 0 : -9 + i * 18.0 / (n - 1), y = -13 + (i % 2) * -4;
-      line(cr, 0, 2, x, y, 1, {0.3, 0.55, 0.28});
-      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 3.3, y + std::sin(k * 1.2566) * 3.4, 3.2);
-
-      fill(cr, it.c3);
-      circle(cr, x, y, 1.5);
-      fill(cr, {1, 0.9, 0.4});
-    }
-  }
+  // Flowers: three; a detail puts three more in, between and below them.
+  struct Bloom {
+    double x, y;
+  };
+  const Bloom first[] = {{-9, -13}, {0, -17}, {9, -13}}, more[] = {{-13, -5}, {-4, -8}, {13, -5}};
+  auto flower = [&](Bloom b) {
+    line(cr, 0, 2, b.x, b.y, 1, {0.3, 0.55, 0.28});
+    for (int k = 0; k < 5; ++k) circle(cr, b.x + std::cos(k * 1.2566) * 3.3, b.y + std::sin(k * 1.2566) * 3.4, 3.2);
+    fill(cr, it.c3);
+    circle(cr, b.x, b.y, 1.5);
+    fill(cr, {1, 0.9, 0.4});
+  };
+  const bool base = it.variant == 0;
+  if (base || oneMore(it))
+    for (const Bloom& b : first) flower(b);
+  if (base && oneMore(it))
+    for (const Bloom& b : more) flower(b);
   cairo_new_path(cr);
   cairo_move_to(cr, -3.5, 0);
   cairo_curve_to(cr, -4, 4, -10, 7, -9, 13);

@@ -166,8 +166,13 @@ TS_ART(pot) {
   fill(cr, darken(it.c1, 0.35));
   roundRect(cr, -13, -6, 26, 22.5, 3);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), -13, 0, 13, 0);
+  if (otherMarking(it)) {  // an enamel band painted round it
+    roundRect(cr, -13, 1.5, 26, 8, 0);
+    fill(cr, markingInk(it.c1));
+  }
   roundRect(cr, -13, -6, 26, 2.5, 1);
   fill(cr, darken(it.c1, 0.2));
+
   if ((it.variant == 0) != otherState(it)) {  // the lid on, or off and steaming
     cairo_new_path(cr);
     cairo_move_to(cr, -14, -6);

@@ -222,6 +222,10 @@ TS_ART(rock) {
   } else {
     one(0, 3, 16, 11);
   }
+  if (oneMore(it)) {  // stones fallen at its foot
+    one(it.variant == 1 ? -11 : 10, 12, 9.5, 6.8);
+    one(it.variant == 1 ? 15.5 : -14, 14, 5, 3.8);
+  }
 }
 
 TS_ART(chest) {

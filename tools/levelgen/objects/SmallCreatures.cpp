@@ -204,7 +204,17 @@ TS_ART(fish) {
 }
 
 TS_ART(jellyfish) {
-  const int n = (it.variant == 0 ? 4 : 6) + (oneMore(it) ? 1 : 0);  // tentacles
+  const int n = it.variant == 0 ? 4 : 6;  // tentacles
+  if (oneMore(it)) {                      // its frilled arms let down among the tentacles
+    for (int i = -1; i <= 1; ++i) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, i * 4.5, 0);
+      for (int k = 1; k <= 10; ++k) cairo_line_to(cr, i * (4.5 + k * 0.25) + std::sin(k * 1.1 + i) * 1.4, k * 1.9);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      stroke(cr, mix(it.c1, it.c2, 0.6), 5.4, 0.95);
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const double x = -8 + 16.0 * i / (n - 1);
     cairo_new_path(cr);
