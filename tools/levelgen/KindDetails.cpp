@@ -121,13 +121,13 @@ constexpr Row kRows[] = {
     {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
-    {Kind::Lamp, S | M, {}},   // lit; a band round the shade
-    {Kind::Frame, Y | S, {}},  // what it shows; hanging askew
-    {Kind::Books, C | M, {}},  // a book more; titles
-    {Kind::Vase, M | C, {}},   // a broad band; flowers
-    {Kind::Cushion, M, {}},    // stripes on or off
-    {Kind::Candle, C, {}},     // a candle more
-    {Kind::Cake, P | C, {}},   // a slice cut; candles
+    {Kind::Lamp, S | M, {}},     // lit; a band round the shade
+    {Kind::Frame, Y | S, {}},    // what it shows; hanging askew
+    {Kind::Books, C | M, {}},    // a book more; titles
+    {Kind::Vase, M | C, {}},     // a broad band; flowers
+    {Kind::Cushion, M | A, {}},  // stripes on or off; a frill round it
+    {Kind::Candle, C, {}},       // a candle more
+    {Kind::Cake, P | C, {}},     // a slice cut; candles
 
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
     {Kind::Ball, M, {}},                     // a pale ring
@@ -171,9 +171,12 @@ bool lightState(Kind k) {
   }
 }
 
-// How readily each type is drawn when a kind offers several: markings, which
-// many kinds offer, less, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {1.5, 1.5, 1.5, 1.5, 0.25, 1.5};
+// How readily each type is drawn when a kind offers several: markings and
+// counts, which many kinds offer, less, the rarer parts, accessories and
+// symbols more, so that no type takes over.
+constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 1.5, 2.5, 0.25, 2.0};
+// The weight of a kind that offers a detail readily (see detailAppeal).
+constexpr double kReadily = 1.5;
 
 }  // namespace
 
@@ -214,7 +217,7 @@ bool pickDetail(Kind k, Rng& rng, Detail& out) {
 double detailAppeal(Kind k) {
   double total = 0;
   for (int d = 0; d < kDetailKinds; ++d) total += hasDetail(k, static_cast<Detail>(d)) ? kWeight[d] : 0;
-  return std::min(1.0, total / kWeight[static_cast<int>(Detail::Part)]);
+  return std::min(1.0, total / kReadily);
 }
 
 void changeDetail(Item& item, Detail d) {

@@ -28,8 +28,9 @@ bool pickDetail(Kind k, Rng& rng, Detail& out);
 // The item with that detail changed.
 void changeDetail(Item& item, Detail d);
 // How readily a spot takes this kind for a detail edit (0..1): a kind whose
-// only detail is a marking less readily, so that markings, which many kinds
-// offer, do not take over the details.
+// only detail is a marking or a count less readily, so that those types, which
+// many kinds offer, do not take over the details.
+
 double detailAppeal(Kind k);
 
 // What a drawing asks of its item's details.

@@ -202,7 +202,24 @@ TS_ART(vase) {
 }
 
 TS_ART(cushion) {
+  if (wearsAccessory(it)) {  // a frill of piping sewn round its edge
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16, -12);
+    cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
+    cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
+    cairo_curve_to(cr, 6, 9, -6, 9, -16, 12);
+    cairo_curve_to(cr, -13, 4, -13, -4, -16, -12);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const Rgb lace = luminance(it.c1) > 0.6 ? darken(it.c1, 0.35) : lighten(it.c1, 0.78);
+    stroke(cr, lace, 4.6, 1, true);
+    const double dash[] = {1.2, 1.4};
+    cairo_set_dash(cr, dash, 2, 0);
+    stroke(cr, mix(lace, it.c1, 0.5), 4.6, 0.6);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
   cairo_new_path(cr);
+
   cairo_move_to(cr, -16, -12);
   cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
   cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
