@@ -33,7 +33,7 @@ struct Row {
 // spot takes (a detail covers about an eighth of its object), so that the
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
-    {Kind::Tree, C, {}},  // apples
+    {Kind::Tree, C | S, {}},  // apples; in blossom
     {Kind::Pine, 0, {}},
     {Kind::Bush, C, {}},        // berries
     {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
@@ -174,7 +174,7 @@ bool lightState(Kind k) {
 // How readily each type is drawn when a kind offers several: markings and
 // counts, which many kinds offer, less, the rarer parts, accessories and
 // symbols more, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 1.5, 2.5, 0.25, 2.0};
+constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 1.1, 2.5, 0.25, 2.0};
 // The weight of a kind that offers a detail readily (see detailAppeal).
 constexpr double kReadily = 1.5;
 

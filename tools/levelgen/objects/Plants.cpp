@@ -32,6 +32,18 @@ void dots(cairo_t* cr, Rng& r, int n, double cx, double cy, double rx, double ry
   }
 }
 
+// Blossom over a leafy mass: small five-petalled flowers, pale, with a warm eye.
+void blossom(cairo_t* cr, const double* xs, const double* ys, int n, double r, Rgb petals) {
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 5; ++k) {
+      const double a = k * 2 * M_PI / 5 + i;
+      circle(cr, xs[i] + std::cos(a) * r * 0.55, ys[i] + std::sin(a) * r * 0.55, r * 0.5);
+    }
+  fill(cr, petals);
+  for (int i = 0; i < n; ++i) circle(cr, xs[i], ys[i], r * 0.28);
+  fill(cr, {0.98, 0.78, 0.3});
+}
+
 void leaf(cairo_t* cr, double x, double y, double len, double width, double angle, Rgb c) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -78,6 +90,10 @@ TS_ART(tree) {
       circle(cr, ax[i], ay[i], 3.2);
       fillLit(cr, apple, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
     }
+  }
+  if (otherState(it)) {  // in blossom
+    const double bx[] = {-10, -3, 5, 11, -6, 3, 8}, by[] = {-3, -13, -12, -4, 3, -5, 3};
+    blossom(cr, bx, by, 7, 3.8, {1, 0.84, 0.9});
   }
   if (wearsAccessory(it)) {  // a swing hung from its lowest bough
     line(cr, -9, 3, -9, 15, 0.8, {0.45, 0.35, 0.25});
@@ -143,6 +159,7 @@ TS_ART(bush) {
   if (it.variant == 2) {
     for (int i = 0; i < 7; ++i) {
       const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
+
       const double x = std::cos(a) * 12 * d, y = 2 + std::sin(a) * 8 * d;
       paint::star(cr, x, y, 2.8, 1.3, 5, r.uniform(0, 1));
       fill(cr, it.c3);
