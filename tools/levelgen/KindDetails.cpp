@@ -89,8 +89,7 @@ constexpr Row kRows[] = {
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},  // dark dots
     {Kind::Coral, 0, {}},
-    {Kind::Rock, M | C, {}},  // moss over its top; stones at its foot
-
+    {Kind::Rock, M | C, {}},   // moss over its top; stones at its foot
     {Kind::Chest, S | M, {}},  // the lid open; an iron band
     {Kind::Anchor, 0, {}},
     {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
@@ -121,19 +120,17 @@ constexpr Row kRows[] = {
     {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
-    {Kind::Lamp, S | M, {}},     // lit; a band round the shade
-    {Kind::Frame, Y | S, {}},    // what it shows; hanging askew
-    {Kind::Books, C | M, {}},    // a book more; titles
-    {Kind::Vase, M | C, {}},     // a broad band; flowers
-    {Kind::Cushion, M | A, {}},  // stripes on or off; a frill round it
-    {Kind::Candle, C, {}},       // a candle more
-    {Kind::Cake, P | C, {}},     // a slice cut; candles
-
+    {Kind::Lamp, S | M, {}},                 // lit; a band round the shade
+    {Kind::Frame, Y | S, {}},                // what it shows; hanging askew
+    {Kind::Books, C | M, {}},                // a book more; titles
+    {Kind::Vase, M | C, {}},                 // a broad band; flowers
+    {Kind::Cushion, M | A, {}},              // stripes on or off; a frill round it
+    {Kind::Candle, C, {}},                   // a candle more
+    {Kind::Cake, P | C, {}},                 // a slice cut; candles
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
     {Kind::Ball, M, {}},                     // a pale ring
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
-
-    {Kind::ToyCar, M, {}},  // a racing stripe
+    {Kind::ToyCar, M, {}},                   // a racing stripe
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
     {Kind::Drum, M, {}},  // its cords

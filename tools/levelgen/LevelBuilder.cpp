@@ -251,9 +251,7 @@ class Builder {
     // A detail is subtle by nature: only too plain a one is drawn again (later,
     // less plain still); in the first levels one as plain as a small object will do.
     const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 300.0 / target) : 0.65;
-
     const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15;
-
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
     const bool weak = strong < target * low;
     const bool plain = strong > target * high;

@@ -225,7 +225,6 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) *
                      (edit == EditKind::Detail ? detailAppeal(c.kind) : 1);
-
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }

@@ -154,7 +154,6 @@ TS_ART(chicken) {
     cairo_move_to(cr, -15, 6.5);
     cairo_curve_to(cr, -14, 20, 12, 20, 13, 6.5);
     cairo_curve_to(cr, 6, 9.5, -8, 9.5, -15, 6.5);
-
     cairo_close_path(cr);
     fillLinear(cr, lighten(straw, 0.15), darken(straw, 0.3), 0, 8, 0, 18);
     for (int s = 0; s < 6; ++s)
@@ -420,7 +419,6 @@ TS_ART(cat) {
   ellipse(cr, 0, 9, 4.5, 7.5);
   fill(cr, it.c2);
   polygon(cr, {-7.5, -10, -6.5, -19, -1.5, -13});
-
   polygon(cr, {7.5, -10, 6.5, -19, 1.5, -13});
   fill(cr, darken(it.c1, 0.1));
   polygon(cr, {-6.3, -11.5, -5.8, -16.5, -3, -13});

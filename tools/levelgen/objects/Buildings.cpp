@@ -98,7 +98,6 @@ TS_ART(barn) {
     stroke(cr, {0.96, 0.95, 0.9}, 2.6);
   }
   if (otherState(it)) {  // its doors swung open on the dark inside
-
     roundRect(cr, -6, 5, 12, 13.5, 0.5);
     fill(cr, {0.1, 0.08, 0.07});
     for (double x : {-12.5, 6.5}) {
@@ -169,7 +168,6 @@ TS_ART(lighthouse) {
   polygon(cr, {-7, yb, 7, yb, 4, yt, -4, yt});
   fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), -7, 0, 7, 0);
   const int bands = it.variant == 0 ? 2 : 3;
-
   const double step = (yb - yt) / (bands * 2);
   for (int b = 0; b < bands; ++b) {
     const double y0 = yt + step * (2 * b + 1), y1 = y0 + step;
@@ -186,7 +184,6 @@ TS_ART(lighthouse) {
     polygon(cr, {-3, -13.5, -19, -17, -19, -9, -3, -10.5});
     fillLinear(cr, lighten(light.glow, 0.5), lighten(light.glow, 0.2), 0, -18, 0, -8);
   }
-
   line(cr, 0, -15, 0, -9, 0.6, darken(it.c1, 0.3));
   cairo_new_path(cr);
   cairo_arc(cr, 0, -15, 4.5, M_PI, 2 * M_PI);

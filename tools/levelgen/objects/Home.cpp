@@ -35,7 +35,6 @@ TS_ART(clock) {
   };
   hand(ha, 9.5, 7);
   hand(ma, 13, 5.2);
-
   circle(cr, 0, 0, 2);
   fill(cr, it.c2);
 }
@@ -219,7 +218,6 @@ TS_ART(cushion) {
     cairo_set_dash(cr, nullptr, 0, 0);
   }
   cairo_new_path(cr);
-
   cairo_move_to(cr, -16, -12);
   cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
   cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);

@@ -172,7 +172,6 @@ TS_ART(pot) {
   }
   roundRect(cr, -13, -6, 26, 2.5, 1);
   fill(cr, darken(it.c1, 0.2));
-
   if ((it.variant == 0) != otherState(it)) {  // the lid on, or off and steaming
     cairo_new_path(cr);
     cairo_move_to(cr, -14, -6);
@@ -273,7 +272,6 @@ TS_ART(cup) {
     circle(cr, -4, -1, 4.9);
     circle(cr, 4, -1, 4.9);
     polygon(cr, {-8.7, 0.8, 8.7, 0.8, 0, 12});
-
     fill(cr, markingInk(it.c1));
   }
   ellipse(cr, 0, -6, 10, 2.2);

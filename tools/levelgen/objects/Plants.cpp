@@ -159,7 +159,6 @@ TS_ART(bush) {
   if (it.variant == 2) {
     for (int i = 0; i < 7; ++i) {
       const double a = r.uniform(0, 2 * M_PI), d = std::sqrt(r.uniform());
-
       const double x = std::cos(a) * 12 * d, y = 2 + std::sin(a) * 8 * d;
       paint::star(cr, x, y, 2.8, 1.3, 5, r.uniform(0, 1));
       fill(cr, it.c3);
@@ -257,7 +256,6 @@ TS_ART(sunflower) {
     fillRadial(cr, lighten(it.c3, 0.15), darken(it.c3, 0.3), 10.9, 3.4, 4.4);
   }
   const double cy = -8;
-
   for (int i = 0; i < 14; ++i) {
     if (partMissing(it) && i >= 7) continue;  // petals fallen
     const double a = 2 * M_PI * i / 14;

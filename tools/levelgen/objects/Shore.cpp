@@ -30,7 +30,6 @@ TS_ART(sailboat) {
   }
   if ((it.variant == 1) != partMissing(it)) {  // a jib before the mast (a detail takes it down, or sets one)
     polygon(cr, {-0.5, -16.5, -0.5, 7, -16, 7});
-
     fillLinear(cr, darken(it.c3, 0.1), lighten(it.c3, 0.2), -13, 0, 0, 0);
   } else {
     polygon(cr, {2.5, -18, 8, -16, 2.5, -14});

@@ -38,11 +38,9 @@ TS_ART(cloud) {
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x - 2.8, y + 10);
     }
-
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     stroke(cr, {0.38, 0.52, 0.78}, 1.9);
   }
-
   for (int i = 0; i < n; ++i) circle(cr, px[i], py[i] + 1.2, pr[i]);
   if (tall) circle(cr, 3, -12.3, 8.5);
   roundRect(cr, -17, -1.5, 34, 7.7, 3.8);
@@ -126,7 +124,6 @@ TS_ART(planet) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     ellipse(cr, 0, 0, 19, 6);
     ellipse(cr, 0, 0, 12.5, 3.2);
-
     fill(cr, it.c3, back ? 0.7 : 1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_restore(cr);
@@ -143,7 +140,6 @@ TS_ART(planet) {
   fill(cr, it.c2, 0.6);
   if (otherMarking(it)) {  // a broad dark belt
     roundRect(cr, -12, -9, 24, 11.5, 2);
-
     fill(cr, darken(it.c1, 0.5));
   }
   cairo_restore(cr);

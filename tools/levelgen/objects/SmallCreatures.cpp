@@ -133,7 +133,6 @@ TS_ART(snail) {
   }
   cairo_new_path(cr);
   cairo_move_to(cr, -16, 15);
-
   cairo_curve_to(cr, -10, 11, 6, 11, 10, 8);
   cairo_curve_to(cr, 12, 2, 11, -6, 14, -7);
   cairo_curve_to(cr, 18, -7, 18, 3, 16, 9);
@@ -252,7 +251,6 @@ TS_ART(jellyfish) {
     stroke(cr, darken(it.c1, 0.38), 1.9);
     cairo_restore(cr);
   }
-
   sheen(cr, -5, -9, 4, 2.5, 0.55);
 }
 

@@ -132,7 +132,6 @@ TS_ART(teddy) {
     for (int i = 0; i < 4; ++i) line(cr, 6 + i * 2, 11, 6 + i * 2, 12.3, 0.5, darken(it.c2, 0.45));
     for (int i = 0; i < 4; ++i) line(cr, -4 + i * 2.4, 4.5, -4 + i * 2.4, 6, 0.5, darken(it.c2, 0.45));
   }
-
   if (it.variant == 1) {  // a bow at its neck
     polygon(cr, {0, 0.5, -6, -2.5, -6, 3.5});
     polygon(cr, {0, 0.5, 6, -2.5, 6, 3.5});
@@ -193,8 +192,7 @@ TS_ART(top) {
   }
   fill(cr, it.c2);
   if (otherMarking(it)) {  // a row of dots round its belly
-    for (int i = 0; i < 7; ++i) circle(cr, -12 + i * 4, 9.5 - std::abs(i - 3) * 0.5, 2.5);
-
+    for (int i = 0; i < 6; ++i) circle(cr, -11 + i * 4.4, 9.5, 2.1);
     fill(cr, lighten(it.c1, 0.7));
   }
   cairo_restore(cr);

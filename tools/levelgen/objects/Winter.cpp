@@ -143,11 +143,9 @@ TS_ART(lantern) {
       fillRadial(cr, {1, 0.96, 0.78}, lighten(it.c1, 0.25), 0, 2, 13);
     else
       fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), -12, 0, 12, 0);
-
     for (int i = -2; i <= 2; ++i) {
       cairo_new_path(cr);
       cairo_move_to(cr, i * 3, -11);
-
       cairo_curve_to(cr, i * 6.5, -4, i * 6.5, 8, i * 3, 15);
       stroke(cr, darken(it.c1, 0.25), 0.7, 0.8);
     }
