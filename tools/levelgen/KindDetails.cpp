@@ -33,7 +33,7 @@ struct Row {
 // spot takes (a detail covers about an eighth of its object), so that the
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
-    {Kind::Tree, C | S, {}},  // apples; in blossom
+    {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
     {Kind::Pine, 0, {}},
     {Kind::Bush, C, {}},        // berries
     {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
@@ -48,18 +48,18 @@ constexpr Row kRows[] = {
     {Kind::Cow, M | S, {8, -10, 18, 5}},   // a saddle of colour; lying down
     {Kind::Sheep, S, {9, -10, 17, 2}},     // shorn
     {Kind::Chicken, S, {2, -12, 12, -1}},  // sitting on her nest
-    {Kind::Bird, 0, {4, -8, 13, 2}},
+    {Kind::Bird, S, {4, -8, 13, 2}},       // its wing raised or folded
     {Kind::Owl, 0, {-11, -12, 11, 1}},
-    {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
-    {Kind::Rabbit, S, {6, -8, 16, 2}},    // its ears laid back
-    {Kind::Hedgehog, 0, {8, 2, 19, 10}},
-    {Kind::Cat, S, {-6, -13, 6, -1}},  // asleep, its tail round its paws
+    {Kind::Fox, M | P, {8, -12, 19, 2}},   // pale chest and stockings; the brush
+    {Kind::Rabbit, S, {6, -8, 16, 2}},     // its ears laid back
+    {Kind::Hedgehog, A, {8, 2, 19, 10}},   // apples on its spines
+    {Kind::Cat, S | A, {-6, -13, 6, -1}},  // asleep, its tail round its paws; in its basket
     {Kind::Duck, 0, {6, -10, 16, 0}},
     {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
     {Kind::Bee, P, {}},            // the wings
     {Kind::Ladybug, 0, {}},
     {Kind::Snail, M | S, {}},      // a bold spiral; drawn into its shell
-    {Kind::Fish, M, {}},           // dark bars
+    {Kind::Fish, M | C, {}},       // dark bars; a young one at its side
     {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M | S, {}},  // a pale rim; drawn into its shell
@@ -78,7 +78,7 @@ constexpr Row kRows[] = {
     {Kind::Star, 0, {}},
     {Kind::Planet, P, {}},       // its ring
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
-    {Kind::Kite, M, {}},         // its quarters
+    {Kind::Kite, M | S, {}},     // its quarters; dipping in a gust
     {Kind::Rocket, 0, {}},
     {Kind::Snowflake, 0, {}},
     {Kind::Bubbles, 0, {}},
@@ -128,7 +128,7 @@ constexpr Row kRows[] = {
     {Kind::Candle, C, {}},                   // a candle more
     {Kind::Cake, P | C, {}},                 // a slice cut; candles
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
-    {Kind::Ball, M, {}},                     // a pale ring
+    {Kind::Ball, M | S, {}},                 // a pale ring; gone soft
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
     {Kind::ToyCar, M, {}},                   // a racing stripe
     {Kind::Top, 0, {}},
@@ -168,11 +168,15 @@ bool lightState(Kind k) {
   }
 }
 
-// How readily each type is drawn when a kind offers several: markings and
-// counts, which many kinds offer, less, the rarer parts, accessories and
-// symbols more, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 1.1, 2.5, 0.25, 2.0};
-// The weight of a kind that offers a detail readily (see detailAppeal).
+// How readily each type is drawn when a kind offers several: markings,
+// states and counts, which many kinds offer, less, the rarer parts,
+// accessories and symbols more, so that no type takes over.
+constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 0.3, 2.5, 0.25, 2.0};
+// How readily a kind is taken for a detail for each type it offers: one whose
+// only detail is a marking or a count less readily; a state is taken as
+// readily as ever where it is the kind's only change.
+constexpr double kAppeal[kDetailKinds] = {2.0, 1.0, 1.1, 2.5, 0.25, 2.0};
+// The appeal of a kind that offers a detail readily (see detailAppeal).
 constexpr double kReadily = 1.5;
 
 }  // namespace
@@ -213,7 +217,7 @@ bool pickDetail(Kind k, Rng& rng, Detail& out) {
 
 double detailAppeal(Kind k) {
   double total = 0;
-  for (int d = 0; d < kDetailKinds; ++d) total += hasDetail(k, static_cast<Detail>(d)) ? kWeight[d] : 0;
+  for (int d = 0; d < kDetailKinds; ++d) total += hasDetail(k, static_cast<Detail>(d)) ? kAppeal[d] : 0;
   return std::min(1.0, total / kReadily);
 }
 

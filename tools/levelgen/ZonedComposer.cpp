@@ -28,6 +28,7 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
     {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.8},
+    {Kind::Ball, EditKind::Detail, 0.7},
 };
 }  // namespace
 

@@ -177,23 +177,25 @@ TS_ART(bird) {
   polygon(cr, {12.5, -4.5, 17.5, -2.5, 12.5, -1});
   fill(cr, it.c3);
   eye(cr, 10, -4, 1.1);
+  // Its wing raised in a beat, or folded down along its side.
+  const bool raised = (it.variant == 0) != otherState(it);
   cairo_new_path(cr);
-  if (it.variant == 0) {
+  if (raised) {
     cairo_move_to(cr, 3, -3);
-    cairo_curve_to(cr, 0, -10, -6, -17, -12, -18);
-    cairo_curve_to(cr, -9, -11, -6, -5, -4, -2);
+    cairo_curve_to(cr, 0, -10, -6, -18, -13, -19);
+    cairo_curve_to(cr, -10, -11, -6, -5, -4, -2);
   } else {
     cairo_move_to(cr, 3, 0);
-    cairo_curve_to(cr, 0, 7, -6, 13, -12, 15);
-    cairo_curve_to(cr, -9, 8, -7, 3, -4, 1);
+    cairo_curve_to(cr, 0, 7, -6, 14, -13, 16);
+    cairo_curve_to(cr, -10, 8, -7, 3, -4, 1);
   }
   cairo_close_path(cr);
   fillLit(cr, it.c2, -10, -15, 3, 5, 0.14, otherMarking(it));
   if (otherMarking(it)) {  // a pale bar across the wing
     cairo_save(cr);
     cairo_clip(cr);
-    const double y = it.variant == 0 ? -8 : 5;
-    line(cr, -9, y - 4, 3, y + 4 * (it.variant == 0 ? 1 : -1), 3.6, lighten(it.c2, 0.75));
+    const double y = raised ? -8 : 5;
+    line(cr, -9, y - 4, 3, y + 4 * (raised ? 1 : -1), 3.6, lighten(it.c2, 0.75));
     cairo_restore(cr);
   }
 }
@@ -397,11 +399,14 @@ TS_ART(hedgehog) {
     eye(cr, 10, 7, 1.1);
     legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
   }
-  if (wearsAccessory(it)) {  // an apple carried on its spines
-    circle(cr, -3, -2, 4.2);
-    fillRadial(cr, {0.95, 0.4, 0.35}, {0.75, 0.12, 0.12}, -4.5, -3.5, 5);
-    ellipse(cr, -1, -6.5, 2, 1);
-    fill(cr, {0.35, 0.65, 0.25});
+  if (wearsAccessory(it)) {  // apples carried home on its spines
+    const double ax[] = {-10, -2.5, 4.5}, ay[] = {3.5, -2.5, 2.5};
+    for (int i = 0; i < 3; ++i) {
+      circle(cr, ax[i], ay[i], 4.6);
+      fillRadial(cr, {0.95, 0.4, 0.35}, {0.75, 0.12, 0.12}, ax[i] - 1.5, ay[i] - 1.5, 5.5);
+      ellipse(cr, ax[i] + 1.8, ay[i] - 4.4, 2, 1);
+      fill(cr, {0.35, 0.65, 0.25});
+    }
   }
 }
 
@@ -452,10 +457,14 @@ TS_ART(cat) {
     line(cr, s * 2.5, -5, s * 9, -6, 0.5, {1, 1, 1}, 0.8);
     line(cr, s * 2.5, -4.5, s * 9, -3.5, 0.5, {1, 1, 1}, 0.8);
   }
-  if (wearsAccessory(it)) {  // a collar with a bell
-    roundRect(cr, -7, -2.6, 14, 3.6, 1.5);
-    fillLit(cr, {0.85, 0.2, 0.25}, -6, -2, 6, 1, 0.15);
-    bell(cr, 0, 0.6, 2.4);
+  if (wearsAccessory(it)) {  // sitting in its wicker basket
+    const Rgb wicker{0.78, 0.6, 0.36};
+    roundRect(cr, -14, 9, 28, 10, 2.5);
+    fillLinear(cr, lighten(wicker, 0.1), darken(wicker, 0.25), 0, 9, 0, 19);
+    for (int i = 0; i < 6; ++i) line(cr, -11 + i * 4.4, 10, -11 + i * 4.4, 18, 0.7, darken(wicker, 0.35));
+    line(cr, -13, 14, 13, 14, 0.7, darken(wicker, 0.35));
+    roundRect(cr, -15, 8, 30, 3, 1.5);
+    fill(cr, darken(wicker, 0.1));
   }
 }
 

@@ -95,11 +95,24 @@ TS_ART(tree) {
     const double bx[] = {-10, -3, 5, 11, -6, 3, 8}, by[] = {-3, -13, -12, -4, 3, -5, 3};
     blossom(cr, bx, by, 7, 3.8, {1, 0.84, 0.9});
   }
-  if (wearsAccessory(it)) {  // a swing hung from its lowest bough
-    line(cr, -9, 3, -9, 15, 0.8, {0.45, 0.35, 0.25});
-    line(cr, -3, 3, -3, 15, 0.8, {0.45, 0.35, 0.25});
-    roundRect(cr, -11, 14.5, 10, 2.2, 0.6);
-    fill(cr, {0.62, 0.4, 0.22});
+  if (wearsAccessory(it)) {  // a tree house in its boughs, a ladder up the trunk
+    const Rgb wood{0.62, 0.42, 0.24};
+    for (double x : {2.6, 5.6}) line(cr, x, 2, x, 18, 0.8, darken(wood, 0.2));
+    for (int i = 0; i < 5; ++i) line(cr, 2.6, 5 + i * 3, 5.6, 5 + i * 3, 0.7, darken(wood, 0.2));
+    cairo_save(cr);
+    cairo_translate(cr, 8, 0);
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -8, 0);
+    roundRect(cr, 2, -9, 12, 9, 0.6);
+    fillLinear(cr, lighten(wood, 0.15), darken(wood, 0.2), 2, 0, 14, 0);
+    for (int i = 1; i < 4; ++i) line(cr, 2.2, -9 + i * 2.3, 13.8, -9 + i * 2.3, 0.4, darken(wood, 0.3));
+    roundRect(cr, 5.5, -6.5, 4, 4, 0.4);
+    fill(cr, {0.22, 0.16, 0.12});
+    polygon(cr, {0.5, -8.5, 8, -15, 15.5, -8.5});
+    fillLinear(cr, {0.8, 0.3, 0.22}, {0.55, 0.16, 0.12}, 0, -15, 0, -8.5);
+    roundRect(cr, 0, -0.4, 16, 2, 0.5);
+    fill(cr, darken(wood, 0.15));
+    cairo_restore(cr);
   }
 }
 

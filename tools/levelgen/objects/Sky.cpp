@@ -202,9 +202,13 @@ void kiteTail(cairo_t* cr, const Item& it) {
 }  // namespace
 
 TS_ART(kite) {
-  if (!partMissing(it)) kiteTail(cr, it);
   cairo_save(cr);
-  cairo_rotate(cr, 0.3);
+  // Climbing, or dipping in a gust: its tail hangs from its lower tip.
+  if (otherState(it)) cairo_translate(cr, 8.7, -2.4);
+  if (!partMissing(it)) kiteTail(cr, it);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_rotate(cr, otherState(it) ? -0.75 : 0.3);
   polygon(cr, {0, -17, 10, -4, 0, 9, -10, -4});
   fill(cr, it.c1);
   if (otherMarking(it)) {  // the other two quarters coloured

@@ -158,7 +158,27 @@ TS_ART(snail) {
   sheen(cr, -6, -5, 4, 3, 0.4);
 }
 
+namespace {
+// A fish's tail, body and eye at (x, y), `s` its size (1: a full-grown fish of the box).
+void fishBody(cairo_t* cr, const Item& it, double x, double y, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  polygon(cr, {-9, 0, -18, -8, -18, 8});
+  fill(cr, darken(it.c2, 0.05));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -11, 0);
+  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
+  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, 0, -8, 2, 8, 0.2);
+  eye(cr, 10, -1.5, 1.8);
+  cairo_restore(cr);
+}
+}  // namespace
+
 TS_ART(fish) {
+  if (oneMore(it)) fishBody(cr, it, -6, 12.8, 0.66);  // a young one swimming at its side
   cairo_new_path(cr);
   cairo_move_to(cr, -9, 0);
   cairo_line_to(cr, -18, -8);

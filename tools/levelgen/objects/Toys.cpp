@@ -51,7 +51,13 @@ TS_ART(block) {
 }
 
 TS_ART(ball) {
-  groundShadow(cr, 2, 15.5, 14, 2.4, light);
+  groundShadow(cr, 2, 15.5, otherState(it) ? 18 : 14, 2.4, light);
+  cairo_save(cr);
+  if (otherState(it)) {  // gone soft: it sags flat and wide on its floor
+    cairo_translate(cr, 0, 15);
+    cairo_scale(cr, 1.22, 0.58);
+    cairo_translate(cr, 0, -15);
+  }
   circle(cr, 0, 0, 15);
   fill(cr, it.c1, 1, true);
   cairo_save(cr);
@@ -85,6 +91,14 @@ TS_ART(ball) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+  if (otherState(it)) {  // the crease of a ball gone soft
+    cairo_new_path(cr);
+    cairo_move_to(cr, -11, -6);
+    cairo_curve_to(cr, -6, -2, -3, -10, 1, -6);
+    cairo_curve_to(cr, 4, -3, 7, -9, 11, -5);
+    stroke(cr, darken(it.c1, 0.45), 1.4);
+  }
+  cairo_restore(cr);
 }
 
 TS_ART(teddy) {
