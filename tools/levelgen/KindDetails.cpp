@@ -87,10 +87,10 @@ constexpr Row kRows[] = {
     {Kind::Buoy, 0, {}},
     {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
-    {Kind::Starfish, M, {}},  // dark dots
-    {Kind::Coral, 0, {}},
-    {Kind::Rock, M | C, {}},   // moss over its top; stones at its foot
-    {Kind::Chest, S | M, {}},  // the lid open; an iron band
+    {Kind::Starfish, M, {}},      // dark dots
+    {Kind::Coral, A, {}},         // a little fish at home in it
+    {Kind::Rock, M | C | A, {}},  // moss over its top; stones at its foot; a crab on top
+    {Kind::Chest, S | M, {}},     // the lid open; an iron band
     {Kind::Anchor, 0, {}},
     {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
     {Kind::Crate, M | P, {}},     // a stencilled arrow; its top board
@@ -130,7 +130,7 @@ constexpr Row kRows[] = {
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
     {Kind::Ball, M | S, {}},                 // a pale ring; gone soft
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
-    {Kind::ToyCar, M, {}},                   // a racing stripe
+    {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
     {Kind::Drum, M, {}},  // its cords

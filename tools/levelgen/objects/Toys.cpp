@@ -172,10 +172,14 @@ TS_ART(toyCar) {
   roundRect(cr, 14, 0, 3, 3, 1);
   fill(cr, {1, 0.92, 0.5});
   if (otherMarking(it)) line(cr, -16, 3.5, 13, 3.5, 6.4, markingInk(it.c1));  // a racing stripe
-  if (wearsAccessory(it)) {                                                   // a spoiler at the back
-    line(cr, -14, -2, -14, -6, 1.2, darken(it.c1, 0.4));
-    roundRect(cr, -19, -8, 9, 2.5, 1);
-    fill(cr, it.c2);
+  if (wearsAccessory(it)) {                                                   // a roof rack with a suitcase strapped on
+    const Rgb leather{0.62, 0.36, 0.2};
+    for (double x : {-6.5, 5.5}) line(cr, x, -6.5, x, -10.5, 1, {0.3, 0.3, 0.32});
+    roundRect(cr, -10, -11.5, 20, 1.4, 0.5);
+    fill(cr, {0.3, 0.3, 0.32});
+    roundRect(cr, -9, -19.5, 18, 8.2, 1.2);
+    fillLinear(cr, lighten(leather, 0.15), darken(leather, 0.2), 0, -19.5, 0, -11.3);
+    for (double x : {-4.5, 4.5}) line(cr, x, -19.5, x, -11.5, 1.1, {0.95, 0.82, 0.4});
   }
   wheel(cr, -10, 10, 5, it.c2);
   wheel(cr, 10, 10, 5, it.c2);
