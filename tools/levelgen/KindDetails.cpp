@@ -69,7 +69,7 @@ constexpr Row kRows[] = {
     {Kind::Windmill, 0, {}},
     {Kind::Lighthouse, S, {}},  // its beams lit
     {Kind::Birdhouse, 0, {}},
-    {Kind::Tent, S | M, {}},  // the door open; a band
+    {Kind::Tent, S | M | A, {}},  // the door open; a band; an awning over the door
     {Kind::Silo, 0, {}},
     {Kind::Window, S | A, {}},  // lit; a flower box
     {Kind::Cloud, C | S, {}},   // a puff on top; raining
@@ -171,7 +171,7 @@ bool lightState(Kind k) {
 // How readily each type is drawn when a kind offers several: markings,
 // states and counts, which many kinds offer, less, the rarer parts,
 // accessories and symbols more, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 0.35, 2.5, 0.25, 2.0};
+constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 0.4, 2.5, 0.25, 2.0};
 // How readily a kind is taken for a detail for each type it offers: one whose
 // only detail is a marking or a count less readily; a state is taken as
 // readily as ever where it is the kind's only change.

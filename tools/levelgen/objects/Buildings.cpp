@@ -252,10 +252,17 @@ TS_ART(tent) {
     polygon(cr, {-4, 8, 4, 8, 4, 10, -4, 10});
     fill(cr, it.c2);
   }
-  if (wearsAccessory(it))
-    pennant(cr, 0, -14, 8, it.c2);
-  else
-    line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
+  line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
+  if (wearsAccessory(it)) {  // an awning over its door on two poles, its edge scalloped
+    for (double x : {-14.0, 14.0}) line(cr, x, 3, x, 17.5, 0.9, darken(it.c2, 0.45));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -8, -3);
+    cairo_line_to(cr, 8, -3);
+    cairo_line_to(cr, 15, 3.5);
+    for (int i = 5; i >= 0; --i) cairo_arc(cr, -12.5 + i * 5, 3.5, 2.5, 0, M_PI);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, -3, 0, 6);
+  }
   line(cr, -18, 17, -20, 19, 0.5, darken(it.c1, 0.4));
 }
 
