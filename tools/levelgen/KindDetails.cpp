@@ -62,7 +62,7 @@ constexpr Row kRows[] = {
     {Kind::Fish, M | C, {}},       // dark bars; a young one at its side
     {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
     {Kind::Crab, 0, {}},
-    {Kind::Turtle, M | S, {}},  // a pale rim; drawn into its shell
+    {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
     {Kind::Gull, 0, {}},
     {Kind::House, 0, {}},
     {Kind::Barn, S | M, {}},  // its doors open; white trim boards
@@ -92,10 +92,10 @@ constexpr Row kRows[] = {
     {Kind::Rock, M | C | A, {}},  // moss over its top; stones at its foot; a crab on top
     {Kind::Chest, S | M, {}},     // the lid open; an iron band
     {Kind::Anchor, 0, {}},
-    {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
-    {Kind::Crate, M | P, {}},     // a stencilled arrow; its top board
-    {Kind::Umbrella, M | S, {}},  // panels or a band; furled
-    {Kind::BeachBall, M, {}},     // gores or bands
+    {Kind::Barrel, C | M, {}},        // four hoops; a painted mark
+    {Kind::Crate, M | P, {}},         // a stencilled arrow; its top board
+    {Kind::Umbrella, M | S | A, {}},  // panels or a band; furled; a deckchair in its shade
+    {Kind::BeachBall, M, {}},         // gores or bands
     {Kind::Bucket, 0, {}},
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
@@ -171,7 +171,7 @@ bool lightState(Kind k) {
 // How readily each type is drawn when a kind offers several: markings,
 // states and counts, which many kinds offer, less, the rarer parts,
 // accessories and symbols more, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 0.4, 2.5, 0.25, 2.0};
+constexpr double kWeight[kDetailKinds] = {2.0, 1.0, 0.3, 2.5, 0.25, 2.0};
 // How readily a kind is taken for a detail for each type it offers: one whose
 // only detail is a marking or a count less readily; a state is taken as
 // readily as ever where it is the kind's only change.

@@ -27,8 +27,8 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.8},
-    {Kind::Ball, EditKind::Detail, 0.7},
+    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.85},
+    {Kind::Ball, EditKind::Detail, 0.65},
 };
 }  // namespace
 

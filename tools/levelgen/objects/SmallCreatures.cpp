@@ -339,6 +339,16 @@ TS_ART(turtle) {
     stroke(cr, lighten(it.c1, 0.6), 2.8);
   }
   sheen(cr, -4, -5, 5, 2.5, 0.4);
+  if (wearsAccessory(it)) {  // a little pale sand crab riding on its shell
+    Item crab;
+    crab.kind = Kind::Crab, crab.seed = it.seed;
+    crab.c1 = {0.97, 0.88, 0.68}, crab.c2 = {0.85, 0.7, 0.5}, crab.c3 = {0.99, 0.95, 0.85};
+    cairo_save(cr);
+    cairo_translate(cr, -1, -7.5);
+    cairo_scale(cr, 0.7, 0.7);
+    art::crab(cr, crab, light);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace ts::levelgen::art
