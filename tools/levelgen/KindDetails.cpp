@@ -1,5 +1,6 @@
 #include "tools/levelgen/KindDetails.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <iterator>
@@ -32,69 +33,69 @@ struct Row {
 // spot takes (a detail covers about an eighth of its object), so that the
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
-    {Kind::Tree, C, {}},  // apples
+    {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
     {Kind::Pine, 0, {}},
-    {Kind::Bush, C, {}},    // berries
-    {Kind::Flower, P, {}},  // petals fallen
+    {Kind::Bush, C, {}},        // berries
+    {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
     {Kind::Tulip, 0, {}},
-    {Kind::Sunflower, P, {}},  // petals fallen
+    {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
     {Kind::Mushroom, 0, {}},
     {Kind::Fern, 0, {}},
     {Kind::Seaweed, 0, {}},
     {Kind::Grass, 0, {}},
     {Kind::PottedPlant, 0, {}},
     {Kind::PalmTree, 0, {}},
-    {Kind::Cow, M, {8, -10, 18, 5}},  // a saddle of colour
-    {Kind::Sheep, 0, {9, -10, 17, 2}},
-    {Kind::Chicken, 0, {2, -12, 12, -1}},
-    {Kind::Bird, 0, {4, -8, 13, 2}},
+    {Kind::Cow, M | S, {8, -10, 18, 5}},   // a saddle of colour; lying down
+    {Kind::Sheep, S, {9, -10, 17, 2}},     // shorn
+    {Kind::Chicken, S, {2, -12, 12, -1}},  // sitting on her nest
+    {Kind::Bird, S, {4, -8, 13, 2}},       // its wing raised or folded
     {Kind::Owl, 0, {-11, -12, 11, 1}},
-    {Kind::Fox, M | P, {8, -12, 19, 2}},  // pale chest and stockings; the brush
-    {Kind::Rabbit, S, {6, -8, 16, 2}},    // its ears laid back
-    {Kind::Hedgehog, 0, {8, 2, 19, 10}},
-    {Kind::Cat, S, {-6, -13, 6, -1}},  // asleep, its tail round its paws
+    {Kind::Fox, M | P, {8, -12, 19, 2}},   // pale chest and stockings; the brush
+    {Kind::Rabbit, S, {6, -8, 16, 2}},     // its ears laid back
+    {Kind::Hedgehog, A, {8, 2, 19, 10}},   // apples on its spines
+    {Kind::Cat, S | A, {-6, -13, 6, -1}},  // asleep, its tail round its paws; in its basket
     {Kind::Duck, 0, {6, -10, 16, 0}},
     {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
     {Kind::Bee, P, {}},            // the wings
     {Kind::Ladybug, 0, {}},
-    {Kind::Snail, M, {}},      // a bold spiral
-    {Kind::Fish, M, {}},       // dark bars
-    {Kind::Jellyfish, M, {}},  // spots on its bell
+    {Kind::Snail, M | S, {}},      // a bold spiral; drawn into its shell
+    {Kind::Fish, M | C, {}},       // dark bars; a young one at its side
+    {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
     {Kind::Crab, 0, {}},
-    {Kind::Turtle, M | S, {}},  // a pale rim; drawn into its shell
+    {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
     {Kind::Gull, 0, {}},
     {Kind::House, 0, {}},
-    {Kind::Barn, S, {}},  // its doors open
+    {Kind::Barn, S | M, {}},  // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
-    {Kind::Lighthouse, 0, {}},
+    {Kind::Lighthouse, S, {}},  // its beams lit
     {Kind::Birdhouse, 0, {}},
-    {Kind::Tent, S | M, {}},  // the door open; a band
+    {Kind::Tent, S | M | A, {}},  // the door open; a band; an awning over the door
     {Kind::Silo, 0, {}},
     {Kind::Window, S | A, {}},  // lit; a flower box
-    {Kind::Cloud, C, {}},       // a puff on top
+    {Kind::Cloud, C | S, {}},   // a puff on top; raining
     {Kind::Sun, 0, {}},
     {Kind::Moon, 0, {}},
     {Kind::Star, 0, {}},
-    {Kind::Planet, 0, {}},
+    {Kind::Planet, P, {}},       // its ring
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
-    {Kind::Kite, M, {}},         // its quarters
+    {Kind::Kite, M | S, {}},     // its quarters; dipping in a gust
     {Kind::Rocket, 0, {}},
     {Kind::Snowflake, 0, {}},
     {Kind::Bubbles, 0, {}},
     {Kind::Firefly, 0, {}},
-    {Kind::Sailboat, S, {}},  // the mainsail furled
+    {Kind::Sailboat, S | P, {}},  // the mainsail furled; the jib
     {Kind::Buoy, 0, {}},
     {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
-    {Kind::Starfish, M, {}},  // dark dots
-    {Kind::Coral, 0, {}},
-    {Kind::Rock, M, {}},       // moss over its top
-    {Kind::Chest, S | M, {}},  // the lid open; an iron band
+    {Kind::Starfish, M, {}},      // dark dots
+    {Kind::Coral, A, {}},         // a little fish at home in it
+    {Kind::Rock, M | C | A, {}},  // moss over its top; stones at its foot; a crab on top
+    {Kind::Chest, S | M, {}},     // the lid open; an iron band
     {Kind::Anchor, 0, {}},
-    {Kind::Barrel, C | M, {}},    // four hoops; a painted mark
-    {Kind::Crate, M | P, {}},     // a stencilled arrow; its top board
-    {Kind::Umbrella, M | S, {}},  // panels or a band; furled
-    {Kind::BeachBall, M, {}},     // gores or bands
+    {Kind::Barrel, C | M, {}},        // four hoops; a painted mark
+    {Kind::Crate, M | P, {}},         // a stencilled arrow; its top board
+    {Kind::Umbrella, M | S | A, {}},  // panels or a band; furled; a deckchair in its shade
+    {Kind::BeachBall, M, {}},         // gores or bands
     {Kind::Bucket, 0, {}},
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
@@ -109,27 +110,27 @@ constexpr Row kRows[] = {
     {Kind::Mailbox, 0, {}},
     {Kind::TrashCan, M | S, {}},  // a band; the lid off
     {Kind::Sign, 0, {}},
-    {Kind::Jar, S | M, {}},  // the lid off; a ribbon
-    {Kind::Bottle, 0, {}},
-    {Kind::Pot, S, {}},  // the lid on or off
+    {Kind::Jar, S | M, {}},     // the lid off; a ribbon
+    {Kind::Bottle, S | M, {}},  // half drunk; a tall banded label
+    {Kind::Pot, S | M, {}},     // the lid on or off; an enamel band
     {Kind::Pan, 0, {}},
-    {Kind::Kettle, M, {}},  // two bands more
-    {Kind::Cup, 0, {}},
-    {Kind::Plate, C | M, {}},  // a biscuit; its rim's pattern
-    {Kind::FruitBowl, 0, {}},
+    {Kind::Kettle, M, {}},         // two bands more
+    {Kind::Cup, P | M, {}},        // its saucer; a heart
+    {Kind::Plate, C | M, {}},      // a biscuit; its rim's pattern
+    {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
     {Kind::Fruit, 0, {}},
     {Kind::Clock, 0, {}},
-    {Kind::Lamp, S | M, {}},   // lit; a band round the shade
-    {Kind::Frame, Y, {}},      // what it shows
-    {Kind::Books, C | M, {}},  // a book more; titles
-    {Kind::Vase, M, {}},       // a broad band
-    {Kind::Cushion, M, {}},    // stripes on or off
-    {Kind::Candle, C, {}},     // a candle more
-    {Kind::Cake, 0, {}},
-    {Kind::Block, Y, {}},                // the symbol on its face
-    {Kind::Ball, M, {}},                 // a pale ring
-    {Kind::Teddy, A, {-7, -16, 7, -3}},  // a jumper
-    {Kind::ToyCar, M, {}},               // a racing stripe
+    {Kind::Lamp, S | M, {}},                 // lit; a band round the shade
+    {Kind::Frame, Y | S, {}},                // what it shows; hanging askew
+    {Kind::Books, C | M, {}},                // a book more; titles
+    {Kind::Vase, M | C, {}},                 // a broad band; flowers
+    {Kind::Cushion, M | A, {}},              // stripes on or off; a frill round it
+    {Kind::Candle, C, {}},                   // a candle more
+    {Kind::Cake, P | C, {}},                 // a slice cut; candles
+    {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
+    {Kind::Ball, M | S, {}},                 // a pale ring; gone soft
+    {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
+    {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
     {Kind::Drum, M, {}},  // its cords
@@ -169,9 +170,16 @@ bool lightState(Kind k) {
   }
 }
 
-// How readily each type is drawn when a kind offers several: markings, which
-// many kinds offer, less, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {1.5, 1.5, 1.5, 1.5, 0.25, 1.5};
+// How readily each type is drawn when a kind offers several: markings,
+// states and counts, which many kinds offer, less, the rarer parts,
+// accessories and symbols more, so that no type takes over.
+constexpr double kWeight[kDetailKinds] = {2.0, 0.6, 0.3, 2.5, 0.25, 2.0};
+// How readily a kind is taken for a detail for each type it offers: one whose
+// only detail is a marking or a count less readily; a state is taken as
+// readily as ever where it is the kind's only change.
+constexpr double kAppeal[kDetailKinds] = {2.0, 0.9, 1.1, 2.5, 0.25, 2.0};
+// The appeal of a kind that offers a detail readily (see detailAppeal).
+constexpr double kReadily = 1.5;
 
 }  // namespace
 
@@ -207,6 +215,12 @@ bool pickDetail(Kind k, Rng& rng, Detail& out) {
     x -= kWeight[d];
   }
   return true;
+}
+
+double detailAppeal(Kind k) {
+  double total = 0;
+  for (int d = 0; d < kDetailKinds; ++d) total += hasDetail(k, static_cast<Detail>(d)) ? kAppeal[d] : 0;
+  return std::min(1.0, total / kReadily);
 }
 
 void changeDetail(Item& item, Detail d) {

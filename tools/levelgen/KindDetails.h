@@ -27,6 +27,11 @@ class Rng;
 bool pickDetail(Kind k, Rng& rng, Detail& out);
 // The item with that detail changed.
 void changeDetail(Item& item, Detail d);
+// How readily a spot takes this kind for a detail edit (0..1): a kind whose
+// only detail is a marking or a count less readily, so that those types, which
+// many kinds offer, do not take over the details.
+
+double detailAppeal(Kind k);
 
 // What a drawing asks of its item's details.
 inline bool partMissing(const Item& it) { return it.parts & 1; }

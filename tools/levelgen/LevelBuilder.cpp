@@ -78,7 +78,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 8.0 + 48 * t;
+    case EditKind::Detail: return 10.0 + 74 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -294,9 +294,10 @@ class Builder {
     // plain enough one, late ones for a subtle enough one.
     const double t = levelProgress(level_);
     const int target = targetStrong(level_);
-    // A detail is subtle by nature: only too plain a one is drawn again (later, less plain still).
-    const double low = edit == EditKind::Detail ? 0.8 * (1 - t) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.5 - 0.5 * t : 1.15 - 0.2 * t;
+    // A detail is subtle by nature: only too plain a one is drawn again (later,
+    // less plain still); in the first levels one as plain as a small object will do.
+    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 300.0 / target) : 0.65;
+    const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15 - 0.2 * t;
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
     const bool weak = strong < target * low;
     const bool plain = strong > target * high;

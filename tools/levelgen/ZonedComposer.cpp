@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Staging.h"
@@ -22,12 +23,13 @@ struct CommonPair {
 constexpr CommonPair kCommonPairs[] = {
     {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
-    {Kind::Kite, EditKind::Detail, 0.35},      {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Kite, EditKind::Detail, 0.22},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.8},
-    {Kind::Balloon, EditKind::Recolour, 0.6},
+    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.75},
+    {Kind::Balloon, EditKind::Recolour, 0.6},  {Kind::Ball, EditKind::Detail, 0.65},
+    {Kind::Turtle, EditKind::Detail, 0.7},
 };
 }  // namespace
 
@@ -46,7 +48,8 @@ double anchorMaxSize(double t) {
 double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
 
 double anchorSizeShare(EditKind edit, double t, Rng& rng) {
-  if (edit == EditKind::Detail) return rng.uniform(0.7, 1.0);
+  // A detail is subtle by itself: its object stays big enough to show it.
+  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.2 * t, 1.0 - 0.1 * t);
   return rng.uniform(0.9 - 0.9 * t, 1.0 - 0.8 * t);
 }
 
@@ -191,7 +194,7 @@ void ZonedComposer::substitute(const std::vector<std::pair<Kind, Kind>>& swaps) 
 }
 
 void ZonedComposer::setProgress(double t, uint64_t seed) {
-  density_ = 0.8 + 2.3 * t - 0.15 * t * t, progress_ = t;
+  density_ = 0.75 + 2.4 * t - 0.15 * t * t, progress_ = t;
   // Each picture favours some of its kinds at the spots, so that the same
   // difference does not come back level after level.
   // (Each kind draws from its own stream: a kind added to the list changes no other kind's turns.)
@@ -263,8 +266,8 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
     const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;
     if (lo > hi) continue;
-    const double w =
-        c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) * sizeFavour(hi, progress_);
+    const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) *
+                     sizeFavour(hi, progress_) * (edit == EditKind::Detail ? detailAppeal(c.kind) : 1);
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }

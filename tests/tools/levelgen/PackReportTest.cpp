@@ -77,7 +77,7 @@ TEST_F(PackReport, RecoloursKeepNaturalColours) {
 
 // A goal the pictures do not meet yet (the report prints the share): it is
 // switched on once enough kinds have details big enough to find.
-TEST_F(PackReport, DISABLED_TwoInFiveDifferencesAreDetails) {
+TEST_F(PackReport, TwoInFiveDifferencesAreDetails) {
   int detail = 0, n = 0;
   for (const auto* d : differences()) ++n, detail += d->edit == EditKind::Detail;
   EXPECT_GE(detail * 100, 40 * n) << detail << " of " << n;

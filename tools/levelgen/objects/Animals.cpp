@@ -27,9 +27,15 @@ void legs(cairo_t* cr, std::initializer_list<double> xs, double top, double bott
 
 TS_ART(cow) {
   groundShadow(cr, 0, 18.5, 16, 3, light);
-  legs(cr, {-11, -6.5, 4.5, 9}, 5, 18.5, 3.4, it.c1);
-  for (double x : {-11.0, -6.5, 4.5, 9.0}) roundRect(cr, x - 1.8, 16.5, 3.6, 2.2, 0.8);
-  fill(cr, kInk);
+  // Standing, or (its other state) lying down chewing the cud, its legs folded under it.
+  const bool lying = otherState(it);
+  if (!lying) {
+    legs(cr, {-11, -6.5, 4.5, 9}, 5, 18.5, 3.4, it.c1);
+    for (double x : {-11.0, -6.5, 4.5, 9.0}) roundRect(cr, x - 1.8, 16.5, 3.6, 2.2, 0.8);
+    fill(cr, kInk);
+  }
+  cairo_save(cr);
+  if (lying) cairo_translate(cr, 0, 6.5);
   if (!partMissing(it)) {  // the tail
     cairo_new_path(cr);
     cairo_move_to(cr, -15, -1);
@@ -40,6 +46,12 @@ TS_ART(cow) {
   }
   ellipse(cr, -2, 1, 14, 8.5);
   fillLit(cr, it.c1, -8, -8, 4, 10, 0.1);
+  if (lying) {  // the folded forelegs before its chest
+    ellipse(cr, 5, 8.5, 5, 2.2);
+    fillLit(cr, it.c1, 0, 6, 10, 11, 0.1);
+    ellipse(cr, 9.3, 9.2, 1.6, 1.4);
+    fill(cr, kInk);
+  }
   cairo_save(cr);
   ellipse(cr, -2, 1, 14, 8.5);
   cairo_clip(cr);
@@ -56,8 +68,11 @@ TS_ART(cow) {
   }
   fill(cr, it.c2);
   cairo_restore(cr);
-  ellipse(cr, 1, 8.5, 3.2, 2);
-  fill(cr, it.c3);
+  if (!lying) {  // the udder
+    ellipse(cr, 1, 8.5, 3.2, 2);
+    fill(cr, it.c3);
+  }
+  cairo_restore(cr);
   polygon(cr, {9.5, -8, 8, -11, 11, -9});
   polygon(cr, {15.5, -8, 17, -11, 14, -9});
   fill(cr, lighten(it.c3, 0.4));
@@ -83,20 +98,23 @@ TS_ART(sheep) {
   legs(cr, {-9, -4.5, 4, 8}, 6, 18.5, 2.6, it.c2);
   const double px[] = {-11, -6, 0, 6, -9, -3, 3, 8, -4, 2};
   const double py[] = {0, -5, -6, -4, 5, 6, 6, 3, -1, 0};
-  for (int i = 0; i < 10; ++i) circle(cr, px[i] + 0.8, py[i] + 1.2, 5.2);
+  // Its fleece full, or (its other state) shorn close, the body showing pink through the stubble.
+  const bool shorn = otherState(it);
+  const double k = shorn ? 0.8 : 1, fr = shorn ? 3.9 : 5.2;
+  auto fx = [&](int i) { return -1.5 + (px[i] + 1.5) * k; };
+  auto fy = [&](int i) { return py[i] * k + (shorn ? 1.2 : 0); };
+  for (int i = 0; i < 10; ++i) circle(cr, fx(i) + 0.8, fy(i) + 1.2, fr);
   fill(cr, darken(it.c1, 0.18));
-  for (int i = 0; i < 10; ++i) circle(cr, px[i] + r.uniform(-0.4, 0.4), py[i], 5.2);
-  fillLinear(cr, lighten(it.c1, 0.3), darken(it.c1, 0.05), 0, -10, 0, 10);
+  for (int i = 0; i < 10; ++i) circle(cr, fx(i) + r.uniform(-0.4, 0.4), fy(i), fr);
+  fillLinear(cr, shorn ? mix(it.c1, {0.95, 0.75, 0.72}, 0.35) : lighten(it.c1, 0.3), darken(it.c1, 0.05), 0, -10, 0,
+             10);
   ellipse(cr, 9.5, -8.2, 3.2, 1.6);
   fill(cr, darken(it.c2, 0.1));
   ellipse(cr, 13, -4, 4.2, 5.5);
   fillLit(cr, it.c2, 10, -9, 16, 2, 0.15);
   circle(cr, 11.5, -9, 3.5);
   fill(cr, lighten(it.c1, 0.2));
-  if (otherState(it))
-    shutEye(cr, 14.5, -4.5, 1.6, {1, 1, 1});
-  else
-    eye(cr, 14.5, -5, 1);
+  eye(cr, 14.5, -5, 1);
   if (wearsAccessory(it)) {  // a bell on a red strap
     line(cr, 9, -2, 11, 3.5, 1.5, {0.8, 0.2, 0.2});
     bell(cr, 10.5, 3, 2.6);
@@ -129,10 +147,17 @@ TS_ART(chicken) {
   fill(cr, it.c3);
   polygon(cr, {10.5, -8, 15, -6, 10.5, -4.5});
   fill(cr, {0.98, 0.7, 0.2});
-  if (otherState(it)) {  // dozing: eye shut, the wing drawn up over its side
+  if (otherState(it)) {  // sitting on her nest, eyes shut, the straw round her
     shutEye(cr, 7.5, -6.5, 1.6, kInk);
-    ellipse(cr, -2, 1, 7.5, 5.5);
-    fillLit(cr, darken(it.c1, 0.12), -6, -4, 4, 6, 0.12);
+    const Rgb straw = {0.82, 0.66, 0.32};
+    cairo_new_path(cr);
+    cairo_move_to(cr, -15, 6.5);
+    cairo_curve_to(cr, -14, 20, 12, 20, 13, 6.5);
+    cairo_curve_to(cr, 6, 9.5, -8, 9.5, -15, 6.5);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(straw, 0.15), darken(straw, 0.3), 0, 8, 0, 18);
+    for (int s = 0; s < 6; ++s)
+      line(cr, -12 + s * 4, 10.5 + (s % 2), -9 + s * 4, 14 - (s % 2), 0.6, darken(straw, 0.45));
   } else {
     eye(cr, 7.5, -7, 1);
   }
@@ -152,23 +177,25 @@ TS_ART(bird) {
   polygon(cr, {12.5, -4.5, 17.5, -2.5, 12.5, -1});
   fill(cr, it.c3);
   eye(cr, 10, -4, 1.1);
+  // Its wing raised in a beat, or folded down along its side.
+  const bool raised = (it.variant == 0) != otherState(it);
   cairo_new_path(cr);
-  if (it.variant == 0) {
+  if (raised) {
     cairo_move_to(cr, 3, -3);
-    cairo_curve_to(cr, 0, -10, -6, -17, -12, -18);
-    cairo_curve_to(cr, -9, -11, -6, -5, -4, -2);
+    cairo_curve_to(cr, 0, -10, -6, -18, -13, -19);
+    cairo_curve_to(cr, -10, -11, -6, -5, -4, -2);
   } else {
     cairo_move_to(cr, 3, 0);
-    cairo_curve_to(cr, 0, 7, -6, 13, -12, 15);
-    cairo_curve_to(cr, -9, 8, -7, 3, -4, 1);
+    cairo_curve_to(cr, 0, 7, -6, 14, -13, 16);
+    cairo_curve_to(cr, -10, 8, -7, 3, -4, 1);
   }
   cairo_close_path(cr);
   fillLit(cr, it.c2, -10, -15, 3, 5, 0.14, otherMarking(it));
   if (otherMarking(it)) {  // a pale bar across the wing
     cairo_save(cr);
     cairo_clip(cr);
-    const double y = it.variant == 0 ? -8 : 5;
-    line(cr, -9, y - 4, 3, y + 4 * (it.variant == 0 ? 1 : -1), 3.6, lighten(it.c2, 0.75));
+    const double y = raised ? -8 : 5;
+    line(cr, -9, y - 4, 3, y + 4 * (raised ? 1 : -1), 3.6, lighten(it.c2, 0.75));
     cairo_restore(cr);
   }
 }
@@ -372,11 +399,14 @@ TS_ART(hedgehog) {
     eye(cr, 10, 7, 1.1);
     legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
   }
-  if (wearsAccessory(it)) {  // an apple carried on its spines
-    circle(cr, -3, -2, 4.2);
-    fillRadial(cr, {0.95, 0.4, 0.35}, {0.75, 0.12, 0.12}, -4.5, -3.5, 5);
-    ellipse(cr, -1, -6.5, 2, 1);
-    fill(cr, {0.35, 0.65, 0.25});
+  if (wearsAccessory(it)) {  // apples carried home on its spines
+    const double ax[] = {-10, -2.5, 4.5}, ay[] = {3.5, -2.5, 2.5};
+    for (int i = 0; i < 3; ++i) {
+      circle(cr, ax[i], ay[i], 4.6);
+      fillRadial(cr, {0.95, 0.4, 0.35}, {0.75, 0.12, 0.12}, ax[i] - 1.5, ay[i] - 1.5, 5.5);
+      ellipse(cr, ax[i] + 1.8, ay[i] - 4.4, 2, 1);
+      fill(cr, {0.35, 0.65, 0.25});
+    }
   }
 }
 
@@ -427,10 +457,14 @@ TS_ART(cat) {
     line(cr, s * 2.5, -5, s * 9, -6, 0.5, {1, 1, 1}, 0.8);
     line(cr, s * 2.5, -4.5, s * 9, -3.5, 0.5, {1, 1, 1}, 0.8);
   }
-  if (wearsAccessory(it)) {  // a collar with a bell
-    roundRect(cr, -7, -2.6, 14, 3.6, 1.5);
-    fillLit(cr, {0.85, 0.2, 0.25}, -6, -2, 6, 1, 0.15);
-    bell(cr, 0, 0.6, 2.4);
+  if (wearsAccessory(it)) {  // sitting in its wicker basket
+    const Rgb wicker{0.78, 0.6, 0.36};
+    roundRect(cr, -14, 9, 28, 10, 2.5);
+    fillLinear(cr, lighten(wicker, 0.1), darken(wicker, 0.25), 0, 9, 0, 19);
+    for (int i = 0; i < 6; ++i) line(cr, -11 + i * 4.4, 10, -11 + i * 4.4, 18, 0.7, darken(wicker, 0.35));
+    line(cr, -13, 14, 13, 14, 0.7, darken(wicker, 0.35));
+    roundRect(cr, -15, 8, 30, 3, 1.5);
+    fill(cr, darken(wicker, 0.1));
   }
 }
 

@@ -83,6 +83,20 @@ TS_ART(barn) {
   if (it.flags & kSnowy)
     snowCap(cr, {-17.5, -4, -13, -14, 0, -20, 13, -14, 17.5, -4, 12, -6, 6, -7, 0, -6, -7, -7.5, -13, -5.5});
   const Rgb trim = it.c3;
+  if (otherMarking(it)) {  // white boards along its corners and eaves
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 18.5);
+    cairo_line_to(cr, -14, -4.5);
+    cairo_line_to(cr, -12.5, -13.5);
+    cairo_line_to(cr, 0, -18.8);
+    cairo_line_to(cr, 12.5, -13.5);
+    cairo_line_to(cr, 14, -4.5);
+    cairo_line_to(cr, 14, 18.5);
+    cairo_move_to(cr, -15, -4.5);
+    cairo_line_to(cr, 15, -4.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, {0.96, 0.95, 0.9}, 2.6);
+  }
   if (otherState(it)) {  // its doors swung open on the dark inside
     roundRect(cr, -6, 5, 12, 13.5, 0.5);
     fill(cr, {0.1, 0.08, 0.07});
@@ -165,6 +179,11 @@ TS_ART(lighthouse) {
   roundRect(cr, -3.5, -15, 7, 6, 0.5);
   fill(cr, it.c3);
   glow(cr, 0, -12, 9, it.c3, (it.flags & kLit) ? 0.55 : 0.25);
+  if (it.flags & kLit) {  // its lamp turning: a beam out to each side
+    polygon(cr, {3, -13.5, 19, -18, 19, -8.5, 3, -10.5});
+    polygon(cr, {-3, -13.5, -19, -17, -19, -9, -3, -10.5});
+    fillLinear(cr, lighten(light.glow, 0.5), lighten(light.glow, 0.2), 0, -18, 0, -8);
+  }
   line(cr, 0, -15, 0, -9, 0.6, darken(it.c1, 0.3));
   cairo_new_path(cr);
   cairo_arc(cr, 0, -15, 4.5, M_PI, 2 * M_PI);
@@ -233,10 +252,17 @@ TS_ART(tent) {
     polygon(cr, {-4, 8, 4, 8, 4, 10, -4, 10});
     fill(cr, it.c2);
   }
-  if (wearsAccessory(it))
-    pennant(cr, 0, -14, 8, it.c2);
-  else
-    line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
+  line(cr, 0, -15, 0, -19, 1, darken(it.c1, 0.4));
+  if (wearsAccessory(it)) {  // an awning over its door on two poles, its edge scalloped
+    for (double x : {-14.0, 14.0}) line(cr, x, 3, x, 17.5, 0.9, darken(it.c2, 0.45));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -8, -3);
+    cairo_line_to(cr, 8, -3);
+    cairo_line_to(cr, 15, 3.5);
+    for (int i = 5; i >= 0; --i) cairo_arc(cr, -12.5 + i * 5, 3.5, 2.5, 0, M_PI);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.2), 0, -3, 0, 6);
+  }
   line(cr, -18, 17, -20, 19, 0.5, darken(it.c1, 0.4));
 }
 

@@ -23,18 +23,18 @@ TS_ART(clock) {
     line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 12, std::sin(a) * 12, i % 3 == 0 ? 1.4 : 0.7,
          {0.25, 0.22, 0.25});
   }
-  const double hours[] = {2, 4, 8, 10};
-  // The time it shows; a detail sets it four hours and a half on.
-  const double h = hours[it.variant % 4] + (otherSymbol(it) ? 4.5 : 0);
-  const double ha = h * M_PI / 6 - M_PI / 2,
-               ma = ((it.variant % 2 ? 6 : 0) + (otherSymbol(it) ? 6 : 0)) * M_PI / 6 - M_PI / 2;
+  // The time it shows (2:00, 4:30, 8:00, 10:30); a detail sets another, its
+  // hands well apart from each other and from where they were.
+  const double hours[] = {2, 4.5, 8, 10.5}, otherHours[] = {6.25, 10.25, 1.5, 3.75};
+  const double h = (otherSymbol(it) ? otherHours : hours)[it.variant % 4];
+  const double ha = h * M_PI / 6 - M_PI / 2, ma = (h - std::floor(h)) * 2 * M_PI - M_PI / 2;
   auto hand = [&](double a, double len, double w) {  // a tapered hand with its tail
     const double c = std::cos(a), s = std::sin(a);
     polygon(cr, {-c * 3 - s * w / 2, -s * 3 + c * w / 2, c * len, s * len, -c * 3 + s * w / 2, -s * 3 - c * w / 2});
     fill(cr, {0.15, 0.13, 0.15});
   };
-  hand(ha, 9, 6.5);
-  hand(ma, 12.5, 4.8);
+  hand(ha, 9.5, 7);
+  hand(ma, 13, 5.2);
   circle(cr, 0, 0, 2);
   fill(cr, it.c2);
 }
@@ -73,6 +73,12 @@ TS_ART(lamp) {
 }
 
 TS_ART(frame) {
+  cairo_save(cr);
+  if (otherState(it)) {  // hanging askew from its nail
+    cairo_translate(cr, 0, -13);
+    cairo_rotate(cr, 0.16);
+    cairo_translate(cr, 0, 13);
+  }
   roundRect(cr, -16 + 1.2, -13 + 1.8, 32, 26, 1);
   fill(cr, light.shadowColor, light.shadow * 0.8);
   roundRect(cr, -16, -13, 32, 26, 1);
@@ -118,6 +124,7 @@ TS_ART(frame) {
       break;
   }
   cairo_restore(cr);
+  cairo_restore(cr);
 }
 
 TS_ART(books) {
@@ -146,17 +153,6 @@ TS_ART(books) {
 
 TS_ART(vase) {
   groundShadow(cr, 1, 18.5, 9, 1.8, light);
-  if (it.variant == 0 || oneMore(it)) {  // flowers: three, or two more
-    const int n = (it.variant == 0 ? 3 : 0) + (oneMore(it) ? 2 : 0);
-    for (int i = 0; i < n; ++i) {
-      const double x = n == 1 ? 0 : -8 + i * 16.0 / (n - 1), y = -13 + (i % 2) * -4;
-      line(cr, 0, 2, x, y, 1, {0.3, 0.55, 0.28});
-      for (int k = 0; k < 5; ++k) circle(cr, x + std::cos(k * 1.2566) * 3, y + std::sin(k * 1.2566) * 3, 2.5);
-      fill(cr, it.c3);
-      circle(cr, x, y, 1.5);
-      fill(cr, {1, 0.9, 0.4});
-    }
-  }
   if (it.variant == 1) {
     for (int i = 0; i < 5; ++i) {
       const double a = -M_PI / 2 + (i - 2) * 0.35;
@@ -168,6 +164,23 @@ TS_ART(vase) {
       cairo_restore(cr);
     }
   }
+  // Flowers: three; a detail puts three more in, between and below them.
+  struct Bloom {
+    double x, y;
+  };
+  const Bloom first[] = {{-9, -13}, {0, -17}, {9, -13}}, more[] = {{-13, -5}, {-4, -8}, {13, -5}};
+  auto flower = [&](Bloom b) {
+    line(cr, 0, 2, b.x, b.y, 1, {0.3, 0.55, 0.28});
+    for (int k = 0; k < 5; ++k) circle(cr, b.x + std::cos(k * 1.2566) * 3.3, b.y + std::sin(k * 1.2566) * 3.4, 3.2);
+    fill(cr, it.c3);
+    circle(cr, b.x, b.y, 1.5);
+    fill(cr, {1, 0.9, 0.4});
+  };
+  const bool base = it.variant == 0;
+  if (base || oneMore(it))
+    for (const Bloom& b : first) flower(b);
+  if (base && oneMore(it))
+    for (const Bloom& b : more) flower(b);
   cairo_new_path(cr);
   cairo_move_to(cr, -3.5, 0);
   cairo_curve_to(cr, -4, 4, -10, 7, -9, 13);
@@ -188,6 +201,22 @@ TS_ART(vase) {
 }
 
 TS_ART(cushion) {
+  if (wearsAccessory(it)) {  // a frill of piping sewn round its edge
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16, -12);
+    cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
+    cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
+    cairo_curve_to(cr, 6, 9, -6, 9, -16, 12);
+    cairo_curve_to(cr, -13, 4, -13, -4, -16, -12);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const Rgb lace = luminance(it.c1) > 0.6 ? darken(it.c1, 0.35) : lighten(it.c1, 0.78);
+    stroke(cr, lace, 4.6, 1, true);
+    const double dash[] = {1.2, 1.4};
+    cairo_set_dash(cr, dash, 2, 0);
+    stroke(cr, mix(lace, it.c1, 0.5), 4.6, 0.6);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -16, -12);
   cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);

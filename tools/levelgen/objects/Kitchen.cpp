@@ -135,17 +135,28 @@ TS_ART(bottle) {
     cairo_line_to(cr, 2.5, -17);
   }
   cairo_close_path(cr);
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.3), -7, 0, 7, 0);
-  if (otherMarking(it))  // the label round its neck, not its belly
-    roundRect(cr, -4.5, -16, 9, 9, 0.5), roundRect(cr, -7, 4, 14, 7, 0.5);
-  else
-    roundRect(cr, -6.5, 3, 13, 8, 0.5);
-  fill(cr, it.c2);
-  glassSheen(cr, -5, -3, 14);
-  if (!otherState(it)) {  // corked, or open
-    roundRect(cr, -3.2, -20, 6.4, 4, 1);
-    fill(cr, it.c3);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.3), -7, 0, 7, 0, true);
+  if (otherState(it)) {  // half drunk: clear glass above what is left
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -14, -21, 28, 26);
+    fillLinear(cr, mix(it.c1, {0.93, 0.97, 0.97}, 0.8), mix(it.c1, {0.8, 0.88, 0.9}, 0.7), -7, 0, 7, 0);
+    line(cr, -12, 5, 12, 5, 1, darken(it.c1, 0.35));
+    cairo_restore(cr);
   }
+  cairo_new_path(cr);
+  if (otherMarking(it)) {  // a tall label with a band across it
+    roundRect(cr, -7.5, -3, 15, 18, 0.5);
+    fill(cr, it.c2);
+    roundRect(cr, -7.5, 3.5, 15, 4.5, 0);
+    fill(cr, markingInk(it.c2));
+  } else {
+    roundRect(cr, -6.5, 3, 13, 8, 0.5);
+    fill(cr, it.c2);
+  }
+  glassSheen(cr, -5, -3, 14);
+  roundRect(cr, -3.2, -20, 6.4, 4, 1);  // the cork
+  fill(cr, it.c3);
 }
 
 TS_ART(pot) {
@@ -155,6 +166,10 @@ TS_ART(pot) {
   fill(cr, darken(it.c1, 0.35));
   roundRect(cr, -13, -6, 26, 22.5, 3);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), -13, 0, 13, 0);
+  if (otherMarking(it)) {  // an enamel band painted round it
+    roundRect(cr, -13, 1.5, 26, 8, 0);
+    fill(cr, markingInk(it.c1));
+  }
   roundRect(cr, -13, -6, 26, 2.5, 1);
   fill(cr, darken(it.c1, 0.2));
   if ((it.variant == 0) != otherState(it)) {  // the lid on, or off and steaming
@@ -228,13 +243,15 @@ TS_ART(kettle) {
 
 TS_ART(cup) {
   groundShadow(cr, 0, 15.5, 16, 2, light);
-  ellipse(cr, 0, 14, 15, 3);
-  fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.15), 0, 11, 0, 17);
-  if (!partMissing(it)) {  // the handle
-    cairo_new_path(cr);
-    cairo_arc(cr, 10, 2, 5, -M_PI / 2, M_PI / 2);
-    stroke(cr, it.c1, 2.8);
+  if (!partMissing(it)) {  // the saucer
+    ellipse(cr, 0, 14, 17.5, 4);
+    fillLinear(cr, lighten(it.c2, 0.2), darken(it.c2, 0.15), 0, 10, 0, 18);
+    ellipse(cr, 0, 13.2, 10, 1.8);
+    fill(cr, darken(it.c2, 0.12));
   }
+  cairo_new_path(cr);
+  cairo_arc(cr, 10, 2, 5, -M_PI / 2, M_PI / 2);  // the handle
+  stroke(cr, it.c1, 2.8);
   cairo_new_path(cr);
   cairo_move_to(cr, -10, -6);
   cairo_line_to(cr, 10, -6);
@@ -252,9 +269,9 @@ TS_ART(cup) {
     cairo_new_path(cr);
   }
   if (otherMarking(it)) {  // a heart painted on it
-    circle(cr, -2.8, 0.5, 3.2);
-    circle(cr, 2.8, 0.5, 3.2);
-    polygon(cr, {-5.8, 1.8, 5.8, 1.8, 0, 9});
+    circle(cr, -4, -1, 4.9);
+    circle(cr, 4, -1, 4.9);
+    polygon(cr, {-8.7, 0.8, 8.7, 0.8, 0, 12});
     fill(cr, markingInk(it.c1));
   }
   ellipse(cr, 0, -6, 10, 2.2);
@@ -296,9 +313,6 @@ TS_ART(plate) {
 
 TS_ART(fruitBowl) {
   groundShadow(cr, 1, 17.5, 16, 2.4, light);
-  if (oneMore(it)) {  // one more on top of the heap
-    oneFruit(cr, it.variant == 0 ? 4 : 1, 3, -13, 7);
-  }
   if (it.variant == 0) {
     oneFruit(cr, 0, -7, -2, 7.5);
     oneFruit(cr, 0, 6, -3, 7.5);
@@ -308,13 +322,25 @@ TS_ART(fruitBowl) {
     oneFruit(cr, 3, 6, -1, 7.5);
     oneFruit(cr, 4, 0, -8, 7);
   }
+  if (oneMore(it)) {  // two more heaped on top
+    oneFruit(cr, it.variant == 0 ? 2 : 0, -5, -12, 7);
+    oneFruit(cr, it.variant == 0 ? 4 : 1, 6, -13, 6.5);
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -17, 1);
   cairo_line_to(cr, 17, 1);
   cairo_curve_to(cr, 16, 10, 9, 14, 0, 14);
   cairo_curve_to(cr, -9, 14, -16, 10, -17, 1);
   cairo_close_path(cr);
-  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -16, 0, 16, 0);
+  fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -16, 0, 16, 0, true);
+  if (otherMarking(it)) {  // a broad painted band round the bowl
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -18, 3, 36, 6.5);
+    fill(cr, markingInk(it.c1));
+    cairo_restore(cr);
+  }
+  cairo_new_path(cr);
   roundRect(cr, -6, 14, 12, 3.5, 1);
   fill(cr, darken(it.c1, 0.2));
   line(cr, -15, 4, 15, 4, 1, it.c2, 0.8);
@@ -345,17 +371,31 @@ TS_ART(cake) {
     cairo_close_path(cr);
     fill(cr, it.c2);
   }
+  if (partMissing(it)) {  // a slice cut from its right side: the dark sponge and the cream inside
+    for (int i = 0; i < layers; ++i) {
+      const double w = 13 - i * (layers == 3 ? 2.5 : 3), y = 16 - (i + 1) * h;
+      roundRect(cr, -w * 0.15, y, w * 1.15 + 0.4, h, 0.3);
+      fillLinear(cr, {0.6, 0.38, 0.24}, {0.45, 0.27, 0.16}, 0, y, 0, y + h);
+      roundRect(cr, -w * 0.15, y + h * 0.42, w * 1.15 + 0.4, h * 0.2, 0);
+      fill(cr, it.c2);
+      line(cr, -w * 0.15, y, -w * 0.15, y + h, 0.8, darken(it.c1, 0.35));
+    }
+  }
   const double top = 16 - layers * h;
   if (!wearsAccessory(it)) {  // the cherry on top (taken off)
     circle(cr, 0, top - 2, 2.8);
     fillLit(cr, it.c3, -2, -10, 2, -6, 0.2);
   }
-  if (oneMore(it)) {  // candles
-    for (double x : {-5.0, 5.0}) {
-      roundRect(cr, x - 1.1, top - 7, 2.2, 7, 0.6);
-      fill(cr, {0.98, 0.95, 0.9});
-      ellipse(cr, x, top - 9, 1.2, 2);
-      fill(cr, {1, 0.75, 0.2});
+  if (oneMore(it)) {  // candles, lit
+    const double w = 13 - (layers - 1) * (layers == 3 ? 2.5 : 3);
+    for (double f : {-0.75, -0.4, 0.4, 0.75}) {
+      const double x = f * w;
+      roundRect(cr, x - 1.7, top - 9, 3.4, 9, 0.6);
+      fillLinear(cr, {1, 0.98, 0.95}, {0.85, 0.82, 0.8}, x - 1.7, 0, x + 1.7, 0);
+      line(cr, x - 1.7, top - 6, x + 1.7, top - 7.5, 1, it.c3);
+      line(cr, x - 1.7, top - 2.5, x + 1.7, top - 4, 1, it.c3);
+      ellipse(cr, x, top - 11.8, 1.8, 2.8);
+      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 14.6, 0, top - 9);
     }
   }
 }

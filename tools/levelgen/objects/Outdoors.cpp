@@ -50,6 +50,28 @@ TS_ART(umbrella) {
     circle(cr, 0, -19, 1.8);
     fill(cr, darken(it.c1, 0.3));
   }
+  if (wearsAccessory(it)) {  // a striped deckchair in its shade
+    const Rgb frame{0.5, 0.34, 0.2};
+    cairo_save(cr);
+    cairo_translate(cr, -9, 18.5);
+    cairo_scale(cr, 1.22, 1.22);
+    cairo_translate(cr, 9, -18.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    line(cr, -17, 2, -7, 18.5, 1.1, frame);
+    line(cr, -3, 11, -2, 18.5, 1.1, frame);
+    line(cr, -13, 12, -16, 18.5, 1.1, frame);
+    cairo_save(cr);
+    polygon(cr, {-17, 2, -12.5, 1, -3, 11, -3, 14.5, -9, 15.5});
+    cairo_clip_preserve(cr);
+    fill(cr, it.c2);
+    for (int i = 0; i < 4; ++i) {
+      const double x = -19 + i * 5.0;
+      polygon(cr, {x, -2, x + 2.5, -2, x + 12.5, 18, x + 10, 18});
+    }
+    fill(cr, {0.97, 0.96, 0.92});
+    cairo_restore(cr);
+    cairo_restore(cr);
+  }
 }
 
 TS_ART(beachBall) {

@@ -32,6 +32,18 @@ void dots(cairo_t* cr, Rng& r, int n, double cx, double cy, double rx, double ry
   }
 }
 
+// Blossom over a leafy mass: small five-petalled flowers, pale, with a warm eye.
+void blossom(cairo_t* cr, const double* xs, const double* ys, int n, double r, Rgb petals) {
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 5; ++k) {
+      const double a = k * 2 * M_PI / 5 + i;
+      circle(cr, xs[i] + std::cos(a) * r * 0.55, ys[i] + std::sin(a) * r * 0.55, r * 0.5);
+    }
+  fill(cr, petals);
+  for (int i = 0; i < n; ++i) circle(cr, xs[i], ys[i], r * 0.28);
+  fill(cr, {0.98, 0.78, 0.3});
+}
+
 void leaf(cairo_t* cr, double x, double y, double len, double width, double angle, Rgb c) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -79,11 +91,28 @@ TS_ART(tree) {
       fillLit(cr, apple, ax[i] - 2, ay[i] - 2, ax[i] + 2, ay[i] + 2, 0.2);
     }
   }
-  if (wearsAccessory(it)) {  // a swing hung from its lowest bough
-    line(cr, -9, 3, -9, 15, 0.8, {0.45, 0.35, 0.25});
-    line(cr, -3, 3, -3, 15, 0.8, {0.45, 0.35, 0.25});
-    roundRect(cr, -11, 14.5, 10, 2.2, 0.6);
-    fill(cr, {0.62, 0.4, 0.22});
+  if (otherState(it)) {  // in blossom
+    const double bx[] = {-10, -3, 5, 11, -6, 3, 8}, by[] = {-3, -13, -12, -4, 3, -5, 3};
+    blossom(cr, bx, by, 7, 3.8, {1, 0.84, 0.9});
+  }
+  if (wearsAccessory(it)) {  // a tree house in its boughs, a ladder up the trunk
+    const Rgb wood{0.62, 0.42, 0.24};
+    for (double x : {2.6, 5.6}) line(cr, x, 2, x, 18, 0.8, darken(wood, 0.2));
+    for (int i = 0; i < 5; ++i) line(cr, 2.6, 5 + i * 3, 5.6, 5 + i * 3, 0.7, darken(wood, 0.2));
+    cairo_save(cr);
+    cairo_translate(cr, 8, 0);
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -8, 0);
+    roundRect(cr, 2, -9, 12, 9, 0.6);
+    fillLinear(cr, lighten(wood, 0.15), darken(wood, 0.2), 2, 0, 14, 0);
+    for (int i = 1; i < 4; ++i) line(cr, 2.2, -9 + i * 2.3, 13.8, -9 + i * 2.3, 0.4, darken(wood, 0.3));
+    roundRect(cr, 5.5, -6.5, 4, 4, 0.4);
+    fill(cr, {0.22, 0.16, 0.12});
+    polygon(cr, {0.5, -8.5, 8, -15, 15.5, -8.5});
+    fillLinear(cr, {0.8, 0.3, 0.22}, {0.55, 0.16, 0.12}, 0, -15, 0, -8.5);
+    roundRect(cr, 0, -0.4, 16, 2, 0.5);
+    fill(cr, darken(wood, 0.15));
+    cairo_restore(cr);
   }
 }
 
@@ -124,14 +153,20 @@ TS_ART(bush) {
   foliage(cr, p, 5, it.c1, -14, 14);
   sheen(cr, -4, -8, 6, 3.5, light.sheen * 0.45);
   if (it.variant == 1) dots(cr, r, 8, 0, 2, 13, 8, 1.8, it.c3);
-  if (oneMore(it)) {  // berries ripe all over it
-    const double bx[] = {-12, -7, -2, 4, 9, 13, -10, -4, 2, 8, -6, 1, 6};
-    const double by[] = {3, -4, -9, -8, -3, 4, 9, 5, 2, 9, 12, -2, 13};
-    for (int i = 0; i < 13; ++i) {
-      circle(cr, bx[i], by[i], 2.5);
-      fillLit(cr, it.variant == 1 ? darken(it.c3, 0.3) : Rgb{0.78, 0.12, 0.22}, bx[i] - 2, by[i] - 2, bx[i] + 2,
-              by[i] + 2, 0.2);
-    }
+  if (oneMore(it)) {  // clusters of ripe berries among the leaves, each with its shine
+    // Deep red berries, or near-black ones on a bush that flowers red.
+    const Rgb berry = it.c3.r > 0.7 && it.c3.g < 0.5 ? Rgb{0.2, 0.12, 0.3} : Rgb{0.8, 0.08, 0.16};
+    const double cx[] = {-9, 1, 10, -3, 7}, cy[] = {1, -7, 2, 9, 10};
+    for (int c = 0; c < 5; ++c)
+      for (int k = 0; k < 3; ++k) {
+        const double x = cx[c] + (k - 1) * 2.9, y = cy[c] + (k == 1 ? -2.4 : 0.4);
+        circle(cr, x + 0.4, y + 0.6, 2.6);
+        fill(cr, darken(it.c1, 0.45));
+        circle(cr, x, y, 2.5);
+        fillLit(cr, berry, x - 2, y - 2, x + 2, y + 2, 0.2);
+        circle(cr, x - 0.8, y - 0.9, 0.8);
+        fill(cr, {1, 1, 1}, 0.8);
+      }
   }
 
   if (it.variant == 2) {
@@ -148,10 +183,15 @@ TS_ART(bush) {
 
 TS_ART(flower) {
   groundShadow(cr, 1, 18.5, 7, 1.8, light);
-  if (oneMore(it)) {  // a bud on a side stem
-    stem(cr, 0.3, 10, 8, -2, 1.4, it.c2);
-    ellipse(cr, 8.5, -4.5, 3.4, 4.6);
-    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), 6, 0, 10, 0);
+  if (oneMore(it)) {  // a second bloom on a side stem
+    stem(cr, 0.3, 13, 11, 4, 1.5, it.c2);
+    for (int i = 0; i < 5; ++i) {
+      const double a = 2 * M_PI * i / 5 + 0.3;
+      ellipse(cr, 11.2 + std::cos(a) * 4.7, 3 + std::sin(a) * 4.7, 4.4, 4.4);
+    }
+    fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.05), 7, 0, 16, 0);
+    circle(cr, 11.2, 3, 2.8);
+    fill(cr, it.c3);
   }
   stem(cr, 0, -5, 0.5, 19, 2, it.c2);
   leaf(cr, 0.4, 12, 9, 3, -0.5, it.c2);
@@ -214,7 +254,20 @@ TS_ART(sunflower) {
   stem(cr, 0, -6, 0.5, 19, 2.4, it.c2);
   leaf(cr, 0.5, 10, 10, 3.5, -0.4, it.c2);
   leaf(cr, 0.3, 6, 9, 3.2, M_PI + 0.4, it.c2);
-  if (oneMore(it)) leaf(cr, 0.4, 15, 9, 3.2, M_PI + 0.2, it.c2);  // a third leaf
+  if (oneMore(it)) {  // a second, younger head on a side stem
+    stem(cr, 0.4, 12, 11.5, 5, 1.8, it.c2);
+    for (int i = 0; i < 12; ++i) {
+      const double a = 2 * M_PI * i / 12;
+      cairo_save(cr);
+      cairo_translate(cr, 11.5 + std::cos(a) * 5.6, 4 + std::sin(a) * 5.6);
+      cairo_rotate(cr, a);
+      ellipse(cr, 0, 0, 3.4, 1.7);
+      fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.1), -3, 0, 3, 0);
+      cairo_restore(cr);
+    }
+    circle(cr, 11.5, 4, 4);
+    fillRadial(cr, lighten(it.c3, 0.15), darken(it.c3, 0.3), 10.9, 3.4, 4.4);
+  }
   const double cy = -8;
   for (int i = 0; i < 14; ++i) {
     if (partMissing(it) && i >= 7) continue;  // petals fallen

@@ -24,12 +24,12 @@ TS_ART(sailboat) {
   if (otherMarking(it)) {  // a coloured stripe across the sail
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, -8, 18, 9);
+    cairo_rectangle(cr, 0, -10, 18, 12);
     fill(cr, luminance(it.c2) > 0.5 ? darken(it.c3, 0.1) : lighten(it.c2, 0.7));
     cairo_restore(cr);
   }
-  if (it.variant == 1) {
-    polygon(cr, {-0.5, -14, -0.5, 7, -13, 7});
+  if ((it.variant == 1) != partMissing(it)) {  // a jib before the mast (a detail takes it down, or sets one)
+    polygon(cr, {-0.5, -16.5, -0.5, 7, -16, 7});
     fillLinear(cr, darken(it.c3, 0.1), lighten(it.c3, 0.2), -13, 0, 0, 0);
   } else {
     polygon(cr, {2.5, -18, 8, -16, 2.5, -14});
@@ -197,6 +197,16 @@ TS_ART(coral) {
       stroke(cr, darken(it.c1, 0.25), 0.9);
     }
   }
+  if (wearsAccessory(it)) {  // a little blue fish with a yellow tail at home in it
+    Item fish;
+    fish.kind = Kind::Fish, fish.variant = 1, fish.seed = it.seed;
+    fish.c1 = {0.16, 0.36, 0.86}, fish.c2 = {0.98, 0.82, 0.18}, fish.c3 = {0.08, 0.1, 0.28};
+    cairo_save(cr);
+    cairo_translate(cr, 4, 6);
+    cairo_scale(cr, 0.68, 0.68);
+    art::fish(cr, fish, light);
+    cairo_restore(cr);
+  }
 }
 
 TS_ART(rock) {
@@ -220,6 +230,20 @@ TS_ART(rock) {
     one(9, 9, 7, 6);
   } else {
     one(0, 3, 16, 11);
+  }
+  if (oneMore(it)) {  // stones fallen at its foot
+    one(it.variant == 1 ? -11 : 10, 12, 9.5, 6.8);
+    one(it.variant == 1 ? 15.5 : -14, 14, 5, 3.8);
+  }
+  if (wearsAccessory(it)) {  // a crab sunning itself on top
+    Item crab;
+    crab.kind = Kind::Crab, crab.seed = it.seed;
+    crab.c1 = {0.88, 0.3, 0.2}, crab.c2 = {0.7, 0.18, 0.12}, crab.c3 = {0.98, 0.9, 0.8};
+    cairo_save(cr);
+    cairo_translate(cr, it.variant == 1 ? -5 : 0, it.variant == 1 ? -9 : -10);
+    cairo_scale(cr, 0.6, 0.6);
+    art::crab(cr, crab, light);
+    cairo_restore(cr);
   }
 }
 

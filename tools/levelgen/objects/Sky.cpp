@@ -31,6 +31,16 @@ TS_ART(cloud) {
     py[i] = 3 - pr[i] * 0.8;
   }
   const bool tall = oneMore(it);  // a puff more, billowing up on top
+  if (otherState(it)) {           // raining: slanting streaks under it
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double x = -13 + i * 3.7, y = 6 + (i % 2) * 2;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x - 2.8, y + 10);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, {0.38, 0.52, 0.78}, 1.9);
+  }
   for (int i = 0; i < n; ++i) circle(cr, px[i], py[i] + 1.2, pr[i]);
   if (tall) circle(cr, 3, -12.3, 8.5);
   roundRect(cr, -17, -1.5, 34, 7.7, 3.8);
@@ -112,13 +122,14 @@ TS_ART(planet) {
       cairo_rectangle(cr, -20, 0, 40, 20);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    ellipse(cr, 0, 0, 18, 5);
-    ellipse(cr, 0, 0, 13, 3.2);
+    ellipse(cr, 0, 0, 19, 6);
+    ellipse(cr, 0, 0, 12.5, 3.2);
     fill(cr, it.c3, back ? 0.7 : 1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_restore(cr);
   };
-  if (it.variant == 0) ring(true);
+  const bool ringed = (it.variant == 0) != partMissing(it);  // a detail takes its ring away, or gives it one
+  if (ringed) ring(true);
   circle(cr, 0, 0, 10);
   fillRadial(cr, lighten(it.c1, 0.3), darken(it.c1, 0.35), -4, -4, 15, true);
   cairo_save(cr);
@@ -128,11 +139,11 @@ TS_ART(planet) {
   roundRect(cr, -12, 2, 24, 2, 1);
   fill(cr, it.c2, 0.6);
   if (otherMarking(it)) {  // a broad dark belt
-    roundRect(cr, -12, -9.5, 24, 7.5, 2);
-    fill(cr, darken(it.c1, 0.45), 0.9);
+    roundRect(cr, -12, -9, 24, 11.5, 2);
+    fill(cr, darken(it.c1, 0.5));
   }
   cairo_restore(cr);
-  if (it.variant == 0) ring(false);
+  if (ringed) ring(false);
 }
 
 TS_ART(balloon) {
@@ -191,9 +202,13 @@ void kiteTail(cairo_t* cr, const Item& it) {
 }  // namespace
 
 TS_ART(kite) {
-  if (!partMissing(it)) kiteTail(cr, it);
   cairo_save(cr);
-  cairo_rotate(cr, 0.3);
+  // Climbing, or dipping in a gust: its tail hangs from its lower tip.
+  if (otherState(it)) cairo_translate(cr, 8.7, -2.4);
+  if (!partMissing(it)) kiteTail(cr, it);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_rotate(cr, otherState(it) ? -0.75 : 0.3);
   polygon(cr, {0, -17, 10, -4, 0, 9, -10, -4});
   fill(cr, it.c1);
   if (otherMarking(it)) {  // the other two quarters coloured

@@ -117,6 +117,20 @@ TS_ART(ladybug) {
 
 TS_ART(snail) {
   groundShadow(cr, 0, 16, 16, 2.4, light);
+  if (otherState(it)) {  // drawn into its shell, the mouth of it resting on the ground
+    circle(cr, -2, 3.5, 11.5);
+    fillLit(cr, it.c1, -9, -6, 6, 12, 0.18);
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; ++i) {
+      const double t = i / 40.0, a = t * 4.4 * M_PI, r = 10 * (1 - t);
+      cairo_line_to(cr, -2 + std::cos(a) * r, 3.5 + std::sin(a) * r);
+    }
+    stroke(cr, otherMarking(it) ? markingInk(it.c1) : darken(it.c1, 0.3), otherMarking(it) ? 3.4 : 1.2);
+    ellipse(cr, 4, 14, 4.5, 1.4);
+    fill(cr, darken(it.c2, 0.5));
+    sheen(cr, -6, -1.5, 4, 3, 0.4);
+    return;
+  }
   cairo_new_path(cr);
   cairo_move_to(cr, -16, 15);
   cairo_curve_to(cr, -10, 11, 6, 11, 10, 8);
@@ -144,7 +158,27 @@ TS_ART(snail) {
   sheen(cr, -6, -5, 4, 3, 0.4);
 }
 
+namespace {
+// A fish's tail, body and eye at (x, y), `s` its size (1: a full-grown fish of the box).
+void fishBody(cairo_t* cr, const Item& it, double x, double y, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  polygon(cr, {-9, 0, -18, -8, -18, 8});
+  fill(cr, darken(it.c2, 0.05));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -11, 0);
+  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
+  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
+  cairo_close_path(cr);
+  fillLit(cr, it.c1, 0, -8, 2, 8, 0.2);
+  eye(cr, 10, -1.5, 1.8);
+  cairo_restore(cr);
+}
+}  // namespace
+
 TS_ART(fish) {
+  if (oneMore(it)) fishBody(cr, it, -6, 12.8, 0.66);  // a young one swimming at its side
   cairo_new_path(cr);
   cairo_move_to(cr, -9, 0);
   cairo_line_to(cr, -18, -8);
@@ -189,7 +223,17 @@ TS_ART(fish) {
 }
 
 TS_ART(jellyfish) {
-  const int n = (it.variant == 0 ? 4 : 6) + (oneMore(it) ? 1 : 0);  // tentacles
+  const int n = it.variant == 0 ? 4 : 6;  // tentacles
+  if (oneMore(it)) {                      // its frilled arms let down among the tentacles
+    for (int i = -1; i <= 1; ++i) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, i * 4.5, 0);
+      for (int k = 1; k <= 10; ++k) cairo_line_to(cr, i * (4.5 + k * 0.25) + std::sin(k * 1.1 + i) * 1.4, k * 1.9);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      stroke(cr, mix(it.c1, it.c2, 0.6), 5.4, 0.95);
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const double x = -8 + 16.0 * i / (n - 1);
     cairo_new_path(cr);
@@ -210,12 +254,22 @@ TS_ART(jellyfish) {
   fillLinear(cr, lighten(it.c1, 0.35), darken(it.c1, 0.1), 0, -14, 0, 2);
   ellipse(cr, 0, -4, 7, 4);
   fill(cr, it.c2, 0.55);
-  if (otherMarking(it)) {  // spots on its bell
-    circle(cr, -6.5, -6.5, 4.6);
-    circle(cr, 6, -7.5, 4.4);
-    circle(cr, 0, -12.5, 3.6);
-    circle(cr, 0.5, -4, 2.6);
-    fill(cr, darken(it.c1, 0.35));
+  if (otherMarking(it)) {  // fine ribs running from its crown down to the rim
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -13, 1);
+    cairo_curve_to(cr, -14, -19, 14, -19, 13, 1);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 7; ++i) {
+      const double x = -12 + i * 4;
+      cairo_move_to(cr, x * 0.25, -13.5);
+      cairo_curve_to(cr, x * 0.7, -9, x * 0.95, -4, x, 2);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, darken(it.c1, 0.38), 1.9);
+    cairo_restore(cr);
   }
   sheen(cr, -5, -9, 4, 2.5, 0.55);
 }
@@ -285,6 +339,16 @@ TS_ART(turtle) {
     stroke(cr, lighten(it.c1, 0.6), 2.8);
   }
   sheen(cr, -4, -5, 5, 2.5, 0.4);
+  if (wearsAccessory(it)) {  // a little pale sand crab riding on its shell
+    Item crab;
+    crab.kind = Kind::Crab, crab.seed = it.seed;
+    crab.c1 = {0.97, 0.88, 0.68}, crab.c2 = {0.85, 0.7, 0.5}, crab.c3 = {0.99, 0.95, 0.85};
+    cairo_save(cr);
+    cairo_translate(cr, -1, -7.5);
+    cairo_scale(cr, 0.7, 0.7);
+    art::crab(cr, crab, light);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace ts::levelgen::art

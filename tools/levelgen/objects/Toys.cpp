@@ -34,6 +34,11 @@ TS_ART(block) {
   groundShadow(cr, 2, 18.5, 16, 1.8, light);
   box(cr, -15, -9, 26, 27.5, 5, it.c1);
   const double cx = -2, cy = 4.5;
+  if (otherMarking(it)) {  // a painted border round its face
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -12.8, -6.8, 21.6, 23.1);
+    stroke(cr, it.c2, 2.6);
+  }
   cairo_new_path(cr);
   const int symbol = (it.variant + (otherSymbol(it) ? 1 : 0)) % 3;  // a star, a ring or a triangle
   if (symbol == 0)
@@ -46,7 +51,13 @@ TS_ART(block) {
 }
 
 TS_ART(ball) {
-  groundShadow(cr, 2, 15.5, 14, 2.4, light);
+  groundShadow(cr, 2, 15.5, otherState(it) ? 18 : 14, 2.4, light);
+  cairo_save(cr);
+  if (otherState(it)) {  // gone soft: it sags flat and wide on its floor
+    cairo_translate(cr, 0, 15);
+    cairo_scale(cr, 1.22, 0.58);
+    cairo_translate(cr, 0, -15);
+  }
   circle(cr, 0, 0, 15);
   fill(cr, it.c1, 1, true);
   cairo_save(cr);
@@ -80,6 +91,14 @@ TS_ART(ball) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+  if (otherState(it)) {  // the crease of a ball gone soft
+    cairo_new_path(cr);
+    cairo_move_to(cr, -11, -6);
+    cairo_curve_to(cr, -6, -2, -3, -10, 1, -6);
+    cairo_curve_to(cr, 4, -3, 7, -9, 11, -5);
+    stroke(cr, darken(it.c1, 0.45), 1.4);
+  }
+  cairo_restore(cr);
 }
 
 TS_ART(teddy) {
@@ -120,10 +139,12 @@ TS_ART(teddy) {
   circle(cr, -3.5, -10, 1.3);
   circle(cr, 3.5, -10, 1.3);
   fill(cr, kInk);
-  if (otherMarking(it)) {  // a patch sewn on its leg
+  if (otherMarking(it)) {  // patches sewn on its tummy and its leg
+    roundRect(cr, -5.5, 4, 10, 10, 1.2);
     roundRect(cr, 4, 10.5, 9, 8, 1.2);
     fill(cr, it.c2);
     for (int i = 0; i < 4; ++i) line(cr, 6 + i * 2, 11, 6 + i * 2, 12.3, 0.5, darken(it.c2, 0.45));
+    for (int i = 0; i < 4; ++i) line(cr, -4 + i * 2.4, 4.5, -4 + i * 2.4, 6, 0.5, darken(it.c2, 0.45));
   }
   if (it.variant == 1) {  // a bow at its neck
     polygon(cr, {0, 0.5, -6, -2.5, -6, 3.5});
@@ -151,10 +172,14 @@ TS_ART(toyCar) {
   roundRect(cr, 14, 0, 3, 3, 1);
   fill(cr, {1, 0.92, 0.5});
   if (otherMarking(it)) line(cr, -16, 3.5, 13, 3.5, 6.4, markingInk(it.c1));  // a racing stripe
-  if (wearsAccessory(it)) {                                                   // a spoiler at the back
-    line(cr, -14, -2, -14, -6, 1.2, darken(it.c1, 0.4));
-    roundRect(cr, -19, -8, 9, 2.5, 1);
-    fill(cr, it.c2);
+  if (wearsAccessory(it)) {                                                   // a roof rack with a suitcase strapped on
+    const Rgb leather{0.62, 0.36, 0.2};
+    for (double x : {-6.5, 5.5}) line(cr, x, -6.5, x, -10.5, 1, {0.3, 0.3, 0.32});
+    roundRect(cr, -10, -11.5, 20, 1.4, 0.5);
+    fill(cr, {0.3, 0.3, 0.32});
+    roundRect(cr, -9, -19.5, 18, 8.2, 1.2);
+    fillLinear(cr, lighten(leather, 0.15), darken(leather, 0.2), 0, -19.5, 0, -11.3);
+    for (double x : {-4.5, 4.5}) line(cr, x, -19.5, x, -11.5, 1.1, {0.95, 0.82, 0.4});
   }
   wheel(cr, -10, 10, 5, it.c2);
   wheel(cr, 10, 10, 5, it.c2);
