@@ -21,14 +21,20 @@ else
   mapfile -t files < <(find engine core play screens i18n platform tests bench tools game promo widgets \
     -path platform/web -prune -o \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort)
 fi
+# One dry run over every file names those that differ (one clang-format for
+# all of them: starting it once a file took most of the check's time); only
+# those are formatted again to count and show what differs.
+if ! report=$("$format" --style=file --dry-run "${files[@]}" 2>&1); then
+  echo "$report" >&2
+  exit 2
+fi
+mapfile -t differing < <(sed -nE 's/^(.+):[0-9]+:[0-9]+: (warning|error): code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
 differ=0
-for f in "${files[@]}"; do
-  if ! "$format" --style=file "$f" | diff -q "$f" - >/dev/null; then
-    changed=$("$format" --style=file "$f" | diff "$f" - | grep -c '^<' || true)
-    echo "$f: $changed lines"
-    [[ $verbose == 1 ]] && "$format" --style=file "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - || true
-    differ=$((differ + 1))
-  fi
+for f in "${differing[@]}"; do
+  changed=$("$format" --style=file "$f" | diff "$f" - | grep -c '^<' || true)
+  echo "$f: $changed lines"
+  [[ $verbose == 1 ]] && "$format" --style=file "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - || true
+  differ=$((differ + 1))
 done
 if [[ $differ -gt 0 ]]; then
   echo "$differ of ${#files[@]} files differ from .clang-format" >&2

@@ -12,8 +12,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr Vec2 kHint{hud::kHintX, hud::kButtonRowY};
-
 std::string saveWith(const std::string& globals, const std::string& grid) {
   return "[GLOBALES]\n" + globals + "[Datos]\nobjetos=" + grid + "\n";
 }

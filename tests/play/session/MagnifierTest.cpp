@@ -12,11 +12,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr Vec2 kLupa{hud::kLupaX, hud::kButtonRowY};
-constexpr Vec2 kHint{hud::kHintX, hud::kButtonRowY};
-constexpr Vec2 kOptions{hud::kOptionsX, hud::kButtonRowY};
-constexpr Vec2 kCredits{hud::kCreditsX, hud::kTopRowY};
-
 RectD region(PlaySession& p, int v) { return p.view(v).region; }
 
 // The screen point at which zoom view 1 (top) or 2 (bottom) shows room point `room`.

@@ -11,10 +11,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr Vec2 kLupa{hud::kLupaX, hud::kButtonRowY};
-constexpr Vec2 kHint{hud::kHintX, hud::kButtonRowY};
-constexpr Vec2 kOptions{hud::kOptionsX, hud::kButtonRowY};
-constexpr Vec2 kCredits{hud::kCreditsX, hud::kTopRowY};
 constexpr Vec2 kBackButton{35, 35};
 constexpr Vec2 kSoundToggle{240, 214};
 constexpr Vec2 kHelp{240, 442};

@@ -12,6 +12,7 @@
 #include "core/Control.h"
 #include "core/GameState.h"
 #include "engine/Runtime.h"
+#include "play/HudLayout.h"
 #include "tests/support/GameSession.h"
 
 namespace ts::test {
@@ -24,6 +25,12 @@ inline Vec2 lower(Vec2 p) { return {p.x, p.y + kCopyGap}; }
 // A point of level 1's top copy that is no difference, and the same point below.
 inline constexpr Vec2 kBlankTop{100, 200};
 inline constexpr Vec2 kBlankBottom{100, 504};
+
+// The play screen's buttons: the magnifier, the hint, the options, the credits.
+inline constexpr Vec2 kLupa{hud::kLupaX, hud::kButtonRowY};
+inline constexpr Vec2 kHint{hud::kHintX, hud::kButtonRowY};
+inline constexpr Vec2 kOptions{hud::kOptionsX, hud::kButtonRowY};
+inline constexpr Vec2 kCredits{hud::kCreditsX, hud::kTopRowY};
 
 // Sets up `level` one miss away from losing: two misses made, one life left.
 inline void oneMissLeft(GameState& g, int level) {

@@ -13,9 +13,6 @@ using Strings = std::vector<std::string>;
 
 constexpr Vec2 kClose{240, 86};
 constexpr Vec2 kPlayButton{240, 420};  // the start screen's
-constexpr Vec2 kLupa{hud::kLupaX, hud::kButtonRowY};
-constexpr Vec2 kHint{hud::kHintX, hud::kButtonRowY};
-constexpr Vec2 kOptions{hud::kOptionsX, hud::kButtonRowY};
 
 // A fresh game (no save file), its play button tapped: the tutorial is up.
 struct FirstPlay {
