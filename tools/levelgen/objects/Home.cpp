@@ -200,15 +200,22 @@ TS_ART(vase) {
   sheen(cr, -4.5, 10, 1.6, 4, 0.35);
 }
 
+namespace {
+// A plump cushion's outline, its corners pulled out.
+void cushionPath(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -16, -12);
+  cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
+  cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
+  cairo_curve_to(cr, 6, 9, -6, 9, -16, 12);
+  cairo_curve_to(cr, -13, 4, -13, -4, -16, -12);
+  cairo_close_path(cr);
+}
+}  // namespace
+
 TS_ART(cushion) {
   if (wearsAccessory(it)) {  // a frill of piping sewn round its edge
-    cairo_new_path(cr);
-    cairo_move_to(cr, -16, -12);
-    cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
-    cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
-    cairo_curve_to(cr, 6, 9, -6, 9, -16, 12);
-    cairo_curve_to(cr, -13, 4, -13, -4, -16, -12);
-    cairo_close_path(cr);
+    cushionPath(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const Rgb lace = luminance(it.c1) > 0.6 ? darken(it.c1, 0.35) : lighten(it.c1, 0.78);
     stroke(cr, lace, 4.6, 1, true);
@@ -217,13 +224,7 @@ TS_ART(cushion) {
     stroke(cr, mix(lace, it.c1, 0.5), 4.6, 0.6);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
-  cairo_new_path(cr);
-  cairo_move_to(cr, -16, -12);
-  cairo_curve_to(cr, -6, -9, 6, -9, 16, -12);
-  cairo_curve_to(cr, 13, -4, 13, 4, 16, 12);
-  cairo_curve_to(cr, 6, 9, -6, 9, -16, 12);
-  cairo_curve_to(cr, -13, 4, -13, -4, -16, -12);
-  cairo_close_path(cr);
+  cushionPath(cr);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -12, -12, 12, 12, true);
   cairo_save(cr);
   cairo_clip(cr);

@@ -159,6 +159,15 @@ TS_ART(snail) {
 }
 
 namespace {
+// A fish's body, nose to the right.
+void fishOutline(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -11, 0);
+  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
+  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
+  cairo_close_path(cr);
+}
+
 // A fish's tail, body and eye at (x, y), `s` its size (1: a full-grown fish of the box).
 void fishBody(cairo_t* cr, const Item& it, double x, double y, double s) {
   cairo_save(cr);
@@ -166,11 +175,7 @@ void fishBody(cairo_t* cr, const Item& it, double x, double y, double s) {
   cairo_scale(cr, s, s);
   polygon(cr, {-9, 0, -18, -8, -18, 8});
   fill(cr, darken(it.c2, 0.05));
-  cairo_new_path(cr);
-  cairo_move_to(cr, -11, 0);
-  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
-  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
-  cairo_close_path(cr);
+  fishOutline(cr);
   fillLit(cr, it.c1, 0, -8, 2, 8, 0.2);
   eye(cr, 10, -1.5, 1.8);
   cairo_restore(cr);
@@ -189,11 +194,7 @@ TS_ART(fish) {
     polygon(cr, {-4, -6, 3, -14, 7, -6});
     fill(cr, it.c2);
   }
-  cairo_new_path(cr);
-  cairo_move_to(cr, -11, 0);
-  cairo_curve_to(cr, -6, -10, 9, -10, 16, 0);
-  cairo_curve_to(cr, 9, 10, -6, 10, -11, 0);
-  cairo_close_path(cr);
+  fishOutline(cr);
   fillLit(cr, it.c1, 0, -8, 2, 8, 0.2);
   cairo_save(cr);
   cairo_new_path(cr);
