@@ -91,8 +91,9 @@ std::optional<std::string> readRegularFile(const std::string& path, size_t cap) 
 
 // Picture decodes at once: each may hold a full-size picture (64 MB at the
 // dimension cap) until it is scaled down, so a feed of large pictures costs
-// this many of them at most.
-constexpr int kDecodesInFlight = 2;
+// this many of them at most. One: a feed's sound pictures decode in a few
+// milliseconds each, and a phone is spared a second 64 MB at a hostile feed.
+constexpr int kDecodesInFlight = 1;
 // The decoded pictures waiting for their delivery, at most (bytes), and the
 // smallest fit their decodes are given to keep within it.
 constexpr size_t kDecodedBudget = 16u << 20;
