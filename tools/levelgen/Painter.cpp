@@ -84,6 +84,14 @@ void fillLinear(cairo_t* cr, Rgb c0, Rgb c1, double x0, double y0, double x1, do
 }
 
 void fillRadial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double r, bool keep) {
+  // A rounded thing's lit spot sits towards the light: mirrored across the
+  // shape when the light comes from the other side than it was drawn for.
+  const double lift = (inner.r + inner.g + inner.b) - (outer.r + outer.g + outer.b);
+  if (lift > 0.02 && std::abs(tLightFromX) > 0.08 && facesAway(cr)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    if (x1 > x0) cx = x0 + x1 - cx;
+  }
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
   addStop(p, 0, inner);
   addStop(p, 1, outer);

@@ -22,8 +22,8 @@ void fillRadial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double 
 void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1, bool keep = false);
 
 // The side the light comes from while one object is drawn (Light::fromX):
-// the drawings are made lit from the upper left, and fillLit and sheen turn
-// their lit side towards the scene's light, in a mirrored drawing too.
+// the drawings are made lit from the upper left, and fillLit, fillRadial and
+// sheen turn their lit side towards the scene's light, in a mirrored drawing too.
 class LightScope {
  public:
   explicit LightScope(double fromX);

@@ -82,8 +82,9 @@ TEST(SceneLight, TheShadowFallsAwayFromTheLight) {
   }
 }
 
-// The lit side of a shaded square, drawn as an object would be (mirrored or not).
-double leftMinusRight(double fromX, bool mirrored) {
+// The lit side of a shaded square, drawn as an object would be (mirrored or
+// not), shaded across or with a lit spot off its centre.
+double leftMinusRight(double fromX, bool mirrored, bool spot) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 40);
   cairo_t* cr = cairo_create(s);
   cairo_translate(cr, 20, 20);
@@ -91,7 +92,10 @@ double leftMinusRight(double fromX, bool mirrored) {
   {
     const paint::LightScope light(fromX);
     cairo_rectangle(cr, -20, -20, 40, 40);
-    paint::fillLit(cr, {0.5, 0.5, 0.5}, -20, -20, 20, 20, 0.3);
+    if (spot)
+      paint::fillRadial(cr, {0.9, 0.9, 0.9}, {0.3, 0.3, 0.3}, -12, 0, 30);
+    else
+      paint::fillLit(cr, {0.5, 0.5, 0.5}, -20, -20, 20, 20, 0.3);
   }
   cairo_destroy(cr);
   const Image img = Image::fromSurface(s);
@@ -100,10 +104,11 @@ double leftMinusRight(double fromX, bool mirrored) {
 }
 
 TEST(SceneLight, ShadingFacesTheLightInMirroredDrawingsToo) {
-  for (bool mirrored : {false, true}) {
-    EXPECT_GT(leftMinusRight(-0.7, mirrored), 30) << "mirrored " << mirrored;
-    EXPECT_LT(leftMinusRight(0.7, mirrored), -30) << "mirrored " << mirrored;
-  }
+  for (bool spot : {false, true})
+    for (bool mirrored : {false, true}) {
+      EXPECT_GT(leftMinusRight(-0.7, mirrored, spot), 30) << "mirrored " << mirrored << ", spot " << spot;
+      EXPECT_LT(leftMinusRight(0.7, mirrored, spot), -30) << "mirrored " << mirrored << ", spot " << spot;
+    }
 }
 
 TEST(SceneLight, FarThingsFadeIntoTheAir) {
