@@ -76,7 +76,7 @@ constexpr Row kRows[] = {
     {Kind::Sun, 0, {}},
     {Kind::Moon, 0, {}},
     {Kind::Star, 0, {}},
-    {Kind::Planet, P, {}},       // its ring
+    {Kind::Planet, P | M, {}},   // its ring; broad dark belts
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
     {Kind::Kite, M | S, {}},     // its quarters; dipping in a gust
     {Kind::Rocket, 0, {}},
@@ -88,7 +88,7 @@ constexpr Row kRows[] = {
     {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},      // dark dots
-    {Kind::Coral, A, {}},         // a little fish at home in it
+    {Kind::Coral, A | M, {}},     // a little fish at home in it; violet tips
     {Kind::Rock, M | C | A, {}},  // moss over its top; stones at its foot; a crab on top
     {Kind::Chest, S | M, {}},     // the lid open; an iron band
     {Kind::Anchor, 0, {}},
@@ -101,7 +101,7 @@ constexpr Row kRows[] = {
     {Kind::HayBale, 0, {}},
     {Kind::Pumpkin, 0, {}},
     {Kind::Fence, P, {}},    // a gap
-    {Kind::Car, M, {}},      // a side stripe
+    {Kind::Car, M | A, {}},  // a side stripe; luggage on the roof
     {Kind::Bus, S | M, {}},  // lit; more stripes
     {Kind::Bicycle, 0, {}},
     {Kind::StreetLamp, 0, {}},

@@ -167,35 +167,56 @@ TS_ART(starfish) {
   fill(cr, otherMarking(it) ? markingInk(lighten(it.c1, 0.55)) : lighten(it.c1, 0.55));  // pale dots, or dark
 }
 
-TS_ART(coral) {
-  groundShadow(cr, 0, 18, 13, 2.4, light);
+namespace {
+// The coral's body in colour c: a branching one, a fan or a mound.
+void coralBody(cairo_t* cr, int variant, Rgb c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  if (it.variant == 0) {
+  if (variant == 0) {
     const double br[][4] = {{0, 18, 0, 2},   {0, 6, -8, -6},  {-8, -6, -10, -14}, {-8, -6, -3, -12},
                             {0, 2, 6, -8},   {6, -8, 4, -16}, {6, -8, 12, -12},   {0, 10, 11, 2},
                             {11, 2, 14, -4}, {0, 12, -12, 6}, {-12, 6, -15, -1}};
-    for (auto& b : br) line(cr, b[0], b[1], b[2], b[3], 3.4, darken(it.c1, 0.1));
-    for (auto& b : br) line(cr, b[0] - 0.5, b[1], b[2] - 0.5, b[3], 1.2, lighten(it.c1, 0.3), 0.8);
-  } else if (it.variant == 1) {
+    for (auto& b : br) line(cr, b[0], b[1], b[2], b[3], 3.4, darken(c, 0.1));
+    for (auto& b : br) line(cr, b[0] - 0.5, b[1], b[2] - 0.5, b[3], 1.2, lighten(c, 0.3), 0.8);
+  } else if (variant == 1) {
     cairo_new_path(cr);
     cairo_move_to(cr, -2, 18);
     cairo_curve_to(cr, -16, 4, -16, -14, 0, -16);
     cairo_curve_to(cr, 16, -14, 16, 4, 2, 18);
     cairo_close_path(cr);
-    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), 0, -16, 0, 18);
-    for (int i = -4; i <= 4; ++i) line(cr, 0, 17, i * 3.2, -13 + std::abs(i) * 0.8, 0.7, darken(it.c1, 0.3), 0.7);
+    fillLinear(cr, lighten(c, 0.2), darken(c, 0.2), 0, -16, 0, 18);
+    for (int i = -4; i <= 4; ++i) line(cr, 0, 17, i * 3.2, -13 + std::abs(i) * 0.8, 0.7, darken(c, 0.3), 0.7);
   } else {
     cairo_new_path(cr);
     cairo_move_to(cr, -14, 18);
     cairo_curve_to(cr, -16, -2, -8, -12, 0, -12);
     cairo_curve_to(cr, 8, -12, 16, -2, 14, 18);
     cairo_close_path(cr);
-    fillLit(cr, it.c1, -8, -12, 8, 18, 0.2);
+    fillLit(cr, c, -8, -12, 8, 18, 0.2);
     for (int i = 0; i < 4; ++i) {
       cairo_new_path(cr);
       cairo_arc(cr, 0, 18, 6 + i * 6.5, M_PI * 1.08, M_PI * 1.92);
-      stroke(cr, darken(it.c1, 0.25), 0.9);
+      stroke(cr, darken(c, 0.25), 0.9);
     }
+  }
+}
+}  // namespace
+
+TS_ART(coral) {
+  groundShadow(cr, 0, 18, 13, 2.4, light);
+  coralBody(cr, it.variant, it.c1);
+  if (otherMarking(it)) {  // its growing tips violet, or pale on a violet coral
+    const Rgb tips = it.c1.b > it.c1.r ? Rgb{0.98, 0.9, 0.95} : Rgb{0.5, 0.24, 0.66};
+    const double cut = it.variant == 1 ? -5 : -1;  // the shade fades into its own over a little way
+    cairo_push_group(cr);
+    coralBody(cr, it.variant, tips);
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, cut - 2, 0, cut + 2);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, body);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(body);
   }
   if (wearsAccessory(it)) {  // a little blue fish with a yellow tail at home in it
     Item fish;

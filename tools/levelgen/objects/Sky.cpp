@@ -135,12 +135,15 @@ TS_ART(planet) {
   cairo_save(cr);
   cairo_clip(cr);
   cairo_rotate(cr, tilt);
-  roundRect(cr, -12, -4, 24, 2.5, 1);
-  roundRect(cr, -12, 2, 24, 2, 1);
-  fill(cr, it.c2, 0.6);
-  if (otherMarking(it)) {  // a broad dark belt
-    roundRect(cr, -12, -9, 24, 11.5, 2);
+  if (otherMarking(it)) {  // broad dark belts, as a giant of gas wears them
+    roundRect(cr, -12, -8.5, 24, 4.5, 1.5);
+    roundRect(cr, -12, -2, 24, 4, 1.5);
+    roundRect(cr, -12, 4, 24, 4.5, 1.5);
     fill(cr, darken(it.c1, 0.5));
+  } else {
+    roundRect(cr, -12, -4, 24, 2.5, 1);
+    roundRect(cr, -12, 2, 24, 2, 1);
+    fill(cr, it.c2, 0.6);
   }
   cairo_restore(cr);
   if (ringed) ring(false);
