@@ -64,8 +64,8 @@ constexpr Row kRows[] = {
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
     {Kind::Gull, 0, {}},
-    {Kind::House, 0, {}},
-    {Kind::Barn, S | M, {}},  // its doors open; white trim boards
+    {Kind::House, A | M, {}},  // ivy up its wall; timber framed
+    {Kind::Barn, S | M, {}},   // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
     {Kind::Lighthouse, S, {}},  // its beams lit
     {Kind::Birdhouse, 0, {}},

@@ -38,6 +38,47 @@ void snowCap(cairo_t* cr, std::initializer_list<double> xy) {
   cairo_close_path(cr);
   fillLinear(cr, {1, 1, 1}, {0.84, 0.9, 0.97}, 0, -20, 0, 0);
 }
+// Dark oak beams over a house's pale walls: posts, two rails, braces over
+// the door and a cross under the window (where there is no second window).
+void timberFrame(cairo_t* cr, bool lowWindow) {
+  cairo_save(cr);
+  cairo_rectangle(cr, -14, -0.5, 28, 19);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  for (double x : {-13.0, -1.0, 13.0}) {
+    cairo_move_to(cr, x, -0.5);
+    cairo_line_to(cr, x, 18.5);
+  }
+  for (double y : {0.5, 11.5}) {
+    cairo_move_to(cr, -14, y);
+    cairo_line_to(cr, 14, y);
+  }
+  cairo_move_to(cr, -1, 0.5);
+  cairo_line_to(cr, 4.5, 6);
+  cairo_move_to(cr, 13, 0.5);
+  cairo_line_to(cr, 10.5, 6);
+  if (!lowWindow) {
+    cairo_move_to(cr, -13, 11.5);
+    cairo_line_to(cr, -1, 18.5);
+    cairo_move_to(cr, -1, 11.5);
+    cairo_line_to(cr, -13, 18.5);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  stroke(cr, {0.3, 0.2, 0.14}, 2.2);
+  cairo_restore(cr);
+}
+
+// Ivy grown up a house's left corner to its eaves, its leaves in two greens.
+void ivy(cairo_t* cr, uint32_t seed) {
+  Rng r(seed);
+  line(cr, -12, 18.5, -11, -1, 1, {0.3, 0.26, 0.16});
+  for (int i = 0; i < 16; ++i) {
+    const double t = i / 15.0, y = 18 - t * 19, w = 3 + std::sin(t * 3) * 3.5;
+    const double x = -11.5 + r.uniform(-w, w) * 0.8 + w * 0.3;
+    circle(cr, x, y, 2.4 + r.uniform(0, 0.6));
+    fill(cr, i % 3 ? Rgb{0.2, 0.45, 0.2} : Rgb{0.32, 0.6, 0.26});
+  }
+}
 }  // namespace
 
 TS_ART(house) {
@@ -55,6 +96,7 @@ TS_ART(house) {
   fill(cr, darken(it.c2, 0.35));
   if (it.flags & kSnowy)
     snowCap(cr, {-17.5, -2, 0, -19.5, 17.5, -2, 14, -3, 10, -4.5, 6, -3.8, 2, -5.2, -3, -4, -8, -5.2, -13, -3.5});
+  if (otherMarking(it)) timberFrame(cr, it.variant == 2);
   roundRect(cr, 4, 6, 7, 12.5, 1);
   fillLinear(cr, lighten(it.c3, 0.1), darken(it.c3, 0.2), 4, 6, 11, 18);
   circle(cr, 9.5, 12.5, 0.6);
@@ -70,6 +112,7 @@ TS_ART(house) {
       fillLinear(cr, {0.72, 0.86, 0.96}, {0.38, 0.56, 0.74}, -2, -10, 2, -6);
   }
   if (it.variant == 2) framedWindow(cr, -10.5, 12, 8, 5, lighten(it.c1, 0.6), lit, light);
+  if (wearsAccessory(it)) ivy(cr, it.seed);
 }
 
 TS_ART(barn) {
