@@ -104,7 +104,7 @@ constexpr Row kRows[] = {
     {Kind::Car, M | A, {}},  // a side stripe; luggage on the roof
     {Kind::Bus, S | M, {}},  // lit; more stripes
     {Kind::Bicycle, 0, {}},
-    {Kind::StreetLamp, 0, {}},
+    {Kind::StreetLamp, S | A, {}},  // lit; baskets of flowers hung on it
     {Kind::Bench, 0, {}},
     {Kind::Hydrant, 0, {}},
     {Kind::Mailbox, 0, {}},

@@ -39,6 +39,27 @@ void carLuggage(cairo_t* cr, double y, double x0, double x1) {
   fillLinear(cr, {0.24, 0.5, 0.36}, {0.13, 0.32, 0.22}, 0, y - 7.5, 0, y - 1.6);
   line(cr, x + 7.5, y - 7.5, x + 7.5, y - 1.6, 0.8, {0.1, 0.22, 0.15});
 }
+// A hanging basket of flowers on a bracket out from a lamp post, to the left
+// (side -1) or the right (+1).
+void flowerBasket(cairo_t* cr, double side, Rgb iron) {
+  const double x = side * 7.5, y = 2;
+  line(cr, side * 1, -5, x, -5, 1.1, iron);
+  line(cr, x - 3.5, y, x, -5, 0.6, iron);
+  line(cr, x + 3.5, y, x, -5, 0.6, iron);
+  const Rgb greens = {0.25, 0.52, 0.24};
+  for (int k = 0; k < 5; ++k) circle(cr, x - 4.6 + k * 2.3, y - 0.6 - (k % 2) * 1.2, 2);
+  circle(cr, x - 5, y + 3, 1.8);
+  circle(cr, x + 5, y + 3.5, 1.8);
+  fill(cr, greens);
+  for (int k = 0; k < 4; ++k) circle(cr, x - 3.6 + k * 2.4, y - 1.6 + (k % 2) * 1.1, 1.4);
+  circle(cr, x - 5.1, y + 4, 1.2);
+  circle(cr, x + 5.1, y + 4.6, 1.2);
+  fill(cr, {0.94, 0.3, 0.45});
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, 4.6, 0, M_PI);
+  cairo_close_path(cr);
+  fillLit(cr, {0.58, 0.38, 0.2}, x - 4.6, y, x + 4.6, y + 4.6, 0.15);
+}
 }  // namespace
 
 TS_ART(car) {
@@ -147,12 +168,12 @@ TS_ART(streetLamp) {
   roundRect(cr, -1, -12, 2, 29, 1);
   fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.2), -1, 0, 1, 0);
   auto head = [&](double x) {
-    if (lit) glow(cr, x, -13, 12, light.glow, 0.55);
+    if (lit) glow(cr, x, -13, 12, light.glow, 0.8);
     polygon(cr, {x - 3.5, -17, x + 3.5, -17, x + 2.5, -10, x - 2.5, -10});
-    if (lit)
+    if (lit)  // its lantern shining, or its glass grey with the day's sky
       fill(cr, lighten(light.glow, 0.3));
     else
-      fillLinear(cr, {0.96, 0.95, 0.85}, {0.8, 0.78, 0.65}, 0, -17, 0, -10);
+      fillLinear(cr, {0.74, 0.8, 0.84}, {0.46, 0.52, 0.58}, 0, -17, 0, -10);
     polygon(cr, {x - 4.5, -17, x + 4.5, -17, x, -20});
     fill(cr, it.c1);
   };
@@ -163,16 +184,8 @@ TS_ART(streetLamp) {
   } else {
     head(0);
   }
-  if (wearsAccessory(it)) {  // a basket of flowers hung on the post
-    line(cr, 1, -5, 5, -5, 1, it.c1);
-    line(cr, 5, -5, 5, -2, 0.6, it.c1);
-    for (int k = 0; k < 4; ++k) circle(cr, 2.5 + k * 1.8, -1.5 - (k % 2), 1.5);
-    fill(cr, {0.92, 0.3, 0.42});
-    cairo_new_path(cr);
-    cairo_arc(cr, 5, -1, 4, 0, M_PI);
-    cairo_close_path(cr);
-    fillLit(cr, {0.55, 0.36, 0.2}, 1, -1, 9, 3, 0.15);
-  }
+  if (wearsAccessory(it))  // baskets of flowers hung either side of the post
+    for (double side : {-1.0, 1.0}) flowerBasket(cr, side, it.c1);
 }
 
 TS_ART(bench) {
