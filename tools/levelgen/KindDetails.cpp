@@ -84,7 +84,7 @@ constexpr Row kRows[] = {
     {Kind::Bubbles, 0, {}},
     {Kind::Firefly, 0, {}},
     {Kind::Sailboat, S | P, {}},  // the mainsail furled; the jib
-    {Kind::Buoy, 0, {}},
+    {Kind::Buoy, S | M, {}},      // its lantern lit; striped top to foot
     {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},      // dark dots

@@ -50,31 +50,34 @@ TS_ART(sailboat) {
 TS_ART(buoy) {
   ellipse(cr, 0, 15, 12, 2.4);
   fill(cr, {1, 1, 1}, 0.3);
-  line(cr, 0, -16, 0, -10, 1.2, {0.3, 0.3, 0.32});
-  const bool lit = it.flags & kLit;  // its lamp shines, or is dark by day
-  circle(cr, 0, -17, 2.6);
-  fill(cr, lit ? lighten(it.c3, 0.3) : darken(it.c3, 0.55));
-  if (lit) glow(cr, 0, -17, 8, it.c3, 0.55);
+  line(cr, 0, -12.5, 0, -10, 1.2, {0.3, 0.3, 0.32});
+  const bool lit = it.flags & kLit;  // its lantern shines, or its glass is grey by day
+  if (lit) glow(cr, 0, -16, 12, it.c3, 0.95);
+  roundRect(cr, -3.5, -19, 7, 6.5, 1);
+  if (lit)
+    fill(cr, lighten(it.c3, 0.3));
+  else
+    fillLinear(cr, {0.72, 0.78, 0.82}, {0.44, 0.5, 0.56}, 0, -19, 0, -12.5);
+  line(cr, -4, -19.2, 4, -19.2, 1.2, {0.3, 0.3, 0.32});
   cairo_new_path(cr);
-  cairo_move_to(cr, -4, -10);
-  cairo_line_to(cr, 4, -10);
-  cairo_line_to(cr, 9, 12);
-  cairo_curve_to(cr, 4, 15, -4, 15, -9, 12);
+  cairo_move_to(cr, -4.5, -10);
+  cairo_line_to(cr, 4.5, -10);
+  cairo_line_to(cr, 10.5, 12);
+  cairo_curve_to(cr, 5, 15.5, -5, 15.5, -10.5, 12);
   cairo_close_path(cr);
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -9, 0, 9, 0, true);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -10, 0, 10, 0, true);
   cairo_save(cr);
   cairo_clip(cr);
-  if (it.variant == 0) {
-    cairo_rectangle(cr, -10, -3, 20, 5);
+  if (otherMarking(it)) {           // striped from top to foot, as the buoys of safe water are
+    for (double f : {-0.72, 0.24})  // each stripe narrowing with the body to its top
+      polygon(cr, {f * 4.5, -10, (f + 0.48) * 4.5, -10, (f + 0.48) * 11, 15, f * 11, 15});
+  } else if (it.variant == 0) {
+    cairo_rectangle(cr, -11, -3, 22, 5);
   } else {
-    cairo_rectangle(cr, -10, -10, 20, 4.5);
-    cairo_rectangle(cr, -10, 2, 20, 4.5);
+    cairo_rectangle(cr, -11, -10, 22, 4.5);
+    cairo_rectangle(cr, -11, 2, 22, 4.5);
   }
-  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), -9, 0, 9, 0);
-  if (otherMarking(it)) {  // a white band under its top
-    cairo_rectangle(cr, -10, it.variant == 0 ? -9.5 : -5.5, 20, 4.5);
-    fill(cr, {0.97, 0.96, 0.92});
-  }
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), -10, 0, 10, 0);
   cairo_restore(cr);
 }
 
