@@ -73,7 +73,7 @@ constexpr Row kRows[] = {
     {Kind::Silo, 0, {}},
     {Kind::Window, S | A, {}},  // lit; a flower box
     {Kind::Cloud, C | S, {}},   // a puff on top; raining
-    {Kind::Sun, 0, {}},
+    {Kind::Sun, C | A, {}},     // rays, or eight broad ones; a cloud passing
     {Kind::Moon, 0, {}},
     {Kind::Star, 0, {}},
     {Kind::Planet, P | M, {}},   // its ring; broad dark belts

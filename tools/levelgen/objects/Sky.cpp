@@ -19,6 +19,16 @@ void smile(cairo_t* cr, double x, double y, double w, Rgb ink) {
   cairo_arc(cr, x, y + w * 0.05, w * 0.42, 0.25 * M_PI, 0.75 * M_PI);
   stroke(cr, ink, w * 0.12);
 }
+// A little white cloud drifting across the lower half of the sun.
+void passingCloud(cairo_t* cr) {
+  const double puffs[][3] = {{-7, 7.5, 5}, {0.5, 5, 6.5}, {8, 8, 4.5}};
+  for (auto& p : puffs) circle(cr, p[0], p[1] + 1, p[2]);
+  roundRect(cr, -13, 8, 26, 6, 3);
+  fill(cr, {0.8, 0.84, 0.9});
+  for (auto& p : puffs) circle(cr, p[0], p[1], p[2]);
+  roundRect(cr, -13, 7, 26, 6, 3);
+  fillLinear(cr, {1, 1, 1}, {0.9, 0.93, 0.97}, 0, -2, 0, 13);
+}
 }  // namespace
 
 TS_ART(cloud) {
@@ -56,16 +66,18 @@ TS_ART(sun) {
   // Twelve rays, eight (one more ray set: a detail), or none.
   const int rays = it.variant == 1 ? (oneMore(it) ? 8 : 12) : (oneMore(it) ? 8 : 0);
   if (rays) {
+    const double w = 1.9 / rays;  // fewer rays, broader ones
     for (int i = 0; i < rays; ++i) {
       const double a = i * 2 * M_PI / rays;
-      polygon(cr, {std::cos(a - 0.12) * 11, std::sin(a - 0.12) * 11, std::cos(a) * 17, std::sin(a) * 17,
-                   std::cos(a + 0.12) * 11, std::sin(a + 0.12) * 11});
+      polygon(cr, {std::cos(a - w) * 10.5, std::sin(a - w) * 10.5, std::cos(a) * 18.5, std::sin(a) * 18.5,
+                   std::cos(a + w) * 10.5, std::sin(a + w) * 10.5});
     }
     fill(cr, it.c1, 0.85);
   }
   circle(cr, 0, 0, 10);
   fillRadial(cr, lighten(it.c1, 0.45), it.c1, -3, -3, 12);
   if (otherState(it)) smile(cr, 0, 0, 8, darken(it.c1, 0.6));
+  if (wearsAccessory(it)) passingCloud(cr);
 }
 
 TS_ART(moon) {
