@@ -67,7 +67,7 @@ constexpr Row kRows[] = {
     {Kind::House, A | M, {}},  // ivy up its wall; timber framed
     {Kind::Barn, S | M, {}},   // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
-    {Kind::Lighthouse, S, {}},  // its beams lit
+    {Kind::Lighthouse, S | A, {}},  // its beams lit; the keeper's cottage at its foot
     {Kind::Birdhouse, 0, {}},
     {Kind::Tent, S | M | A, {}},  // the door open; a band; an awning over the door
     {Kind::Silo, 0, {}},

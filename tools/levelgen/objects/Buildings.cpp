@@ -79,6 +79,17 @@ void ivy(cairo_t* cr, uint32_t seed) {
     fill(cr, i % 3 ? Rgb{0.2, 0.45, 0.2} : Rgb{0.32, 0.6, 0.26});
   }
 }
+// The keeper's cottage at the foot of a lighthouse, behind its tower: cream
+// walls, a roof the colour of the tower's bands, a door and a window.
+void keepersCottage(cairo_t* cr, Rgb roof, bool lit, const Light& light) {
+  roundRect(cr, 2, 9.5, 17, 9, 0.5);
+  fillLinear(cr, {0.95, 0.89, 0.74}, {0.8, 0.72, 0.56}, 2, 0, 19, 0);
+  polygon(cr, {1, 10, 4.5, 3.5, 16.5, 3.5, 20, 10});
+  fillLinear(cr, lighten(roof, 0.1), darken(roof, 0.3), 0, 3.5, 0, 10);
+  roundRect(cr, 14, 12.5, 3.5, 6, 0.5);
+  fill(cr, {0.36, 0.25, 0.18});
+  framedWindow(cr, 8.5, 12, 3.5, 3.2, {0.96, 0.95, 0.9}, lit, light);
+}
 }  // namespace
 
 TS_ART(house) {
@@ -206,6 +217,7 @@ TS_ART(windmill) {
 
 TS_ART(lighthouse) {
   groundShadow(cr, 2, 18.5, 11, 2.6, light);
+  if (wearsAccessory(it)) keepersCottage(cr, it.c1, it.flags & kLit, light);
   const double yb = 18.5, yt = -7;
   auto xAt = [&](double y) { return 7 - (yb - y) / (yb - yt) * 3; };
   polygon(cr, {-7, yb, 7, yb, 4, yt, -4, yt});
