@@ -74,7 +74,7 @@ constexpr Row kRows[] = {
     {Kind::Window, S | A, {}},  // lit; a flower box
     {Kind::Cloud, C | S, {}},   // a puff on top; raining
     {Kind::Sun, C | A, {}},     // rays, or eight broad ones; a cloud passing
-    {Kind::Moon, 0, {}},
+    {Kind::Moon, S | A, {}},    // a crescent or full; a cloud passing
     {Kind::Star, 0, {}},
     {Kind::Planet, P | M, {}},   // its ring; broad dark belts
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores

@@ -82,25 +82,31 @@ TS_ART(sun) {
 
 TS_ART(moon) {
   glow(cr, 0, 0, 20, it.c1, 0.25);
-  cairo_new_path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const bool full = (it.variant == 1) != otherState(it);  // its phase: a crescent, or full
+  cairo_push_group(cr);
   circle(cr, 0, 0, 11);
-  if (it.variant == 0) circle(cr, 5.5, -3.5, 9.5);
   fillRadial(cr, lighten(it.c1, 0.3), darken(it.c1, 0.08), -4, -2, 13);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  if (it.variant == 1) {
+  if (!full) {  // the crescent: the dark of the disc taken away
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    circle(cr, 5.5, -3.5, 9.5);
+    fill(cr, {0, 0, 0});
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  if (full) {
     circle(cr, -3, -2, 2.5);
     circle(cr, 4, 3, 1.8);
     circle(cr, -1, 5, 1.4);
   }
   if (oneMore(it)) {  // a crater more
-    if (it.variant == 1)
+    if (full)
       circle(cr, 4.5, -5, 2.6);
     else
       circle(cr, -6.5, 5, 2.4);
   }
   fill(cr, darken(it.c1, 0.32));
-  if (otherState(it)) smile(cr, it.variant == 0 ? -5 : 0, 0, 9, darken(it.c1, 0.6));
+  if (wearsAccessory(it)) passingCloud(cr);
 }
 
 TS_ART(star) {
