@@ -68,8 +68,8 @@ constexpr Row kRows[] = {
     {Kind::Barn, S | M, {}},   // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
     {Kind::Lighthouse, S | A, {}},  // its beams lit; the keeper's cottage at its foot
-    {Kind::Birdhouse, 0, {}},
-    {Kind::Tent, S | M | A, {}},  // the door open; a band; an awning over the door
+    {Kind::Birdhouse, S | M, {}},   // its front open on the nest; painted stripes
+    {Kind::Tent, S | M | A, {}},    // the door open; a band; an awning over the door
     {Kind::Silo, 0, {}},
     {Kind::Window, S | A, {}},  // lit; a flower box
     {Kind::Cloud, C | S, {}},   // a puff on top; raining

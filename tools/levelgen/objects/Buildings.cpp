@@ -249,32 +249,50 @@ TS_ART(lighthouse) {
   fill(cr, darken(it.c1, 0.4));
 }
 
+namespace {
+// A birdhouse's front wall with its gable.
+void birdhouseFront(cairo_t* cr) { polygon(cr, {-10, 10, 10, 10, 10, -4, 0, -13, -10, -4}); }
+}  // namespace
+
 TS_ART(birdhouse) {
   groundShadow(cr, 1, 18.5, 6, 1.6, light);
-  roundRect(cr, -1.4, 6, 2.8, 13, 0.6);
+  roundRect(cr, -1.6, 9, 3.2, 10, 0.6);
   fill(cr, darken(it.c2, 0.3));
-  roundRect(cr, -8, -6, 16, 14, 1);
-  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0);
-  polygon(cr, {-11, -5, 0, -16, 11, -5, 9, -4, 0, -13, -9, -4});
-  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), 0, -16, 0, -4);
-  if (it.variant == 0) {
-    circle(cr, 0, -0.5, 2.8);
-  } else {
-    circle(cr, 0, -2.5, 1.8);
-    circle(cr, 0, 3, 1.5);
+  birdhouseFront(cr);
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -10, 0, 10, 0, true);
+  if (otherMarking(it)) {  // its boards painted in broad stripes of white
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (double x : {-10.0, -2.0, 6.0}) cairo_rectangle(cr, x, -14, 4, 25);
+    fill(cr, {0.97, 0.96, 0.92});
+    cairo_restore(cr);
   }
-  fill(cr, {0.12, 0.09, 0.08});
-  if (!partMissing(it)) {  // the perch
-    roundRect(cr, -5.5, it.variant == 0 ? 3 : 5, 11, 2.4, 1);
+  cairo_new_path(cr);
+  if (otherState(it)) {  // its front swung open for a look at the nest and its eggs
+    birdhouseFront(cr);
+    fill(cr, darken(it.c1, 0.65));
+    polygon(cr, {10, 10, 10, -4, 15.5, -1.5, 15.5, 12});
+    fillLinear(cr, darken(it.c1, 0.1), darken(it.c1, 0.35), 10, 0, 15.5, 0);
+    cairo_new_path(cr);
+    for (double x : {-3.5, 0.0, 3.5}) ellipse(cr, x, 2.6 - (x == 0) * 0.8, 2, 2.6);
+    fillLit(cr, {0.72, 0.86, 0.9}, -5, 0, 5, 6, 0.2);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 3, 7.5, 0, M_PI);
+    cairo_close_path(cr);
+    fillLinear(cr, {0.72, 0.55, 0.32}, {0.45, 0.32, 0.18}, 0, 3, 0, 10.5);
+  } else {
+    if (it.variant == 0) {
+      circle(cr, 0, 0, 3.4);
+    } else {
+      circle(cr, 0, -3, 2.3);
+      circle(cr, 0, 3.5, 1.9);
+    }
+    fill(cr, {0.12, 0.09, 0.08});
+    roundRect(cr, -6, it.variant == 0 ? 4.5 : 6.5, 12, 2.6, 1);  // the perch
     fill(cr, darken(it.c2, 0.45));
   }
-  if (otherMarking(it)) {  // painted shingles on the roof
-    for (int k = -2; k <= 2; ++k) {
-      circle(cr, k * 3.6, -6.8 + std::abs(k) * 0.4, 1.5);
-      circle(cr, k * 2.6, -10.2, 1.3);
-    }
-    fill(cr, lighten(it.c2, 0.55));
-  }
+  polygon(cr, {-13, -2.5, 0, -16.5, 13, -2.5, 10.5, -1, 0, -12.5, -10.5, -1});
+  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), 0, -16.5, 0, -1);
 }
 
 TS_ART(tent) {
