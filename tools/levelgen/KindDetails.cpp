@@ -70,11 +70,11 @@ constexpr Row kRows[] = {
     {Kind::Lighthouse, S | A, {}},  // its beams lit; the keeper's cottage at its foot
     {Kind::Birdhouse, S | M, {}},   // its front open on the nest; painted stripes
     {Kind::Tent, S | M | A, {}},    // the door open; a band; an awning over the door
-    {Kind::Silo, 0, {}},
-    {Kind::Window, S | A, {}},  // lit; a flower box
-    {Kind::Cloud, C | S, {}},   // a puff on top; raining
-    {Kind::Sun, C | A, {}},     // rays, or eight broad ones; a cloud passing
-    {Kind::Moon, S | A, {}},    // a crescent or full; a cloud passing
+    {Kind::Silo, C | M, {}},        // a smaller twin beside it; two painted bands
+    {Kind::Window, S | A, {}},      // lit; a flower box
+    {Kind::Cloud, C | S, {}},       // a puff on top; raining
+    {Kind::Sun, C | A, {}},         // rays, or eight broad ones; a cloud passing
+    {Kind::Moon, S | A, {}},        // a crescent or full; a cloud passing
     {Kind::Star, 0, {}},
     {Kind::Planet, P | M, {}},   // its ring; broad dark belts
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores

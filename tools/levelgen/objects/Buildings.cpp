@@ -339,15 +339,33 @@ TS_ART(tent) {
   line(cr, -18, 17, -20, 19, 0.5, darken(it.c1, 0.4));
 }
 
+namespace {
+// A silo's tower: its body, rings and dome, from x0 to x1 and up from the
+// ground to y, with bands painted round it or without.
+void siloTower(cairo_t* cr, double x0, double x1, double y, const Item& it, bool bands) {
+  const double w = x1 - x0, cx = (x0 + x1) / 2;
+  roundRect(cr, x0, y, w, 18.5 - y, 0.5);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), x0, 0, x1, 0, bands);
+  if (bands) {  // two broad bands the colour of its dome
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x0, y + 2.5, w, 6.5);
+    cairo_rectangle(cr, x0, y + 14, w, 6.5);
+    fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), x0, 0, x1, 0);
+    cairo_restore(cr);
+  }
+  for (double ry = y + 6; ry < 18; ry += 5.5) line(cr, x0, ry, x1, ry, 0.7, darken(it.c1, 0.3), 0.7);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, y, w / 2, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), x0, 0, x1, 0);
+}
+}  // namespace
+
 TS_ART(silo) {
   groundShadow(cr, 2, 18.5, 11, 2.6, light);
-  roundRect(cr, -8, -9, 16, 27.5, 0.5);
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -8, 0, 8, 0);
-  for (int i = 0; i < 4; ++i) line(cr, -8, -3 + i * 5.5, 8, -3 + i * 5.5, 0.7, darken(it.c1, 0.3), 0.7);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, -9, 8, M_PI, 2 * M_PI);
-  cairo_close_path(cr);
-  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -8, 0, 8, 0);
+  if (oneMore(it)) siloTower(cr, 5, 16, -1, it, otherMarking(it));  // a smaller twin beside it
+  siloTower(cr, -8, 8, -9, it, otherMarking(it));
   roundRect(cr, -2, -2, 4, 5, 0.5);
   fill(cr, darken(it.c1, 0.4));
 }
