@@ -38,6 +38,7 @@ void snowCap(cairo_t* cr, std::initializer_list<double> xy) {
   cairo_close_path(cr);
   fillLinear(cr, {1, 1, 1}, {0.84, 0.9, 0.97}, 0, -20, 0, 0);
 }
+
 // Dark oak beams over a house's pale walls: posts, two rails, braces over
 // the door and a cross under the window (where there is no second window).
 void timberFrame(cairo_t* cr, bool lowWindow) {
@@ -79,6 +80,7 @@ void ivy(cairo_t* cr, uint32_t seed) {
     fill(cr, i % 3 ? Rgb{0.2, 0.45, 0.2} : Rgb{0.32, 0.6, 0.26});
   }
 }
+
 // The keeper's cottage at the foot of a lighthouse, behind its tower: cream
 // walls, a roof the colour of the tower's bands, a door and a window.
 void keepersCottage(cairo_t* cr, Rgb roof, bool lit, const Light& light) {

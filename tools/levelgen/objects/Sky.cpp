@@ -19,7 +19,8 @@ void smile(cairo_t* cr, double x, double y, double w, Rgb ink) {
   cairo_arc(cr, x, y + w * 0.05, w * 0.42, 0.25 * M_PI, 0.75 * M_PI);
   stroke(cr, ink, w * 0.12);
 }
-// A little white cloud drifting across the lower half of the sun.
+
+// A little white cloud drifting across the lower half of a sun or a moon.
 void passingCloud(cairo_t* cr) {
   const double puffs[][3] = {{-7, 7.5, 5}, {0.5, 5, 6.5}, {8, 8, 4.5}};
   for (auto& p : puffs) circle(cr, p[0], p[1] + 1, p[2]);

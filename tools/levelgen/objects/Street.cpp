@@ -25,6 +25,7 @@ void glass(cairo_t* cr, bool lit, const Light& light) {
   else
     fillLinear(cr, {0.78, 0.9, 0.98}, {0.42, 0.6, 0.78}, -8, -12, 8, 0);
 }
+
 // Off on holiday: a suitcase and a bag strapped to a rack on the roof, which
 // runs from x0 to x1 at height y.
 void carLuggage(cairo_t* cr, double y, double x0, double x1) {
@@ -39,6 +40,7 @@ void carLuggage(cairo_t* cr, double y, double x0, double x1) {
   fillLinear(cr, {0.24, 0.5, 0.36}, {0.13, 0.32, 0.22}, 0, y - 7.5, 0, y - 1.6);
   line(cr, x + 7.5, y - 7.5, x + 7.5, y - 1.6, 0.8, {0.1, 0.22, 0.15});
 }
+
 // A hanging basket of flowers on a bracket out from a lamp post, to the left
 // (side -1) or the right (+1).
 void flowerBasket(cairo_t* cr, double side, Rgb iron) {
@@ -103,7 +105,7 @@ TS_ART(car) {
   fill(cr, {0.9, 0.2, 0.15});
   wheel(cr, -10, 8, 4.3);
   wheel(cr, 11, 8, 4.3);
-  if (wearsAccessory(it)) {
+  if (wearsAccessory(it)) {  // luggage on a rack along its roof
     if (it.variant == 0)
       carLuggage(cr, -10, -6, 7);
     else
