@@ -30,15 +30,15 @@ void glass(cairo_t* cr, bool lit, const Light& light) {
 // runs from x0 to x1 at height y.
 void carLuggage(cairo_t* cr, double y, double x0, double x1) {
   const Rgb iron = {0.25, 0.25, 0.28};
-  for (double lx : {x0 + 1, x1 - 1}) line(cr, lx, y, lx, y - 1.6, 1.2, iron);
-  line(cr, x0, y - 1.6, x1, y - 1.6, 1.2, iron);
-  const double x = (x0 + x1) / 2 - 1;
-  roundRect(cr, x - 10, y - 9.5, 13.5, 7.9, 1.2);
-  fillLinear(cr, {0.66, 0.42, 0.22}, {0.44, 0.26, 0.13}, 0, y - 9.5, 0, y - 1.6);
-  for (double sx : {x - 6.5, x - 0.5}) line(cr, sx, y - 9.5, sx, y - 1.6, 1, {0.3, 0.18, 0.1});
-  roundRect(cr, x + 3.5, y - 7.5, 8, 5.9, 2.2);
-  fillLinear(cr, {0.24, 0.5, 0.36}, {0.13, 0.32, 0.22}, 0, y - 7.5, 0, y - 1.6);
-  line(cr, x + 7.5, y - 7.5, x + 7.5, y - 1.6, 0.8, {0.1, 0.22, 0.15});
+  const double rack = y - 1.2, x = (x0 + x1) / 2 - 1;
+  for (double lx : {x0 + 1, x1 - 1}) line(cr, lx, y, lx, rack, 1.2, iron);
+  line(cr, x0, rack, x1, rack, 1.2, iron);
+  roundRect(cr, x - 11.5, rack - 7.2, 15, 7.2, 1.2);
+  fillLinear(cr, {0.66, 0.42, 0.22}, {0.44, 0.26, 0.13}, 0, rack - 7.2, 0, rack);
+  for (double sx : {x - 7.5, x - 0.5}) line(cr, sx, rack - 7.2, sx, rack, 1, {0.3, 0.18, 0.1});
+  roundRect(cr, x + 3.5, rack - 6, 9, 6, 2.2);
+  fillLinear(cr, {0.24, 0.5, 0.36}, {0.13, 0.32, 0.22}, 0, rack - 6, 0, rack);
+  line(cr, x + 8, rack - 6, x + 8, rack, 0.8, {0.1, 0.22, 0.15});
 }
 
 // A hanging basket of flowers on a bracket out from a lamp post, to the left
