@@ -64,9 +64,9 @@ constexpr Row kRows[] = {
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
     {Kind::Gull, 0, {}},
-    {Kind::House, A | M, {}},  // ivy up its wall; timber framed
-    {Kind::Barn, S | M, {}},   // its doors open; white trim boards
-    {Kind::Windmill, 0, {}},
+    {Kind::House, A | M, {}},       // ivy up its wall; timber framed
+    {Kind::Barn, S | M, {}},        // its doors open; white trim boards
+    {Kind::Windmill, C | M, {}},    // six sails or four; a base of red brick
     {Kind::Lighthouse, S | A, {}},  // its beams lit; the keeper's cottage at its foot
     {Kind::Birdhouse, S | M, {}},   // its front open on the nest; painted stripes
     {Kind::Tent, S | M | A, {}},    // the door open; a band; an awning over the door

@@ -192,7 +192,16 @@ TS_ART(windmill) {
   Rng r(it.seed);
   groundShadow(cr, 2, 18.5, 12, 2.6, light);
   polygon(cr, {-8, 18.5, 8, 18.5, 4.5, -6, -4.5, -6});
-  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0);
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0, otherMarking(it));
+  if (otherMarking(it)) {  // built on a base of red brick, its courses pointed pale
+    cairo_save(cr);
+    cairo_clip(cr);
+    const Rgb brick = {0.66, 0.32, 0.22};
+    cairo_rectangle(cr, -9, 2.5, 18, 16.5);
+    fillLinear(cr, lighten(brick, 0.1), darken(brick, 0.25), -8, 0, 8, 0);
+    for (double y = 5; y < 18; y += 2.5) line(cr, -9, y, 9, y, 0.4, {0.86, 0.78, 0.66}, 0.8);
+    cairo_restore(cr);
+  }
   roundRect(cr, -2.2, 10, 4.4, 8.5, 2);
   fill(cr, darken(it.c2, 0.3));
   circle(cr, 0, 2, 1.8);
@@ -201,7 +210,7 @@ TS_ART(windmill) {
   cairo_arc(cr, 0, -6, 5.5, M_PI, 2 * M_PI);
   cairo_close_path(cr);
   fillLit(cr, it.c2, -5, -11, 5, -6, 0.15);
-  const int n = it.variant == 0 ? 4 : 6;
+  const int n = (it.variant == 0) != oneMore(it) ? 4 : 6;  // four sails, or six
   const double a0 = r.uniform(0, M_PI);
   for (int i = 0; i < n; ++i) {
     cairo_save(cr);
