@@ -64,19 +64,19 @@ constexpr Row kRows[] = {
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
     {Kind::Gull, 0, {}},
-    {Kind::House, 0, {}},
-    {Kind::Barn, S | M, {}},  // its doors open; white trim boards
-    {Kind::Windmill, 0, {}},
-    {Kind::Lighthouse, S, {}},  // its beams lit
-    {Kind::Birdhouse, 0, {}},
-    {Kind::Tent, S | M | A, {}},  // the door open; a band; an awning over the door
-    {Kind::Silo, 0, {}},
-    {Kind::Window, S | A, {}},  // lit; a flower box
-    {Kind::Cloud, C | S, {}},   // a puff on top; raining
-    {Kind::Sun, 0, {}},
-    {Kind::Moon, 0, {}},
+    {Kind::House, A | M, {}},       // ivy up its wall; timber framed
+    {Kind::Barn, S | M, {}},        // its doors open; white trim boards
+    {Kind::Windmill, C | M, {}},    // six sails or four; a base of red brick
+    {Kind::Lighthouse, S | A, {}},  // its beams lit; the keeper's cottage at its foot
+    {Kind::Birdhouse, S | M, {}},   // its front open on the nest; painted stripes
+    {Kind::Tent, S | M | A, {}},    // the door open; a band; an awning over the door
+    {Kind::Silo, C | M, {}},        // a smaller twin beside it; two painted bands
+    {Kind::Window, S | A, {}},      // lit; a flower box
+    {Kind::Cloud, C | S, {}},       // a puff on top; raining
+    {Kind::Sun, C | A, {}},         // rays, or eight broad ones; a cloud passing
+    {Kind::Moon, S | A, {}},        // a crescent or full; a cloud passing
     {Kind::Star, 0, {}},
-    {Kind::Planet, P, {}},       // its ring
+    {Kind::Planet, P | M, {}},   // its ring; broad dark belts
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
     {Kind::Kite, M | S, {}},     // its quarters; dipping in a gust
     {Kind::Rocket, 0, {}},
@@ -84,11 +84,11 @@ constexpr Row kRows[] = {
     {Kind::Bubbles, 0, {}},
     {Kind::Firefly, 0, {}},
     {Kind::Sailboat, S | P, {}},  // the mainsail furled; the jib
-    {Kind::Buoy, 0, {}},
+    {Kind::Buoy, S | M, {}},      // its lantern lit; striped top to foot
     {Kind::Lifebuoy, M | P, {}},  // its bands; the grab line
     {Kind::Shell, 0, {}},
     {Kind::Starfish, M, {}},      // dark dots
-    {Kind::Coral, A, {}},         // a little fish at home in it
+    {Kind::Coral, A | M, {}},     // a little fish at home in it; violet tips
     {Kind::Rock, M | C | A, {}},  // moss over its top; stones at its foot; a crab on top
     {Kind::Chest, S | M, {}},     // the lid open; an iron band
     {Kind::Anchor, 0, {}},
@@ -101,10 +101,10 @@ constexpr Row kRows[] = {
     {Kind::HayBale, 0, {}},
     {Kind::Pumpkin, 0, {}},
     {Kind::Fence, P, {}},    // a gap
-    {Kind::Car, M, {}},      // a side stripe
+    {Kind::Car, M | A, {}},  // a side stripe; luggage on the roof
     {Kind::Bus, S | M, {}},  // lit; more stripes
     {Kind::Bicycle, 0, {}},
-    {Kind::StreetLamp, 0, {}},
+    {Kind::StreetLamp, S | A, {}},  // lit; baskets of flowers hung on it
     {Kind::Bench, 0, {}},
     {Kind::Hydrant, 0, {}},
     {Kind::Mailbox, 0, {}},

@@ -38,6 +38,60 @@ void snowCap(cairo_t* cr, std::initializer_list<double> xy) {
   cairo_close_path(cr);
   fillLinear(cr, {1, 1, 1}, {0.84, 0.9, 0.97}, 0, -20, 0, 0);
 }
+
+// Dark oak beams over a house's pale walls: posts, two rails, braces over
+// the door and a cross under the window (where there is no second window).
+void timberFrame(cairo_t* cr, bool lowWindow) {
+  cairo_save(cr);
+  cairo_rectangle(cr, -14, -0.5, 28, 19);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  for (double x : {-13.0, -1.0, 13.0}) {
+    cairo_move_to(cr, x, -0.5);
+    cairo_line_to(cr, x, 18.5);
+  }
+  for (double y : {0.5, 11.5}) {
+    cairo_move_to(cr, -14, y);
+    cairo_line_to(cr, 14, y);
+  }
+  cairo_move_to(cr, -1, 0.5);
+  cairo_line_to(cr, 4.5, 6);
+  cairo_move_to(cr, 13, 0.5);
+  cairo_line_to(cr, 10.5, 6);
+  if (!lowWindow) {
+    cairo_move_to(cr, -13, 11.5);
+    cairo_line_to(cr, -1, 18.5);
+    cairo_move_to(cr, -1, 11.5);
+    cairo_line_to(cr, -13, 18.5);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  stroke(cr, {0.3, 0.2, 0.14}, 2.2);
+  cairo_restore(cr);
+}
+
+// Ivy grown up a house's left corner to its eaves, its leaves in two greens.
+void ivy(cairo_t* cr, uint32_t seed) {
+  Rng r(seed);
+  line(cr, -12, 18.5, -11, -1, 1, {0.3, 0.26, 0.16});
+  for (int i = 0; i < 16; ++i) {
+    const double t = i / 15.0, y = 18 - t * 19, w = 3 + std::sin(t * 3) * 3.5;
+    const double x = -11.5 + r.uniform(-w, w) * 0.8 + w * 0.3;
+    circle(cr, x, y, 2.4 + r.uniform(0, 0.6));
+    fill(cr, i % 3 ? Rgb{0.2, 0.45, 0.2} : Rgb{0.32, 0.6, 0.26});
+  }
+}
+
+// The keeper's cottage at the foot of a lighthouse, behind its tower: cream
+// walls, a roof the colour of the tower's bands, a door and a window.
+void keepersCottage(cairo_t* cr, Rgb roof, bool lit, const Light& light) {
+  roundRect(cr, 2, 9.5, 17, 9, 0.5);
+  fillLinear(cr, {0.95, 0.89, 0.74}, {0.8, 0.72, 0.56}, 2, 0, 19, 0);
+  polygon(cr, {1, 10, 4.5, 3.5, 16.5, 3.5, 20, 10});
+  fillLinear(cr, lighten(roof, 0.1), darken(roof, 0.3), 0, 3.5, 0, 10);
+  roundRect(cr, 14, 12.5, 3.5, 6, 0.5);
+  fill(cr, {0.36, 0.25, 0.18});
+  framedWindow(cr, 8.5, 12, 3.5, 3.2, {0.96, 0.95, 0.9}, lit, light);
+}
 }  // namespace
 
 TS_ART(house) {
@@ -55,6 +109,7 @@ TS_ART(house) {
   fill(cr, darken(it.c2, 0.35));
   if (it.flags & kSnowy)
     snowCap(cr, {-17.5, -2, 0, -19.5, 17.5, -2, 14, -3, 10, -4.5, 6, -3.8, 2, -5.2, -3, -4, -8, -5.2, -13, -3.5});
+  if (otherMarking(it)) timberFrame(cr, it.variant == 2);
   roundRect(cr, 4, 6, 7, 12.5, 1);
   fillLinear(cr, lighten(it.c3, 0.1), darken(it.c3, 0.2), 4, 6, 11, 18);
   circle(cr, 9.5, 12.5, 0.6);
@@ -70,6 +125,7 @@ TS_ART(house) {
       fillLinear(cr, {0.72, 0.86, 0.96}, {0.38, 0.56, 0.74}, -2, -10, 2, -6);
   }
   if (it.variant == 2) framedWindow(cr, -10.5, 12, 8, 5, lighten(it.c1, 0.6), lit, light);
+  if (wearsAccessory(it)) ivy(cr, it.seed);
 }
 
 TS_ART(barn) {
@@ -136,7 +192,16 @@ TS_ART(windmill) {
   Rng r(it.seed);
   groundShadow(cr, 2, 18.5, 12, 2.6, light);
   polygon(cr, {-8, 18.5, 8, 18.5, 4.5, -6, -4.5, -6});
-  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0);
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0, otherMarking(it));
+  if (otherMarking(it)) {  // built on a base of red brick, its courses pointed pale
+    cairo_save(cr);
+    cairo_clip(cr);
+    const Rgb brick = {0.66, 0.32, 0.22};
+    cairo_rectangle(cr, -9, 2.5, 18, 16.5);
+    fillLinear(cr, lighten(brick, 0.1), darken(brick, 0.25), -8, 0, 8, 0);
+    for (double y = 5; y < 18; y += 2.5) line(cr, -9, y, 9, y, 0.4, {0.86, 0.78, 0.66}, 0.8);
+    cairo_restore(cr);
+  }
   roundRect(cr, -2.2, 10, 4.4, 8.5, 2);
   fill(cr, darken(it.c2, 0.3));
   circle(cr, 0, 2, 1.8);
@@ -145,7 +210,7 @@ TS_ART(windmill) {
   cairo_arc(cr, 0, -6, 5.5, M_PI, 2 * M_PI);
   cairo_close_path(cr);
   fillLit(cr, it.c2, -5, -11, 5, -6, 0.15);
-  const int n = it.variant == 0 ? 4 : 6;
+  const int n = (it.variant == 0) != oneMore(it) ? 4 : 6;  // four sails, or six
   const double a0 = r.uniform(0, M_PI);
   for (int i = 0; i < n; ++i) {
     cairo_save(cr);
@@ -163,6 +228,7 @@ TS_ART(windmill) {
 
 TS_ART(lighthouse) {
   groundShadow(cr, 2, 18.5, 11, 2.6, light);
+  if (wearsAccessory(it)) keepersCottage(cr, it.c1, it.flags & kLit, light);
   const double yb = 18.5, yt = -7;
   auto xAt = [&](double y) { return 7 - (yb - y) / (yb - yt) * 3; };
   polygon(cr, {-7, yb, 7, yb, 4, yt, -4, yt});
@@ -194,32 +260,50 @@ TS_ART(lighthouse) {
   fill(cr, darken(it.c1, 0.4));
 }
 
+namespace {
+// A birdhouse's front wall with its gable.
+void birdhouseFront(cairo_t* cr) { polygon(cr, {-10, 10, 10, 10, 10, -4, 0, -13, -10, -4}); }
+}  // namespace
+
 TS_ART(birdhouse) {
   groundShadow(cr, 1, 18.5, 6, 1.6, light);
-  roundRect(cr, -1.4, 6, 2.8, 13, 0.6);
+  roundRect(cr, -1.6, 9, 3.2, 10, 0.6);
   fill(cr, darken(it.c2, 0.3));
-  roundRect(cr, -8, -6, 16, 14, 1);
-  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -8, 0, 8, 0);
-  polygon(cr, {-11, -5, 0, -16, 11, -5, 9, -4, 0, -13, -9, -4});
-  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), 0, -16, 0, -4);
-  if (it.variant == 0) {
-    circle(cr, 0, -0.5, 2.8);
-  } else {
-    circle(cr, 0, -2.5, 1.8);
-    circle(cr, 0, 3, 1.5);
+  birdhouseFront(cr);
+  fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), -10, 0, 10, 0, true);
+  if (otherMarking(it)) {  // its boards painted in broad stripes of white
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (double x : {-10.0, -2.0, 6.0}) cairo_rectangle(cr, x, -14, 4, 25);
+    fill(cr, {0.97, 0.96, 0.92});
+    cairo_restore(cr);
   }
-  fill(cr, {0.12, 0.09, 0.08});
-  if (!partMissing(it)) {  // the perch
-    roundRect(cr, -5.5, it.variant == 0 ? 3 : 5, 11, 2.4, 1);
+  cairo_new_path(cr);
+  if (otherState(it)) {  // its front swung open for a look at the nest and its eggs
+    birdhouseFront(cr);
+    fill(cr, darken(it.c1, 0.65));
+    polygon(cr, {10, 10, 10, -4, 15.5, -1.5, 15.5, 12});
+    fillLinear(cr, darken(it.c1, 0.1), darken(it.c1, 0.35), 10, 0, 15.5, 0);
+    cairo_new_path(cr);
+    for (double x : {-3.5, 0.0, 3.5}) ellipse(cr, x, 2.6 - (x == 0) * 0.8, 2, 2.6);
+    fillLit(cr, {0.72, 0.86, 0.9}, -5, 0, 5, 6, 0.2);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 3, 7.5, 0, M_PI);
+    cairo_close_path(cr);
+    fillLinear(cr, {0.72, 0.55, 0.32}, {0.45, 0.32, 0.18}, 0, 3, 0, 10.5);
+  } else {
+    if (it.variant == 0) {
+      circle(cr, 0, 0, 3.4);
+    } else {
+      circle(cr, 0, -3, 2.3);
+      circle(cr, 0, 3.5, 1.9);
+    }
+    fill(cr, {0.12, 0.09, 0.08});
+    roundRect(cr, -6, it.variant == 0 ? 4.5 : 6.5, 12, 2.6, 1);  // the perch
     fill(cr, darken(it.c2, 0.45));
   }
-  if (otherMarking(it)) {  // painted shingles on the roof
-    for (int k = -2; k <= 2; ++k) {
-      circle(cr, k * 3.6, -6.8 + std::abs(k) * 0.4, 1.5);
-      circle(cr, k * 2.6, -10.2, 1.3);
-    }
-    fill(cr, lighten(it.c2, 0.55));
-  }
+  polygon(cr, {-13, -2.5, 0, -16.5, 13, -2.5, 10.5, -1, 0, -12.5, -10.5, -1});
+  fillLinear(cr, lighten(it.c2, 0.1), darken(it.c2, 0.2), 0, -16.5, 0, -1);
 }
 
 TS_ART(tent) {
@@ -266,15 +350,33 @@ TS_ART(tent) {
   line(cr, -18, 17, -20, 19, 0.5, darken(it.c1, 0.4));
 }
 
+namespace {
+// A silo's tower: its body, rings and dome, from x0 to x1 and up from the
+// ground to y, with bands painted round it or without.
+void siloTower(cairo_t* cr, double x0, double x1, double y, const Item& it, bool bands) {
+  const double w = x1 - x0, cx = (x0 + x1) / 2;
+  roundRect(cr, x0, y, w, 18.5 - y, 0.5);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), x0, 0, x1, 0, bands);
+  if (bands) {  // two broad bands the colour of its dome
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x0, y + 2.5, w, 6.5);
+    cairo_rectangle(cr, x0, y + 14, w, 6.5);
+    fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), x0, 0, x1, 0);
+    cairo_restore(cr);
+  }
+  for (double ry = y + 6; ry < 18; ry += 5.5) line(cr, x0, ry, x1, ry, 0.7, darken(it.c1, 0.3), 0.7);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, y, w / 2, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), x0, 0, x1, 0);
+}
+}  // namespace
+
 TS_ART(silo) {
   groundShadow(cr, 2, 18.5, 11, 2.6, light);
-  roundRect(cr, -8, -9, 16, 27.5, 0.5);
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -8, 0, 8, 0);
-  for (int i = 0; i < 4; ++i) line(cr, -8, -3 + i * 5.5, 8, -3 + i * 5.5, 0.7, darken(it.c1, 0.3), 0.7);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, -9, 8, M_PI, 2 * M_PI);
-  cairo_close_path(cr);
-  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -8, 0, 8, 0);
+  if (oneMore(it)) siloTower(cr, 5, 16, -1, it, otherMarking(it));  // a smaller twin beside it
+  siloTower(cr, -8, 8, -9, it, otherMarking(it));
   roundRect(cr, -2, -2, 4, 5, 0.5);
   fill(cr, darken(it.c1, 0.4));
 }

@@ -50,31 +50,34 @@ TS_ART(sailboat) {
 TS_ART(buoy) {
   ellipse(cr, 0, 15, 12, 2.4);
   fill(cr, {1, 1, 1}, 0.3);
-  line(cr, 0, -16, 0, -10, 1.2, {0.3, 0.3, 0.32});
-  const bool lit = it.flags & kLit;  // its lamp shines, or is dark by day
-  circle(cr, 0, -17, 2.6);
-  fill(cr, lit ? lighten(it.c3, 0.3) : darken(it.c3, 0.55));
-  if (lit) glow(cr, 0, -17, 8, it.c3, 0.55);
+  line(cr, 0, -12.5, 0, -10, 1.2, {0.3, 0.3, 0.32});
+  const bool lit = it.flags & kLit;  // its lantern shines, or its glass is grey by day
+  if (lit) glow(cr, 0, -16, 12, it.c3, 0.95);
+  roundRect(cr, -3.5, -19, 7, 6.5, 1);
+  if (lit)
+    fill(cr, lighten(it.c3, 0.3));
+  else
+    fillLinear(cr, {0.72, 0.78, 0.82}, {0.44, 0.5, 0.56}, 0, -19, 0, -12.5);
+  line(cr, -4, -19.2, 4, -19.2, 1.2, {0.3, 0.3, 0.32});
   cairo_new_path(cr);
-  cairo_move_to(cr, -4, -10);
-  cairo_line_to(cr, 4, -10);
-  cairo_line_to(cr, 9, 12);
-  cairo_curve_to(cr, 4, 15, -4, 15, -9, 12);
+  cairo_move_to(cr, -4.5, -10);
+  cairo_line_to(cr, 4.5, -10);
+  cairo_line_to(cr, 10.5, 12);
+  cairo_curve_to(cr, 5, 15.5, -5, 15.5, -10.5, 12);
   cairo_close_path(cr);
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -9, 0, 9, 0, true);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -10, 0, 10, 0, true);
   cairo_save(cr);
   cairo_clip(cr);
-  if (it.variant == 0) {
-    cairo_rectangle(cr, -10, -3, 20, 5);
+  if (otherMarking(it)) {           // striped from top to foot, as the buoys of safe water are
+    for (double f : {-0.72, 0.24})  // each stripe narrowing with the body to its top
+      polygon(cr, {f * 4.5, -10, (f + 0.48) * 4.5, -10, (f + 0.48) * 11, 15, f * 11, 15});
+  } else if (it.variant == 0) {
+    cairo_rectangle(cr, -11, -3, 22, 5);
   } else {
-    cairo_rectangle(cr, -10, -10, 20, 4.5);
-    cairo_rectangle(cr, -10, 2, 20, 4.5);
+    cairo_rectangle(cr, -11, -10, 22, 4.5);
+    cairo_rectangle(cr, -11, 2, 22, 4.5);
   }
-  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), -9, 0, 9, 0);
-  if (otherMarking(it)) {  // a white band under its top
-    cairo_rectangle(cr, -10, it.variant == 0 ? -9.5 : -5.5, 20, 4.5);
-    fill(cr, {0.97, 0.96, 0.92});
-  }
+  fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.2), -10, 0, 10, 0);
   cairo_restore(cr);
 }
 
@@ -167,35 +170,56 @@ TS_ART(starfish) {
   fill(cr, otherMarking(it) ? markingInk(lighten(it.c1, 0.55)) : lighten(it.c1, 0.55));  // pale dots, or dark
 }
 
-TS_ART(coral) {
-  groundShadow(cr, 0, 18, 13, 2.4, light);
+namespace {
+// The coral's body in colour c: a branching one, a fan or a mound.
+void coralBody(cairo_t* cr, int variant, Rgb c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  if (it.variant == 0) {
+  if (variant == 0) {
     const double br[][4] = {{0, 18, 0, 2},   {0, 6, -8, -6},  {-8, -6, -10, -14}, {-8, -6, -3, -12},
                             {0, 2, 6, -8},   {6, -8, 4, -16}, {6, -8, 12, -12},   {0, 10, 11, 2},
                             {11, 2, 14, -4}, {0, 12, -12, 6}, {-12, 6, -15, -1}};
-    for (auto& b : br) line(cr, b[0], b[1], b[2], b[3], 3.4, darken(it.c1, 0.1));
-    for (auto& b : br) line(cr, b[0] - 0.5, b[1], b[2] - 0.5, b[3], 1.2, lighten(it.c1, 0.3), 0.8);
-  } else if (it.variant == 1) {
+    for (auto& b : br) line(cr, b[0], b[1], b[2], b[3], 3.4, darken(c, 0.1));
+    for (auto& b : br) line(cr, b[0] - 0.5, b[1], b[2] - 0.5, b[3], 1.2, lighten(c, 0.3), 0.8);
+  } else if (variant == 1) {
     cairo_new_path(cr);
     cairo_move_to(cr, -2, 18);
     cairo_curve_to(cr, -16, 4, -16, -14, 0, -16);
     cairo_curve_to(cr, 16, -14, 16, 4, 2, 18);
     cairo_close_path(cr);
-    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), 0, -16, 0, 18);
-    for (int i = -4; i <= 4; ++i) line(cr, 0, 17, i * 3.2, -13 + std::abs(i) * 0.8, 0.7, darken(it.c1, 0.3), 0.7);
+    fillLinear(cr, lighten(c, 0.2), darken(c, 0.2), 0, -16, 0, 18);
+    for (int i = -4; i <= 4; ++i) line(cr, 0, 17, i * 3.2, -13 + std::abs(i) * 0.8, 0.7, darken(c, 0.3), 0.7);
   } else {
     cairo_new_path(cr);
     cairo_move_to(cr, -14, 18);
     cairo_curve_to(cr, -16, -2, -8, -12, 0, -12);
     cairo_curve_to(cr, 8, -12, 16, -2, 14, 18);
     cairo_close_path(cr);
-    fillLit(cr, it.c1, -8, -12, 8, 18, 0.2);
+    fillLit(cr, c, -8, -12, 8, 18, 0.2);
     for (int i = 0; i < 4; ++i) {
       cairo_new_path(cr);
       cairo_arc(cr, 0, 18, 6 + i * 6.5, M_PI * 1.08, M_PI * 1.92);
-      stroke(cr, darken(it.c1, 0.25), 0.9);
+      stroke(cr, darken(c, 0.25), 0.9);
     }
+  }
+}
+}  // namespace
+
+TS_ART(coral) {
+  groundShadow(cr, 0, 18, 13, 2.4, light);
+  coralBody(cr, it.variant, it.c1);
+  if (otherMarking(it)) {  // its growing tips violet, or pale on a violet coral
+    const Rgb tips = it.c1.b > it.c1.r ? Rgb{0.98, 0.9, 0.95} : Rgb{0.5, 0.24, 0.66};
+    const double cut = it.variant == 1 ? -5 : -1;  // the shade fades into its own over a little way
+    cairo_push_group(cr);
+    coralBody(cr, it.variant, tips);
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, cut - 2, 0, cut + 2);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, body);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(body);
   }
   if (wearsAccessory(it)) {  // a little blue fish with a yellow tail at home in it
     Item fish;

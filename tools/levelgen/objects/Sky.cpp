@@ -19,6 +19,17 @@ void smile(cairo_t* cr, double x, double y, double w, Rgb ink) {
   cairo_arc(cr, x, y + w * 0.05, w * 0.42, 0.25 * M_PI, 0.75 * M_PI);
   stroke(cr, ink, w * 0.12);
 }
+
+// A little white cloud drifting across the lower half of a sun or a moon.
+void passingCloud(cairo_t* cr) {
+  const double puffs[][3] = {{-7, 7.5, 5}, {0.5, 5, 6.5}, {8, 8, 4.5}};
+  for (auto& p : puffs) circle(cr, p[0], p[1] + 1, p[2]);
+  roundRect(cr, -13, 8, 26, 6, 3);
+  fill(cr, {0.8, 0.84, 0.9});
+  for (auto& p : puffs) circle(cr, p[0], p[1], p[2]);
+  roundRect(cr, -13, 7, 26, 6, 3);
+  fillLinear(cr, {1, 1, 1}, {0.9, 0.93, 0.97}, 0, -2, 0, 13);
+}
 }  // namespace
 
 TS_ART(cloud) {
@@ -56,39 +67,47 @@ TS_ART(sun) {
   // Twelve rays, eight (one more ray set: a detail), or none.
   const int rays = it.variant == 1 ? (oneMore(it) ? 8 : 12) : (oneMore(it) ? 8 : 0);
   if (rays) {
+    const double w = 1.9 / rays;  // fewer rays, broader ones
     for (int i = 0; i < rays; ++i) {
       const double a = i * 2 * M_PI / rays;
-      polygon(cr, {std::cos(a - 0.12) * 11, std::sin(a - 0.12) * 11, std::cos(a) * 17, std::sin(a) * 17,
-                   std::cos(a + 0.12) * 11, std::sin(a + 0.12) * 11});
+      polygon(cr, {std::cos(a - w) * 10.5, std::sin(a - w) * 10.5, std::cos(a) * 18.5, std::sin(a) * 18.5,
+                   std::cos(a + w) * 10.5, std::sin(a + w) * 10.5});
     }
     fill(cr, it.c1, 0.85);
   }
   circle(cr, 0, 0, 10);
   fillRadial(cr, lighten(it.c1, 0.45), it.c1, -3, -3, 12);
   if (otherState(it)) smile(cr, 0, 0, 8, darken(it.c1, 0.6));
+  if (wearsAccessory(it)) passingCloud(cr);
 }
 
 TS_ART(moon) {
   glow(cr, 0, 0, 20, it.c1, 0.25);
-  cairo_new_path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const bool full = (it.variant == 1) != otherState(it);  // its phase: a crescent, or full
+  cairo_push_group(cr);
   circle(cr, 0, 0, 11);
-  if (it.variant == 0) circle(cr, 5.5, -3.5, 9.5);
   fillRadial(cr, lighten(it.c1, 0.3), darken(it.c1, 0.08), -4, -2, 13);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  if (it.variant == 1) {
+  if (!full) {  // the crescent: the dark of the disc taken away
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    circle(cr, 5.5, -3.5, 9.5);
+    fill(cr, {0, 0, 0});
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  if (full) {
     circle(cr, -3, -2, 2.5);
     circle(cr, 4, 3, 1.8);
     circle(cr, -1, 5, 1.4);
   }
   if (oneMore(it)) {  // a crater more
-    if (it.variant == 1)
+    if (full)
       circle(cr, 4.5, -5, 2.6);
     else
       circle(cr, -6.5, 5, 2.4);
   }
   fill(cr, darken(it.c1, 0.32));
-  if (otherState(it)) smile(cr, it.variant == 0 ? -5 : 0, 0, 9, darken(it.c1, 0.6));
+  if (wearsAccessory(it)) passingCloud(cr);
 }
 
 TS_ART(star) {
@@ -135,12 +154,15 @@ TS_ART(planet) {
   cairo_save(cr);
   cairo_clip(cr);
   cairo_rotate(cr, tilt);
-  roundRect(cr, -12, -4, 24, 2.5, 1);
-  roundRect(cr, -12, 2, 24, 2, 1);
-  fill(cr, it.c2, 0.6);
-  if (otherMarking(it)) {  // a broad dark belt
-    roundRect(cr, -12, -9, 24, 11.5, 2);
+  if (otherMarking(it)) {  // broad dark belts, as a giant of gas wears them
+    roundRect(cr, -12, -8.5, 24, 4.5, 1.5);
+    roundRect(cr, -12, -2, 24, 4, 1.5);
+    roundRect(cr, -12, 4, 24, 4.5, 1.5);
     fill(cr, darken(it.c1, 0.5));
+  } else {
+    roundRect(cr, -12, -4, 24, 2.5, 1);
+    roundRect(cr, -12, 2, 24, 2, 1);
+    fill(cr, it.c2, 0.6);
   }
   cairo_restore(cr);
   if (ringed) ring(false);

@@ -25,6 +25,43 @@ void glass(cairo_t* cr, bool lit, const Light& light) {
   else
     fillLinear(cr, {0.78, 0.9, 0.98}, {0.42, 0.6, 0.78}, -8, -12, 8, 0);
 }
+
+// Off on holiday: a suitcase and a bag strapped to a rack on the roof, which
+// runs from x0 to x1 at height y.
+void carLuggage(cairo_t* cr, double y, double x0, double x1) {
+  const Rgb iron = {0.25, 0.25, 0.28};
+  const double rack = y - 1.2, x = (x0 + x1) / 2 - 1;
+  for (double lx : {x0 + 1, x1 - 1}) line(cr, lx, y, lx, rack, 1.2, iron);
+  line(cr, x0, rack, x1, rack, 1.2, iron);
+  roundRect(cr, x - 11.5, rack - 7.2, 15, 7.2, 1.2);
+  fillLinear(cr, {0.66, 0.42, 0.22}, {0.44, 0.26, 0.13}, 0, rack - 7.2, 0, rack);
+  for (double sx : {x - 7.5, x - 0.5}) line(cr, sx, rack - 7.2, sx, rack, 1, {0.3, 0.18, 0.1});
+  roundRect(cr, x + 3.5, rack - 6, 9, 6, 2.2);
+  fillLinear(cr, {0.24, 0.5, 0.36}, {0.13, 0.32, 0.22}, 0, rack - 6, 0, rack);
+  line(cr, x + 8, rack - 6, x + 8, rack, 0.8, {0.1, 0.22, 0.15});
+}
+
+// A hanging basket of flowers on a bracket out from a lamp post, to the left
+// (side -1) or the right (+1).
+void flowerBasket(cairo_t* cr, double side, Rgb iron) {
+  const double x = side * 7.5, y = 2;
+  line(cr, side * 1, -5, x, -5, 1.1, iron);
+  line(cr, x - 3.5, y, x, -5, 0.6, iron);
+  line(cr, x + 3.5, y, x, -5, 0.6, iron);
+  const Rgb greens = {0.25, 0.52, 0.24};
+  for (int k = 0; k < 5; ++k) circle(cr, x - 4.6 + k * 2.3, y - 0.6 - (k % 2) * 1.2, 2);
+  circle(cr, x - 5, y + 3, 1.8);
+  circle(cr, x + 5, y + 3.5, 1.8);
+  fill(cr, greens);
+  for (int k = 0; k < 4; ++k) circle(cr, x - 3.6 + k * 2.4, y - 1.6 + (k % 2) * 1.1, 1.4);
+  circle(cr, x - 5.1, y + 4, 1.2);
+  circle(cr, x + 5.1, y + 4.6, 1.2);
+  fill(cr, {0.94, 0.3, 0.45});
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, 4.6, 0, M_PI);
+  cairo_close_path(cr);
+  fillLit(cr, {0.58, 0.38, 0.2}, x - 4.6, y, x + 4.6, y + 4.6, 0.15);
+}
 }  // namespace
 
 TS_ART(car) {
@@ -68,6 +105,12 @@ TS_ART(car) {
   fill(cr, {0.9, 0.2, 0.15});
   wheel(cr, -10, 8, 4.3);
   wheel(cr, 11, 8, 4.3);
+  if (wearsAccessory(it)) {  // luggage on a rack along its roof
+    if (it.variant == 0)
+      carLuggage(cr, -10, -6, 7);
+    else
+      carLuggage(cr, -12, -16, 4);
+  }
 }
 
 TS_ART(bus) {
@@ -127,12 +170,12 @@ TS_ART(streetLamp) {
   roundRect(cr, -1, -12, 2, 29, 1);
   fillLinear(cr, lighten(it.c1, 0.25), darken(it.c1, 0.2), -1, 0, 1, 0);
   auto head = [&](double x) {
-    if (lit) glow(cr, x, -13, 12, light.glow, 0.55);
+    if (lit) glow(cr, x, -13, 12, light.glow, 0.8);
     polygon(cr, {x - 3.5, -17, x + 3.5, -17, x + 2.5, -10, x - 2.5, -10});
-    if (lit)
+    if (lit)  // its lantern shining, or its glass grey with the day's sky
       fill(cr, lighten(light.glow, 0.3));
     else
-      fillLinear(cr, {0.96, 0.95, 0.85}, {0.8, 0.78, 0.65}, 0, -17, 0, -10);
+      fillLinear(cr, {0.74, 0.8, 0.84}, {0.46, 0.52, 0.58}, 0, -17, 0, -10);
     polygon(cr, {x - 4.5, -17, x + 4.5, -17, x, -20});
     fill(cr, it.c1);
   };
@@ -143,16 +186,8 @@ TS_ART(streetLamp) {
   } else {
     head(0);
   }
-  if (wearsAccessory(it)) {  // a basket of flowers hung on the post
-    line(cr, 1, -5, 5, -5, 1, it.c1);
-    line(cr, 5, -5, 5, -2, 0.6, it.c1);
-    for (int k = 0; k < 4; ++k) circle(cr, 2.5 + k * 1.8, -1.5 - (k % 2), 1.5);
-    fill(cr, {0.92, 0.3, 0.42});
-    cairo_new_path(cr);
-    cairo_arc(cr, 5, -1, 4, 0, M_PI);
-    cairo_close_path(cr);
-    fillLit(cr, {0.55, 0.36, 0.2}, 1, -1, 9, 3, 0.15);
-  }
+  if (wearsAccessory(it))  // baskets of flowers hung either side of the post
+    for (double side : {-1.0, 1.0}) flowerBasket(cr, side, it.c1);
 }
 
 TS_ART(bench) {
