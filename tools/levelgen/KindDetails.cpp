@@ -133,7 +133,7 @@ constexpr Row kRows[] = {
     {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
-    {Kind::Drum, M, {}},  // its cords
+    {Kind::Drum, M | P, {}},  // its cords; its sticks
     {Kind::Train, 0, {}},
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},

@@ -271,8 +271,6 @@ TS_ART(robot) {
 
 TS_ART(drum) {
   groundShadow(cr, 1, 17.5, 16, 2.2, light);
-  line(cr, -4, -13, 8, -19, 1.6, {0.85, 0.72, 0.5});
-  if (!partMissing(it)) line(cr, 4, -13, 16, -16, 1.6, {0.85, 0.72, 0.5});  // the second stick
   roundRect(cr, -14, -8, 28, 23, 2);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -14, 0, 14, 0);
   cairo_new_path(cr);
@@ -290,6 +288,14 @@ TS_ART(drum) {
   fill(cr, it.c2);
   ellipse(cr, 0, -9, 14.5, 3.5);
   fill(cr, {0.97, 0.94, 0.88});
+  if (partMissing(it)) return;  // its sticks, crossed on its head
+  const Rgb wood = {0.86, 0.68, 0.42};
+  for (int s = -1; s <= 1; s += 2) {
+    line(cr, s * -12, -6.5, s * 8, -18, 3.4, darken(wood, 0.45));
+    line(cr, s * -12, -6.5, s * 8, -18, 2, wood);
+    circle(cr, s * 8.5, -18.3, 2.8);
+    fillLit(cr, it.c3, s * 8.5 - 3, -21, s * 8.5 + 3, -15.5, 0.2);
+  }
 }
 
 TS_ART(train) {
