@@ -139,8 +139,8 @@ constexpr Row kRows[] = {
     {Kind::Dice, 0, {}},
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom
     {Kind::Present, M | A, {}},                // dotted paper; the bow untied
-    {Kind::Sled, 0, {}},
-    {Kind::Lantern, S, {}},  // lit
+    {Kind::Sled, M | A, {}},                   // a painted stripe; a parcel tied on
+    {Kind::Lantern, S, {}},                    // lit
     {Kind::PicnicCloth, 0, {}},
     {Kind::Basket, S, {}},  // its lid open
 };
