@@ -114,7 +114,7 @@ constexpr Row kRows[] = {
     {Kind::Bottle, S | M, {}},  // half drunk; a tall banded label
     {Kind::Pot, S | M, {}},     // the lid on or off; an enamel band
     {Kind::Pan, 0, {}},
-    {Kind::Kettle, M, {}},         // two bands more
+    {Kind::Kettle, M | S, {}},     // two bands more; steaming on the boil
     {Kind::Cup, P | M, {}},        // its saucer; a heart
     {Kind::Plate, C | M, {}},      // a biscuit; its rim's pattern
     {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band

@@ -239,6 +239,15 @@ TS_ART(kettle) {
   if (otherMarking(it)) roundRect(cr, -12, 10.5, 24, 3.6, 1), roundRect(cr, -11, 1.5, 22, 3, 1);  // two bands more
   fill(cr, it.c3, 0.85);
   sheen(cr, -6, 1, 2.4, 5, 0.35);
+  if (otherState(it)) {  // on the boil: a plume of steam from its spout
+    circle(cr, -17, -10.5, 2.4);
+    circle(cr, -16, -14.5, 3.4);
+    circle(cr, -11.5, -16.2, 3.6);
+    circle(cr, -6.5, -15.2, 3.4);
+    circle(cr, -2.5, -17.5, 2.4);
+    stroke(cr, {0.62, 0.66, 0.74}, 1.6, 1, true);  // its soft grey edge, the puffs filled over it
+    fillLinear(cr, {1, 1, 1}, {0.82, 0.86, 0.92}, 0, -19.5, 0, -8);
+  }
 }
 
 TS_ART(cup) {
