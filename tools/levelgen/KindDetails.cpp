@@ -133,8 +133,8 @@ constexpr Row kRows[] = {
     {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
     {Kind::Top, 0, {}},
     {Kind::Robot, 0, {-8, -12, 8, -2}},
-    {Kind::Drum, M | P, {}},  // its cords; its sticks
-    {Kind::Train, 0, {}},
+    {Kind::Drum, M | P, {}},   // its cords; its sticks
+    {Kind::Train, M | S, {}},  // its livery line; a trail of smoke
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom

@@ -314,12 +314,26 @@ TS_ART(train) {
     polygon(cr, {7, -12, 14, -12, 13, -14, 8, -14});
     fill(cr, darken(it.c2, 0.2));
   }
-  if (otherMarking(it)) roundRect(cr, -4, 0, 20, 4, 1), fill(cr, lighten(it.c3, 0.7));  // a band round the boiler
+  if (otherMarking(it)) {  // its livery: a broad line painted along the cab and the boiler
+    roundRect(cr, -18, -0.5, 13, 5.5, 0);
+    fill(cr, markingInk(it.c1));
+    roundRect(cr, -5, -0.5, 22, 5.5, 1.5);
+    fill(cr, markingInk(it.c3));
+  }
   polygon(cr, {17, 3, 20, 9, 15, 9});
   fill(cr, it.c2);
   wheel(cr, -13, 10, 4.5, it.c2);
   wheel(cr, -2, 10, 3.5, it.c2);
   wheel(cr, 8, 10, 3.5, it.c2);
+  if (otherState(it) && !partMissing(it)) {  // steaming along: a trail of smoke from its funnel back over the cab
+    circle(cr, 10.5, -15.2, 2.3);
+    circle(cr, 6, -16.3, 3);
+    circle(cr, 0.5, -16.6, 3.4);
+    circle(cr, -5.5, -16.8, 3.6);
+    circle(cr, -12, -16.6, 3.2);
+    stroke(cr, {0.5, 0.52, 0.58}, 1.6, 1, true);
+    fillLinear(cr, {0.98, 0.98, 1}, {0.78, 0.8, 0.86}, 0, -20.5, 0, -13);
+  }
 }
 
 TS_ART(rings) {
