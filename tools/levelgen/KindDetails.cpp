@@ -125,7 +125,7 @@ constexpr Row kRows[] = {
     {Kind::Books, C | M, {}},                // a book more; titles
     {Kind::Vase, M | C, {}},                 // a broad band; flowers
     {Kind::Cushion, M | A, {}},              // stripes on or off; a frill round it
-    {Kind::Candle, C, {}},                   // a candle more
+    {Kind::Candle, C | S, {}},               // a candle more; blown out
     {Kind::Cake, P | C, {}},                 // a slice cut; candles
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
     {Kind::Ball, M | S, {}},                 // a pale ring; gone soft

@@ -275,14 +275,22 @@ TS_ART(candle) {
   groundShadow(cr, 1, 18.5, 10, 1.6, light);
   for (int i = 0; i < n; ++i) {
     const double x = n == 1 ? 0 : n == 2 ? (i ? 5 : -5) : (i - 1) * 7.5;
-    const double top = n == 1 ? -6 : n == 2 ? (i ? -2 : -8) : (i == 1 ? -8 : i ? -1 : -4);
-    if (!otherState(it)) {  // burning, or blown out
-      glow(cr, x, top - 6, 9, light.glow, 0.5);
+    const double top = n == 1 ? -2 : n == 2 ? (i ? -2 : -8) : (i == 1 ? -8 : i ? -1 : -4);
+    const double f = n == 1 ? 1.3 : 1;                    // a lone candle's flame the taller
+    if (!otherState(it)) {                                // burning, or blown out
+      glow(cr, x, top - 6 * f, 10 * f, light.glow, 0.7);  // within its tap circle
       cairo_new_path(cr);
-      cairo_move_to(cr, x, top - 11);
-      cairo_curve_to(cr, x + 3, top - 6, x + 2.5, top - 2.5, x, top - 2);
-      cairo_curve_to(cr, x - 2.5, top - 2.5, x - 3, top - 6, x, top - 11);
-      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 11, 0, top - 2);
+      cairo_move_to(cr, x, top - 13 * f);
+      cairo_curve_to(cr, x + 4.5 * f, top - 7 * f, x + 4 * f, top - 1.5, x, top - 1.2);
+      cairo_curve_to(cr, x - 4 * f, top - 1.5, x - 4.5 * f, top - 7 * f, x, top - 13 * f);
+      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.5, 0.1}, 0, top - 13 * f, 0, top - 1.2);
+      ellipse(cr, x, top - 2.6, 1.2, 1.3);  // the blue root of the flame
+      fill(cr, {0.45, 0.55, 0.95}, 0.6);
+    } else {  // a wisp of smoke from the wick
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, top - 2);
+      cairo_curve_to(cr, x - 3, top - 5, x + 3, top - 8, x, top - 11 * f);
+      stroke(cr, {0.55, 0.56, 0.6}, 1.4, 0.8);
     }
     roundRect(cr, x - 3.5, top, 7, 16 - top, 1);
     fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.15), x - 3.5, 0, x + 3.5, 0);
