@@ -142,7 +142,7 @@ constexpr Row kRows[] = {
     {Kind::Sled, M | A, {}},                   // a painted stripe; a parcel tied on
     {Kind::Lantern, S, {}},                    // lit
     {Kind::PicnicCloth, 0, {}},
-    {Kind::Basket, S, {}},  // its lid open
+    {Kind::Basket, S | A, {}},  // its lid open; a checked cloth over its front
 };
 
 static_assert(oneRowPerKindInOrder(kRows), "one row for every kind, in the order of Kind");

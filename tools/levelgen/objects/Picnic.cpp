@@ -94,6 +94,24 @@ TS_ART(basket) {
   for (int i = 0; i < 5; ++i) line(cr, -15, 0.5 + i * 3.6, 15, 0.5 + i * 3.6, 0.7, darken(wicker, 0.35), 0.7);
   for (int i = 0; i < 8; ++i) line(cr, -13 + i * 3.7, -3, -11 + i * 3.1, 16, 0.5, lighten(wicker, 0.3), 0.5);
   cairo_restore(cr);
+  if (wearsAccessory(it)) {  // a checked cloth tucked under the lid, hanging down its front
+    cairo_new_path(cr);
+    cairo_move_to(cr, -13.5, -3);
+    cairo_line_to(cr, 12.5, -3);
+    cairo_curve_to(cr, 12, 3, 8, 9, 5, 14);
+    cairo_curve_to(cr, 1, 11.5, -3, 14, -6, 12.5);
+    cairo_curve_to(cr, -10, 8, -12, 3, -13.5, -3);
+    cairo_close_path(cr);
+    fillLinear(cr, {1, 0.98, 0.95}, {0.86, 0.84, 0.82}, -12, 0, 10, 0, true);
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+      roundRect(cr, -12 + i * 5.5, -4, 2, 19, 0);
+      roundRect(cr, -14, -1.5 + i * 3.6, 28, 1.4, 0);
+    }
+    fill(cr, darken(it.c3, 0.45), 0.8);
+    cairo_restore(cr);
+  }
   if (!otherState(it)) {  // the lid, closed, with its two flaps
     roundRect(cr, -15, -6, 30, 4, 1.2);
     fillLinear(cr, lighten(wicker, 0.2), darken(wicker, 0.15), 0, -6, 0, -2);
