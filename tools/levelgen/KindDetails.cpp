@@ -131,7 +131,7 @@ constexpr Row kRows[] = {
     {Kind::Ball, M | S, {}},                 // a pale ring; gone soft
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
     {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
-    {Kind::Top, 0, {}},
+    {Kind::Top, S | M, {}},                  // toppled over; rows of dots
     {Kind::Robot, 0, {-8, -12, 8, -2}},
     {Kind::Drum, M | P, {}},   // its cords; its sticks
     {Kind::Train, M | S, {}},  // its livery line; a trail of smoke

@@ -186,7 +186,13 @@ TS_ART(toyCar) {
 }
 
 TS_ART(top) {
-  groundShadow(cr, 0, 18.5, 9, 1.6, light);
+  const bool toppled = otherState(it);  // fallen over on its side once it stopped spinning
+  groundShadow(cr, 0, 18.5, toppled ? 17 : 9, 1.6, light);
+  cairo_save(cr);
+  if (toppled) {  // it lies with its shoulder and its tip on the floor
+    cairo_translate(cr, 0, 7.9);
+    cairo_rotate(cr, -0.96);
+  }
   line(cr, 0, -19, 0, -12, 2.2, darken(it.c2, 0.2));
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 18.5);
@@ -209,13 +215,15 @@ TS_ART(top) {
     cairo_close_path(cr);
   }
   fill(cr, it.c2);
-  if (otherMarking(it)) {  // a row of dots round its belly
-    for (int i = 0; i < 6; ++i) circle(cr, -11 + i * 4.4, 9.5, 2.1);
+  if (otherMarking(it)) {  // two rows of big dots round its belly
+    for (int i = 0; i < 5; ++i) circle(cr, -11 + i * 5.5, 2, 2.7);
+    for (int i = 0; i < 3; ++i) circle(cr, -5.5 + i * 5.5, 10, 2.5);
     fill(cr, lighten(it.c1, 0.7));
   }
   cairo_restore(cr);
   ellipse(cr, 0, -7.5, 10, 2.5);
   fill(cr, lighten(it.c1, 0.3), 0.6);
+  cairo_restore(cr);
 }
 
 TS_ART(robot) {
