@@ -132,9 +132,9 @@ constexpr Row kRows[] = {
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
     {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
     {Kind::Top, S | M, {}},                  // toppled over; rows of dots
-    {Kind::Robot, 0, {-8, -12, 8, -2}},
-    {Kind::Drum, M | P, {}},   // its cords; its sticks
-    {Kind::Train, M | S, {}},  // its livery line; a trail of smoke
+    {Kind::Robot, S, {-8, -12, 8, -2}},      // switched on: eyes, screen and antenna lit
+    {Kind::Drum, M | P, {}},                 // its cords; its sticks
+    {Kind::Train, M | S, {}},                // its livery line; a trail of smoke
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom

@@ -227,6 +227,8 @@ TS_ART(top) {
 }
 
 TS_ART(robot) {
+  const bool on = it.flags & kLit;  // switched on: its eyes, its chest screen and its antenna lit
+  const Rgb glass = darken(it.c1, 0.6), lamp = {1, 0.93, 0.45}, screen = {0.55, 1, 0.7};
   groundShadow(cr, 0, 18.5, 12, 1.8, light);
   roundRect(cr, -9, 14, 6, 4.5, 1);
   roundRect(cr, 3, 14, 6, 4.5, 1);
@@ -236,15 +238,22 @@ TS_ART(robot) {
   fill(cr, darken(it.c1, 0.15));
   roundRect(cr, -10, -1, 20, 16, 2.5);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -10, 0, 10, 0);
-  roundRect(cr, -5, 3, 10, 7, 1);
-  fill(cr, darken(it.c1, 0.35));
+  roundRect(cr, -7, 1.5, 14, 8, 1);  // its chest screen
+  fill(cr, on ? screen : glass);
+  if (on) {  // a pulse running across the screen
+    cairo_new_path(cr);
+    cairo_move_to(cr, -6, 5.5);
+    cairo_line_to(cr, -2.5, 5.5), cairo_line_to(cr, -1, 2.8), cairo_line_to(cr, 1, 8.2), cairo_line_to(cr, 2.5, 5.5);
+    cairo_line_to(cr, 6, 5.5);
+    stroke(cr, darken(screen, 0.55), 1);
+  }
   const bool third = oneMore(it);  // two buttons, or three
-  circle(cr, third ? -3 : -2, 6.5, 1.5);
+  circle(cr, third ? -3 : -2, 12, 1.4);
   fill(cr, it.c3);
-  circle(cr, third ? 0 : 2, 6.5, 1.5);
+  circle(cr, third ? 0 : 2, 12, 1.4);
   fill(cr, it.c2);
   if (third) {
-    circle(cr, 3, 6.5, 1.5);
+    circle(cr, 3, 12, 1.4);
     fill(cr, lighten(it.c3, 0.5));
   }
   roundRect(cr, -9, -16, 18, 14, 3);
@@ -256,11 +265,7 @@ TS_ART(robot) {
     circle(cr, -3.8, -10, 2.6);
     circle(cr, 3.8, -10, 2.6);
   }
-  if (it.flags & kLit) {  // its eyes lit up
-    fill(cr, {1, 0.95, 0.55});
-  } else {
-    fill(cr, it.c2);
-  }
+  fill(cr, on ? lamp : glass);
   roundRect(cr, -4, -5.5, 8, 1.6, 0.8);
   fill(cr, darken(it.c1, 0.4));
   if (partMissing(it)) {  // its antenna snapped off
@@ -274,7 +279,7 @@ TS_ART(robot) {
     line(cr, 0, -16, 0, -19, 1.4, darken(it.c1, 0.3));
     circle(cr, 0, -19.5, 2);
   }
-  fill(cr, it.c3);
+  fill(cr, on ? lighten(it.c3, 0.45) : it.c3);
 }
 
 TS_ART(drum) {
