@@ -140,7 +140,7 @@ constexpr Row kRows[] = {
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom
     {Kind::Present, M | A, {}},                // dotted paper; the bow untied
     {Kind::Sled, M | A, {}},                   // a painted stripe; a parcel tied on
-    {Kind::Lantern, S, {}},                    // lit
+    {Kind::Lantern, S | M, {}},                // lit; a band of paper or panes of coloured glass
     {Kind::PicnicCloth, 0, {}},
     {Kind::Basket, S | A, {}},  // its lid open; a checked cloth over its front
 };

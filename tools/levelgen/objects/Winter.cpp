@@ -156,6 +156,14 @@ TS_ART(lantern) {
       fillRadial(cr, {1, 0.96, 0.78}, lighten(it.c1, 0.25), 0, 2, 13);
     else
       fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), -12, 0, 12, 0);
+    if (otherMarking(it)) {  // a broad band of another paper round its belly
+      ellipse(cr, 0, 2, 12, 13);
+      cairo_save(cr);
+      cairo_clip(cr);
+      cairo_rectangle(cr, -13, -2.5, 26, 9);
+      fill(cr, markingInk(it.c1), lit ? 0.75 : 1);
+      cairo_restore(cr);
+    }
     for (int i = -2; i <= 2; ++i) {
       cairo_new_path(cr);
       cairo_move_to(cr, i * 3, -11);
@@ -171,6 +179,8 @@ TS_ART(lantern) {
     roundRect(cr, -5.5, -9, 11, 20, 0.5);
     if (lit)
       fillRadial(cr, {1, 0.97, 0.8}, light.glow, 0, 2, 12);
+    else if (otherMarking(it))  // panes of coloured glass
+      fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.3), -5, 0, 5, 0);
     else
       fillLinear(cr, {0.85, 0.9, 0.95}, {0.6, 0.68, 0.78}, -5, 0, 5, 0);
     line(cr, 0, -9, 0, 11, 0.8, it.c2);
