@@ -211,6 +211,17 @@ TS_ART(pan) {
     circle(cr, -5, -4.4, 2.4);
     fill(cr, {1, 0.78, 0.15});
   }
+  if (otherState(it)) {  // its lid on, a domed one with a knob
+    cairo_new_path(cr);
+    cairo_move_to(cr, -18.5, -2);
+    cairo_curve_to(cr, -18, -15.5, 9, -15.5, 9.5, -2);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c1, 0.6), lighten(it.c1, 0.15), -10, -12, 4, -2);
+    line(cr, -18, -2.2, 9, -2.2, 1.4, darken(it.c1, 0.2));
+    roundRect(cr, -7.5, -15.5, 6, 4.5, 1.2);
+    fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), 0, -15.5, 0, -11);
+    sheen(cr, -11, -7, 2.5, 1.2, 0.4);
+  }
 }
 
 TS_ART(kettle) {
