@@ -141,8 +141,8 @@ constexpr Row kRows[] = {
     {Kind::Present, M | A, {}},                // dotted paper; the bow untied
     {Kind::Sled, M | A, {}},                   // a painted stripe; a parcel tied on
     {Kind::Lantern, S | M, {}},                // lit; a band of paper or panes of coloured glass
-    {Kind::PicnicCloth, 0, {}},
-    {Kind::Basket, S | A, {}},  // its lid open; a checked cloth over its front
+    {Kind::PicnicCloth, M | A, {}},            // broad bands for its checks; a hamper on it
+    {Kind::Basket, S | A, {}},                 // its lid open; a checked cloth over its front
 };
 
 static_assert(oneRowPerKindInOrder(kRows), "one row for every kind, in the order of Kind");

@@ -14,15 +14,21 @@ namespace {
 // The cloth lies flat: seen from the picture's height its far edge is narrower than its near one.
 void clothShape(cairo_t* cr) { polygon(cr, {-15, -6, 16, -6, 20, 9, -20, 9}); }
 
+// Its weave: checks, or (another cloth) broad bands running across it.
 void gingham(cairo_t* cr, const Item& it) {
   cairo_save(cr);
   clothShape(cr);
   cairo_clip(cr);
-  for (int i = 0; i < 6; ++i) {
-    roundRect(cr, -22 + i * 8, -7, 4, 17, 0);  // the stripes running away from us
-    roundRect(cr, -22, -6 + i * 3, 44, 1.5, 0);
+  if (otherMarking(it)) {
+    for (int i = 0; i < 4; ++i) roundRect(cr, -22, -5.5 + i * 4, 44, 2.4, 0);
+    fill(cr, darken(it.c1, 0.2), 0.9);
+  } else {
+    for (int i = 0; i < 6; ++i) {
+      roundRect(cr, -22 + i * 8, -7, 4, 17, 0);  // the stripes running away from us
+      roundRect(cr, -22, -6 + i * 3, 44, 1.5, 0);
+    }
+    fill(cr, it.c1, 0.55);
   }
-  fill(cr, it.c1, 0.55);
   cairo_restore(cr);
 }
 
@@ -55,6 +61,17 @@ TS_ART(picnicCloth) {
   gingham(cr, it);
   // the hem along the near edge, where the cloth folds over the grass
   line(cr, -20, 9, 20, 9, 1, darken(it.c1, 0.25));
+  if (wearsAccessory(it)) {  // a little wicker hamper set down on its far edge
+    const Rgb wicker = {0.7, 0.5, 0.28};
+    roundRect(cr, -18, -9, 15, 10, 1.2);
+    fillLinear(cr, lighten(wicker, 0.1), darken(wicker, 0.25), -18, 0, -3, 0);
+    for (int i = 0; i < 3; ++i) line(cr, -18, -6 + i * 2.8, -3, -6 + i * 2.8, 0.6, darken(wicker, 0.4), 0.8);
+    roundRect(cr, -18.8, -10.5, 16.6, 2.6, 0.8);
+    fill(cr, darken(wicker, 0.15));
+    cairo_new_path(cr);
+    cairo_arc(cr, -10.5, -10, 5.5, M_PI, 2 * M_PI);  // its handle
+    stroke(cr, darken(wicker, 0.35), 1.6);
+  }
   if (it.variant == 0) {
     plateOfFruit(cr, it, -4, 1.5);
     cupAt(cr, it, 7, 3);
