@@ -119,7 +119,7 @@ constexpr Row kRows[] = {
     {Kind::Plate, C | M, {}},      // a biscuit; its rim's pattern
     {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
     {Kind::Fruit, 0, {}},
-    {Kind::Clock, Y | A, {}},                // the time it shows; an alarm clock's bells and feet
+    {Kind::Clock, Y | A, {}},                // the time it shows; an alarm clock's bells
     {Kind::Lamp, S | M, {}},                 // lit; a band round the shade
     {Kind::Frame, Y | S, {}},                // what it shows; hanging askew
     {Kind::Books, C | M, {}},                // a book more; titles

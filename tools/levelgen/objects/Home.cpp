@@ -11,11 +11,12 @@ namespace ts::levelgen::art {
 using namespace paint;
 
 namespace {
-// An alarm clock's twin bells on its crown, the hammer between them, and its two feet.
+// An alarm clock's twin bells on its crown and the hammer between them; standing
+// on a shelf, its two feet too (on a wall it hangs without them).
 void alarmBells(cairo_t* cr, const Item& it) {
   const Rgb metal = it.c2;
   for (int s = -1; s <= 1; s += 2) {
-    line(cr, s * 9, 12, s * 13, 19, 3, darken(metal, 0.3));  // a foot
+    if (it.flags & kOnSurface) line(cr, s * 9, 12, s * 13, 19, 3, darken(metal, 0.3));  // a foot
     cairo_save(cr);
     cairo_translate(cr, s * 10.5, -13.5);
     cairo_rotate(cr, s * 0.65);
@@ -34,7 +35,7 @@ void alarmBells(cairo_t* cr, const Item& it) {
 }  // namespace
 
 TS_ART(clock) {
-  if (wearsAccessory(it)) alarmBells(cr, it);  // an alarm clock's bells and feet
+  if (wearsAccessory(it)) alarmBells(cr, it);  // an alarm clock's bells
   circle(cr, 1.2, 1.6, 16.5);
   fill(cr, light.shadowColor, light.shadow * 0.8);
   circle(cr, 0, 0, 16.5);
