@@ -110,15 +110,15 @@ constexpr Row kRows[] = {
     {Kind::Mailbox, 0, {}},
     {Kind::TrashCan, M | S, {}},  // a band; the lid off
     {Kind::Sign, 0, {}},
-    {Kind::Jar, S | M, {}},        // the lid off; a ribbon
-    {Kind::Bottle, S | M, {}},     // half drunk; a tall banded label
-    {Kind::Pot, S | M, {}},        // the lid on or off; an enamel band
-    {Kind::Pan, S, {}},            // its lid on
-    {Kind::Kettle, M | S, {}},     // two bands more; steaming on the boil
-    {Kind::Cup, P | M, {}},        // its saucer; a heart
-    {Kind::Plate, C | M, {}},      // a biscuit; its rim's pattern
-    {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
-    {Kind::Fruit, 0, {}},
+    {Kind::Jar, S | M, {}},                  // the lid off; a ribbon
+    {Kind::Bottle, S | M, {}},               // half drunk; a tall banded label
+    {Kind::Pot, S | M, {}},                  // the lid on or off; an enamel band
+    {Kind::Pan, S, {}},                      // its lid on
+    {Kind::Kettle, M | S, {}},               // two bands more; steaming on the boil
+    {Kind::Cup, P | M, {}},                  // its saucer; a heart
+    {Kind::Plate, C | M, {}},                // a biscuit; its rim's pattern
+    {Kind::FruitBowl, C | M, {}},            // two fruits more; a painted band
+    {Kind::Fruit, S | C, {}},                // cut in half; another beside it
     {Kind::Clock, Y | A, {}},                // the time it shows; an alarm clock's bells
     {Kind::Lamp, S | M, {}},                 // lit; a band round the shade
     {Kind::Frame, Y | S, {}},                // what it shows; hanging askew
