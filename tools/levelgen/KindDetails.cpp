@@ -132,7 +132,7 @@ constexpr Row kRows[] = {
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
     {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
     {Kind::Top, S | M, {}},                  // toppled over; rows of dots
-    {Kind::Robot, S, {-8, -12, 8, -2}},      // switched on: eyes, screen and antenna lit
+    {Kind::Robot, S | A, {-8, -12, 8, -2}},  // switched on: eyes, screen and antenna lit; a jet pack
     {Kind::Drum, M | P, {}},                 // its cords; its sticks
     {Kind::Train, M | S, {}},                // its livery line; a trail of smoke
     {Kind::Rings, 0, {}},

@@ -230,6 +230,18 @@ TS_ART(robot) {
   const bool on = it.flags & kLit;  // switched on: its eyes, its chest screen and its antenna lit
   const Rgb glass = darken(it.c1, 0.6), lamp = {1, 0.93, 0.45}, screen = {0.55, 1, 0.7};
   groundShadow(cr, 0, 18.5, 12, 1.8, light);
+  if (wearsAccessory(it)) {              // a jet pack on its back, its two tanks showing past its arms
+    roundRect(cr, -16, -3.5, 32, 3, 1);  // the frame across its back that holds them
+    fill(cr, darken(it.c1, 0.35));
+    for (int s = -1; s <= 1; s += 2) {
+      polygon(cr, {s * 15.2, 9, s * 18.8, 9, s * 17, 15.5});  // the flame
+      fillLinear(cr, {1, 0.9, 0.4}, {1, 0.45, 0.1}, 0, 9, 0, 15.5);
+      roundRect(cr, s > 0 ? 14 : -20, -5, 6, 15, 2.8);
+      fillLinear(cr, lighten(it.c3, 0.25), darken(it.c3, 0.25), s > 0 ? 14 : -20, 0, s > 0 ? 20 : -14, 0);
+      roundRect(cr, s > 0 ? 14 : -20, -1, 6, 1.6, 0);
+      fill(cr, darken(it.c3, 0.4));
+    }
+  }
   roundRect(cr, -9, 14, 6, 4.5, 1);
   roundRect(cr, 3, 14, 6, 4.5, 1);
   fill(cr, darken(it.c1, 0.3));
