@@ -113,7 +113,7 @@ constexpr Row kRows[] = {
     {Kind::Jar, S | M, {}},                  // the lid off; a ribbon
     {Kind::Bottle, S | M, {}},               // half drunk; a tall banded label
     {Kind::Pot, S | M, {}},                  // the lid on or off; an enamel band
-    {Kind::Pan, S, {}},                      // its lid on
+    {Kind::Pan, S | C, {}},                  // its lid on; an egg frying
     {Kind::Kettle, M | S, {}},               // two bands more; steaming on the boil
     {Kind::Cup, P | M, {}},                  // its saucer; a heart
     {Kind::Plate, C | M, {}},                // a biscuit; its rim's pattern

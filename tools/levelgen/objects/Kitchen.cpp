@@ -205,11 +205,16 @@ TS_ART(pan) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), 0, -3, 0, 7);
   ellipse(cr, -4.5, -3, 12.5, 1.6);
   fill(cr, darken(it.c1, 0.45));
-  if ((it.variant == 1) != oneMore(it)) {  // an egg frying
-    ellipse(cr, -5, -4, 8, 2.8);
-    fill(cr, {1, 1, 0.96});
-    circle(cr, -5, -4.4, 2.4);
-    fill(cr, {1, 0.78, 0.15});
+  if ((it.variant == 1) != oneMore(it)) {  // an egg frying, its white spread over the pan
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16.5, -3);
+    cairo_curve_to(cr, -16, -8.5, -10, -9, -6, -8);
+    cairo_curve_to(cr, 0, -9.5, 7.5, -8, 7.5, -3);
+    cairo_curve_to(cr, 3, -0.5, -12, -0.5, -16.5, -3);
+    cairo_close_path(cr);
+    fillLinear(cr, {1, 1, 0.97}, {0.9, 0.9, 0.86}, 0, -9, 0, -1);
+    ellipse(cr, -4.5, -7, 4.2, 3.6);
+    fillLit(cr, {1, 0.74, 0.1}, -8.7, -10.6, -0.3, -3.4, 0.2);
   }
   if (otherState(it)) {  // its lid on, a domed one with a knob
     cairo_new_path(cr);
