@@ -110,39 +110,39 @@ constexpr Row kRows[] = {
     {Kind::Mailbox, 0, {}},
     {Kind::TrashCan, M | S, {}},  // a band; the lid off
     {Kind::Sign, 0, {}},
-    {Kind::Jar, S | M, {}},     // the lid off; a ribbon
-    {Kind::Bottle, S | M, {}},  // half drunk; a tall banded label
-    {Kind::Pot, S | M, {}},     // the lid on or off; an enamel band
-    {Kind::Pan, 0, {}},
-    {Kind::Kettle, M, {}},         // two bands more
-    {Kind::Cup, P | M, {}},        // its saucer; a heart
-    {Kind::Plate, C | M, {}},      // a biscuit; its rim's pattern
-    {Kind::FruitBowl, C | M, {}},  // two fruits more; a painted band
-    {Kind::Fruit, 0, {}},
-    {Kind::Clock, 0, {}},
+    {Kind::Jar, S | M, {}},                  // the lid off; a ribbon
+    {Kind::Bottle, S | M, {}},               // half drunk; a tall banded label
+    {Kind::Pot, S | M, {}},                  // the lid on or off; an enamel band
+    {Kind::Pan, S | C, {}},                  // its lid on; an egg frying
+    {Kind::Kettle, M | S, {}},               // two bands more; steaming on the boil
+    {Kind::Cup, P | M, {}},                  // its saucer; a heart
+    {Kind::Plate, C | M, {}},                // a biscuit; its rim's pattern
+    {Kind::FruitBowl, C | M, {}},            // two fruits more; a painted band
+    {Kind::Fruit, S | C, {}},                // cut in half; another beside it
+    {Kind::Clock, Y | A, {}},                // the time it shows; an alarm clock's bells
     {Kind::Lamp, S | M, {}},                 // lit; a band round the shade
     {Kind::Frame, Y | S, {}},                // what it shows; hanging askew
     {Kind::Books, C | M, {}},                // a book more; titles
     {Kind::Vase, M | C, {}},                 // a broad band; flowers
     {Kind::Cushion, M | A, {}},              // stripes on or off; a frill round it
-    {Kind::Candle, C, {}},                   // a candle more
+    {Kind::Candle, C | S, {}},               // a candle more; blown out
     {Kind::Cake, P | C, {}},                 // a slice cut; candles
     {Kind::Block, Y | M, {}},                // the symbol on its face; a painted border
     {Kind::Ball, M | S, {}},                 // a pale ring; gone soft
     {Kind::Teddy, A | M, {-7, -16, 7, -3}},  // a jumper; patches sewn on
     {Kind::ToyCar, M | A, {}},               // a racing stripe; a suitcase on its roof
-    {Kind::Top, 0, {}},
-    {Kind::Robot, 0, {-8, -12, 8, -2}},
-    {Kind::Drum, M, {}},  // its cords
-    {Kind::Train, 0, {}},
+    {Kind::Top, S | M, {}},                  // toppled over; rows of dots
+    {Kind::Robot, S | A, {-8, -12, 8, -2}},  // switched on: eyes, screen and antenna lit; a jet pack
+    {Kind::Drum, M | P, {}},                 // its cords; its sticks
+    {Kind::Train, M | S, {}},                // its livery line; a trail of smoke
     {Kind::Rings, 0, {}},
     {Kind::Dice, 0, {}},
     {Kind::Snowman, P | A, {-6, -11, 7, -3}},  // the hat; a broom
     {Kind::Present, M | A, {}},                // dotted paper; the bow untied
-    {Kind::Sled, 0, {}},
-    {Kind::Lantern, S, {}},  // lit
-    {Kind::PicnicCloth, 0, {}},
-    {Kind::Basket, S, {}},  // its lid open
+    {Kind::Sled, M | A, {}},                   // a painted stripe; a parcel tied on
+    {Kind::Lantern, S | M, {}},                // lit; a band of paper or panes of coloured glass
+    {Kind::PicnicCloth, M | A, {}},            // broad bands for its checks; a hamper on it
+    {Kind::Basket, S | A, {}},                 // its lid open; a checked cloth over its front
 };
 
 static_assert(oneRowPerKindInOrder(kRows), "one row for every kind, in the order of Kind");

@@ -10,17 +10,42 @@ namespace ts::levelgen::art {
 
 using namespace paint;
 
+namespace {
+// An alarm clock's twin bells on its crown and the hammer between them; standing
+// on a shelf, its two feet too (on a wall it hangs without them).
+void alarmBells(cairo_t* cr, const Item& it) {
+  const Rgb metal = it.c2;
+  for (int s = -1; s <= 1; s += 2) {
+    if (it.flags & kOnSurface) line(cr, s * 9, 12, s * 13, 19, 3, darken(metal, 0.3));  // a foot
+    cairo_save(cr);
+    cairo_translate(cr, s * 10.5, -13.5);
+    cairo_rotate(cr, s * 0.65);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 6.5, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(metal, 0.3), darken(metal, 0.3), -6.5, -6, 6.5, 0);
+    roundRect(cr, -7.5, -1, 15, 2.4, 1);
+    fill(cr, darken(metal, 0.35));
+    cairo_restore(cr);
+  }
+  line(cr, 0, -16, 0, -19.5, 2.2, darken(metal, 0.35));  // the hammer
+  circle(cr, 0, -19, 1.8);
+  fill(cr, darken(metal, 0.35));
+}
+}  // namespace
+
 TS_ART(clock) {
+  if (wearsAccessory(it)) alarmBells(cr, it);  // an alarm clock's bells
   circle(cr, 1.2, 1.6, 16.5);
   fill(cr, light.shadowColor, light.shadow * 0.8);
   circle(cr, 0, 0, 16.5);
   fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -12, -12, 12, 12);
-  circle(cr, 0, 0, 13);
+  circle(cr, 0, 0, 14);
   fillRadial(cr, {1, 0.99, 0.96}, {0.9, 0.88, 0.84}, -3, -3, 15);
   for (int i = 0; i < 12; ++i) {
     const double a = i * M_PI / 6;
-    const double r0 = i % 3 == 0 ? 9 : 10.5;
-    line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 12, std::sin(a) * 12, i % 3 == 0 ? 1.4 : 0.7,
+    const double r0 = i % 3 == 0 ? 10.5 : 11.8;
+    line(cr, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * 13.2, std::sin(a) * 13.2, i % 3 == 0 ? 1.4 : 0.7,
          {0.25, 0.22, 0.25});
   }
   // The time it shows (2:00, 4:30, 8:00, 10:30); a detail sets another, its
@@ -28,14 +53,17 @@ TS_ART(clock) {
   const double hours[] = {2, 4.5, 8, 10.5}, otherHours[] = {6.25, 10.25, 1.5, 3.75};
   const double h = (otherSymbol(it) ? otherHours : hours)[it.variant % 4];
   const double ha = h * M_PI / 6 - M_PI / 2, ma = (h - std::floor(h)) * 2 * M_PI - M_PI / 2;
-  auto hand = [&](double a, double len, double w) {  // a tapered hand with its tail
-    const double c = std::cos(a), s = std::sin(a);
-    polygon(cr, {-c * 3 - s * w / 2, -s * 3 + c * w / 2, c * len, s * len, -c * 3 + s * w / 2, -s * 3 - c * w / 2});
+  auto hand = [&](double a, double len, double w) {  // a broad spade-tipped hand, bold enough to read the time
+    cairo_save(cr);
+    cairo_rotate(cr, a);
+    polygon(cr, {-2, -w * 0.4, len - 4, -w * 0.4, len - 4.5, -w * 0.7, len, 0, len - 4.5, w * 0.7, len - 4, w * 0.4, -2,
+                 w * 0.4});
+    cairo_restore(cr);
     fill(cr, {0.15, 0.13, 0.15});
   };
-  hand(ha, 9.5, 7);
-  hand(ma, 13, 5.2);
-  circle(cr, 0, 0, 2);
+  hand(ha, 10, 7);
+  hand(ma, 13.8, 5.5);
+  circle(cr, 0, 0, 2.2);
   fill(cr, it.c2);
 }
 
@@ -248,14 +276,22 @@ TS_ART(candle) {
   groundShadow(cr, 1, 18.5, 10, 1.6, light);
   for (int i = 0; i < n; ++i) {
     const double x = n == 1 ? 0 : n == 2 ? (i ? 5 : -5) : (i - 1) * 7.5;
-    const double top = n == 1 ? -6 : n == 2 ? (i ? -2 : -8) : (i == 1 ? -8 : i ? -1 : -4);
-    if (!otherState(it)) {  // burning, or blown out
-      glow(cr, x, top - 6, 9, light.glow, 0.5);
+    const double top = n == 1 ? -2 : n == 2 ? (i ? -2 : -8) : (i == 1 ? -8 : i ? -1 : -4);
+    const double f = n == 1 ? 1.3 : 1;                    // a lone candle's flame the taller
+    if (!otherState(it)) {                                // burning, or blown out
+      glow(cr, x, top - 6 * f, 10 * f, light.glow, 0.7);  // within its tap circle
       cairo_new_path(cr);
-      cairo_move_to(cr, x, top - 11);
-      cairo_curve_to(cr, x + 3, top - 6, x + 2.5, top - 2.5, x, top - 2);
-      cairo_curve_to(cr, x - 2.5, top - 2.5, x - 3, top - 6, x, top - 11);
-      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.55, 0.15}, 0, top - 11, 0, top - 2);
+      cairo_move_to(cr, x, top - 13 * f);
+      cairo_curve_to(cr, x + 4.5 * f, top - 7 * f, x + 4 * f, top - 1.5, x, top - 1.2);
+      cairo_curve_to(cr, x - 4 * f, top - 1.5, x - 4.5 * f, top - 7 * f, x, top - 13 * f);
+      fillLinear(cr, {1, 0.97, 0.7}, {1, 0.5, 0.1}, 0, top - 13 * f, 0, top - 1.2);
+      ellipse(cr, x, top - 2.6, 1.2, 1.3);  // the blue root of the flame
+      fill(cr, {0.45, 0.55, 0.95}, 0.6);
+    } else {  // a wisp of smoke from the wick
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, top - 2);
+      cairo_curve_to(cr, x - 3, top - 5, x + 3, top - 8, x, top - 11 * f);
+      stroke(cr, {0.55, 0.56, 0.6}, 1.4, 0.8);
     }
     roundRect(cr, x - 3.5, top, 7, 16 - top, 1);
     fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.15), x - 3.5, 0, x + 3.5, 0);

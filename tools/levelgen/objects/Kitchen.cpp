@@ -205,11 +205,27 @@ TS_ART(pan) {
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.3), 0, -3, 0, 7);
   ellipse(cr, -4.5, -3, 12.5, 1.6);
   fill(cr, darken(it.c1, 0.45));
-  if ((it.variant == 1) != oneMore(it)) {  // an egg frying
-    ellipse(cr, -5, -4, 8, 2.8);
-    fill(cr, {1, 1, 0.96});
-    circle(cr, -5, -4.4, 2.4);
-    fill(cr, {1, 0.78, 0.15});
+  if ((it.variant == 1) != oneMore(it)) {  // an egg frying, its white spread over the pan
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16.5, -3);
+    cairo_curve_to(cr, -16, -8.5, -10, -9, -6, -8);
+    cairo_curve_to(cr, 0, -9.5, 7.5, -8, 7.5, -3);
+    cairo_curve_to(cr, 3, -0.5, -12, -0.5, -16.5, -3);
+    cairo_close_path(cr);
+    fillLinear(cr, {1, 1, 0.97}, {0.9, 0.9, 0.86}, 0, -9, 0, -1);
+    ellipse(cr, -4.5, -7, 4.2, 3.6);
+    fillLit(cr, {1, 0.74, 0.1}, -8.7, -10.6, -0.3, -3.4, 0.2);
+  }
+  if (otherState(it)) {  // its lid on, a domed one with a knob
+    cairo_new_path(cr);
+    cairo_move_to(cr, -18.5, -2);
+    cairo_curve_to(cr, -18, -15.5, 9, -15.5, 9.5, -2);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(it.c1, 0.6), lighten(it.c1, 0.15), -10, -12, 4, -2);
+    line(cr, -18, -2.2, 9, -2.2, 1.4, darken(it.c1, 0.2));
+    roundRect(cr, -7.5, -15.5, 6, 4.5, 1.2);
+    fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), 0, -15.5, 0, -11);
+    sheen(cr, -11, -7, 2.5, 1.2, 0.4);
   }
 }
 
@@ -239,6 +255,15 @@ TS_ART(kettle) {
   if (otherMarking(it)) roundRect(cr, -12, 10.5, 24, 3.6, 1), roundRect(cr, -11, 1.5, 22, 3, 1);  // two bands more
   fill(cr, it.c3, 0.85);
   sheen(cr, -6, 1, 2.4, 5, 0.35);
+  if (otherState(it)) {  // on the boil: a plume of steam from its spout
+    circle(cr, -17, -10.5, 2.4);
+    circle(cr, -16, -14.5, 3.4);
+    circle(cr, -11.5, -16.2, 3.6);
+    circle(cr, -6.5, -15.2, 3.4);
+    circle(cr, -2.5, -17.5, 2.4);
+    stroke(cr, {0.62, 0.66, 0.74}, 1.6, 1, true);  // its soft grey edge, the puffs filled over it
+    fillLinear(cr, {1, 1, 1}, {0.82, 0.86, 0.92}, 0, -19.5, 0, -8);
+  }
 }
 
 TS_ART(cup) {
@@ -346,9 +371,66 @@ TS_ART(fruitBowl) {
   line(cr, -15, 4, 15, 4, 1, it.c2, 0.8);
 }
 
+namespace {
+// The cut face of a fruit halved, in the frame oneFruit draws it in (about 10 units across).
+void cutFace(cairo_t* cr, int kind) {
+  const Rgb pale = {0.98, 0.93, 0.74}, seed = {0.35, 0.2, 0.1};
+  switch (kind % 5) {
+    case 0:  // apple: pale flesh, its core and two pips
+    case 1:  // pear
+      if (kind % 5 == 0)
+        ellipse(cr, 0, 1.5, 8.2, 7.2);
+      else
+        ellipse(cr, 0, 4.5, 6.6, 5.6), ellipse(cr, 0, -2, 3.2, 5);
+      fillRadial(cr, {1, 0.98, 0.88}, pale, 0, 2, 9);
+      ellipse(cr, 0, 2.5, 2.6, 3.6);
+      fill(cr, darken(pale, 0.12));
+      ellipse(cr, -1, 2.5, 0.8, 1.5);
+      ellipse(cr, 1, 2.5, 0.8, 1.5);
+      fill(cr, seed);
+      break;
+    case 2:  // orange, and lemon: the pith ring and the segments
+    case 3: {
+      const bool lemon = kind % 5 == 3;
+      const Rgb flesh = lemon ? Rgb{1, 0.92, 0.5} : Rgb{1, 0.66, 0.22};
+      const double rx = lemon ? 9 : 8.3, ry = lemon ? 6.2 : 8.3;
+      ellipse(cr, 0, 1, rx, ry);
+      fill(cr, {1, 0.97, 0.88});
+      ellipse(cr, 0, 1, rx - 1.3, ry - 1.3);
+      fill(cr, flesh);
+      for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        line(cr, 0, 1, std::cos(a) * (rx - 1.3), 1 + std::sin(a) * (ry - 1.3), 0.7, {1, 0.97, 0.88});
+      }
+      break;
+    }
+    default:  // cherries: red flesh round a stone
+      for (double x : {-5.0, 5.0}) {
+        circle(cr, x, x < 0 ? 5 : 6, 4.2);
+        fill(cr, {1, 0.68, 0.66});
+        ellipse(cr, x, x < 0 ? 5 : 6, 1.6, 2);
+        fill(cr, {0.9, 0.8, 0.62});
+      }
+      break;
+  }
+}
+}  // namespace
+
 TS_ART(fruit) {
-  groundShadow(cr, 0, 15, 12, 2.2, light);
+  groundShadow(cr, 0, 15, oneMore(it) ? 17 : 12, 2.2, light);
+  if (oneMore(it)) {  // another one beside it
+    oneFruit(cr, it.variant, 7.5, 5, 10);
+    oneFruit(cr, it.variant, -5.5, 2, 12.5);
+    return;
+  }
   oneFruit(cr, it.variant, 0, 2, 14);
+  if (otherState(it)) {  // cut in half, its cut face towards us
+    cairo_save(cr);
+    cairo_translate(cr, 0, 2);
+    cairo_scale(cr, 1.4, 1.4);
+    cutFace(cr, it.variant);
+    cairo_restore(cr);
+  }
 }
 
 TS_ART(cake) {

@@ -14,15 +14,21 @@ namespace {
 // The cloth lies flat: seen from the picture's height its far edge is narrower than its near one.
 void clothShape(cairo_t* cr) { polygon(cr, {-15, -6, 16, -6, 20, 9, -20, 9}); }
 
+// Its weave: checks, or (another cloth) broad bands running across it.
 void gingham(cairo_t* cr, const Item& it) {
   cairo_save(cr);
   clothShape(cr);
   cairo_clip(cr);
-  for (int i = 0; i < 6; ++i) {
-    roundRect(cr, -22 + i * 8, -7, 4, 17, 0);  // the stripes running away from us
-    roundRect(cr, -22, -6 + i * 3, 44, 1.5, 0);
+  if (otherMarking(it)) {
+    for (int i = 0; i < 4; ++i) roundRect(cr, -22, -5.5 + i * 4, 44, 2.4, 0);
+    fill(cr, darken(it.c1, 0.2), 0.9);
+  } else {
+    for (int i = 0; i < 6; ++i) {
+      roundRect(cr, -22 + i * 8, -7, 4, 17, 0);  // the stripes running away from us
+      roundRect(cr, -22, -6 + i * 3, 44, 1.5, 0);
+    }
+    fill(cr, it.c1, 0.55);
   }
-  fill(cr, it.c1, 0.55);
   cairo_restore(cr);
 }
 
@@ -55,6 +61,17 @@ TS_ART(picnicCloth) {
   gingham(cr, it);
   // the hem along the near edge, where the cloth folds over the grass
   line(cr, -20, 9, 20, 9, 1, darken(it.c1, 0.25));
+  if (wearsAccessory(it)) {  // a little wicker hamper set down on its far edge
+    const Rgb wicker = {0.7, 0.5, 0.28};
+    roundRect(cr, -18, -9, 15, 10, 1.2);
+    fillLinear(cr, lighten(wicker, 0.1), darken(wicker, 0.25), -18, 0, -3, 0);
+    for (int i = 0; i < 3; ++i) line(cr, -18, -6 + i * 2.8, -3, -6 + i * 2.8, 0.6, darken(wicker, 0.4), 0.8);
+    roundRect(cr, -18.8, -10.5, 16.6, 2.6, 0.8);
+    fill(cr, darken(wicker, 0.15));
+    cairo_new_path(cr);
+    cairo_arc(cr, -10.5, -10, 5.5, M_PI, 2 * M_PI);  // its handle
+    stroke(cr, darken(wicker, 0.35), 1.6);
+  }
   if (it.variant == 0) {
     plateOfFruit(cr, it, -4, 1.5);
     cupAt(cr, it, 7, 3);
@@ -94,6 +111,24 @@ TS_ART(basket) {
   for (int i = 0; i < 5; ++i) line(cr, -15, 0.5 + i * 3.6, 15, 0.5 + i * 3.6, 0.7, darken(wicker, 0.35), 0.7);
   for (int i = 0; i < 8; ++i) line(cr, -13 + i * 3.7, -3, -11 + i * 3.1, 16, 0.5, lighten(wicker, 0.3), 0.5);
   cairo_restore(cr);
+  if (wearsAccessory(it)) {  // a checked cloth tucked under the lid, hanging down its front
+    cairo_new_path(cr);
+    cairo_move_to(cr, -13.5, -3);
+    cairo_line_to(cr, 12.5, -3);
+    cairo_curve_to(cr, 12, 3, 8, 9, 5, 14);
+    cairo_curve_to(cr, 1, 11.5, -3, 14, -6, 12.5);
+    cairo_curve_to(cr, -10, 8, -12, 3, -13.5, -3);
+    cairo_close_path(cr);
+    fillLinear(cr, {1, 0.98, 0.95}, {0.86, 0.84, 0.82}, -12, 0, 10, 0, true);
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+      roundRect(cr, -12 + i * 5.5, -4, 2, 19, 0);
+      roundRect(cr, -14, -1.5 + i * 3.6, 28, 1.4, 0);
+    }
+    fill(cr, darken(it.c3, 0.45), 0.8);
+    cairo_restore(cr);
+  }
   if (!otherState(it)) {  // the lid, closed, with its two flaps
     roundRect(cr, -15, -6, 30, 4, 1.2);
     fillLinear(cr, lighten(wicker, 0.2), darken(wicker, 0.15), 0, -6, 0, -2);

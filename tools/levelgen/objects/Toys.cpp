@@ -186,7 +186,13 @@ TS_ART(toyCar) {
 }
 
 TS_ART(top) {
-  groundShadow(cr, 0, 18.5, 9, 1.6, light);
+  const bool toppled = otherState(it);  // fallen over on its side once it stopped spinning
+  groundShadow(cr, 0, 18.5, toppled ? 17 : 9, 1.6, light);
+  cairo_save(cr);
+  if (toppled) {  // it lies with its shoulder and its tip on the floor
+    cairo_translate(cr, 0, 7.9);
+    cairo_rotate(cr, -0.96);
+  }
   line(cr, 0, -19, 0, -12, 2.2, darken(it.c2, 0.2));
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 18.5);
@@ -209,17 +215,33 @@ TS_ART(top) {
     cairo_close_path(cr);
   }
   fill(cr, it.c2);
-  if (otherMarking(it)) {  // a row of dots round its belly
-    for (int i = 0; i < 6; ++i) circle(cr, -11 + i * 4.4, 9.5, 2.1);
+  if (otherMarking(it)) {  // two rows of big dots round its belly
+    for (int i = 0; i < 5; ++i) circle(cr, -11 + i * 5.5, 2, 2.7);
+    for (int i = 0; i < 3; ++i) circle(cr, -5.5 + i * 5.5, 10, 2.5);
     fill(cr, lighten(it.c1, 0.7));
   }
   cairo_restore(cr);
   ellipse(cr, 0, -7.5, 10, 2.5);
   fill(cr, lighten(it.c1, 0.3), 0.6);
+  cairo_restore(cr);
 }
 
 TS_ART(robot) {
+  const bool on = it.flags & kLit;  // switched on: its eyes, its chest screen and its antenna lit
+  const Rgb glass = darken(it.c1, 0.6), lamp = {1, 0.93, 0.45}, screen = {0.55, 1, 0.7};
   groundShadow(cr, 0, 18.5, 12, 1.8, light);
+  if (wearsAccessory(it)) {              // a jet pack on its back, its two tanks showing past its arms
+    roundRect(cr, -16, -3.5, 32, 3, 1);  // the frame across its back that holds them
+    fill(cr, darken(it.c1, 0.35));
+    for (int s = -1; s <= 1; s += 2) {
+      polygon(cr, {s * 15.2, 9, s * 18.8, 9, s * 17, 15.5});  // the flame
+      fillLinear(cr, {1, 0.9, 0.4}, {1, 0.45, 0.1}, 0, 9, 0, 15.5);
+      roundRect(cr, s > 0 ? 14 : -20, -5, 6, 15, 2.8);
+      fillLinear(cr, lighten(it.c3, 0.25), darken(it.c3, 0.25), s > 0 ? 14 : -20, 0, s > 0 ? 20 : -14, 0);
+      roundRect(cr, s > 0 ? 14 : -20, -1, 6, 1.6, 0);
+      fill(cr, darken(it.c3, 0.4));
+    }
+  }
   roundRect(cr, -9, 14, 6, 4.5, 1);
   roundRect(cr, 3, 14, 6, 4.5, 1);
   fill(cr, darken(it.c1, 0.3));
@@ -228,15 +250,22 @@ TS_ART(robot) {
   fill(cr, darken(it.c1, 0.15));
   roundRect(cr, -10, -1, 20, 16, 2.5);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -10, 0, 10, 0);
-  roundRect(cr, -5, 3, 10, 7, 1);
-  fill(cr, darken(it.c1, 0.35));
+  roundRect(cr, -7, 1.5, 14, 8, 1);  // its chest screen
+  fill(cr, on ? screen : glass);
+  if (on) {  // a pulse running across the screen
+    cairo_new_path(cr);
+    cairo_move_to(cr, -6, 5.5);
+    cairo_line_to(cr, -2.5, 5.5), cairo_line_to(cr, -1, 2.8), cairo_line_to(cr, 1, 8.2), cairo_line_to(cr, 2.5, 5.5);
+    cairo_line_to(cr, 6, 5.5);
+    stroke(cr, darken(screen, 0.55), 1);
+  }
   const bool third = oneMore(it);  // two buttons, or three
-  circle(cr, third ? -3 : -2, 6.5, 1.5);
+  circle(cr, third ? -3 : -2, 12, 1.4);
   fill(cr, it.c3);
-  circle(cr, third ? 0 : 2, 6.5, 1.5);
+  circle(cr, third ? 0 : 2, 12, 1.4);
   fill(cr, it.c2);
   if (third) {
-    circle(cr, 3, 6.5, 1.5);
+    circle(cr, 3, 12, 1.4);
     fill(cr, lighten(it.c3, 0.5));
   }
   roundRect(cr, -9, -16, 18, 14, 3);
@@ -248,11 +277,7 @@ TS_ART(robot) {
     circle(cr, -3.8, -10, 2.6);
     circle(cr, 3.8, -10, 2.6);
   }
-  if (it.flags & kLit) {  // its eyes lit up
-    fill(cr, {1, 0.95, 0.55});
-  } else {
-    fill(cr, it.c2);
-  }
+  fill(cr, on ? lamp : glass);
   roundRect(cr, -4, -5.5, 8, 1.6, 0.8);
   fill(cr, darken(it.c1, 0.4));
   if (partMissing(it)) {  // its antenna snapped off
@@ -266,13 +291,11 @@ TS_ART(robot) {
     line(cr, 0, -16, 0, -19, 1.4, darken(it.c1, 0.3));
     circle(cr, 0, -19.5, 2);
   }
-  fill(cr, it.c3);
+  fill(cr, on ? lighten(it.c3, 0.45) : it.c3);
 }
 
 TS_ART(drum) {
   groundShadow(cr, 1, 17.5, 16, 2.2, light);
-  line(cr, -4, -13, 8, -19, 1.6, {0.85, 0.72, 0.5});
-  if (!partMissing(it)) line(cr, 4, -13, 16, -16, 1.6, {0.85, 0.72, 0.5});  // the second stick
   roundRect(cr, -14, -8, 28, 23, 2);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -14, 0, 14, 0);
   cairo_new_path(cr);
@@ -290,6 +313,14 @@ TS_ART(drum) {
   fill(cr, it.c2);
   ellipse(cr, 0, -9, 14.5, 3.5);
   fill(cr, {0.97, 0.94, 0.88});
+  if (partMissing(it)) return;  // its sticks, crossed on its head
+  const Rgb wood = {0.86, 0.68, 0.42};
+  for (int s = -1; s <= 1; s += 2) {
+    line(cr, s * -12, -6.5, s * 8, -18, 3.4, darken(wood, 0.45));
+    line(cr, s * -12, -6.5, s * 8, -18, 2, wood);
+    circle(cr, s * 8.5, -18.3, 2.8);
+    fillLit(cr, it.c3, s * 8.5 - 3, -21, s * 8.5 + 3, -15.5, 0.2);
+  }
 }
 
 TS_ART(train) {
@@ -308,12 +339,26 @@ TS_ART(train) {
     polygon(cr, {7, -12, 14, -12, 13, -14, 8, -14});
     fill(cr, darken(it.c2, 0.2));
   }
-  if (otherMarking(it)) roundRect(cr, -4, 0, 20, 4, 1), fill(cr, lighten(it.c3, 0.7));  // a band round the boiler
+  if (otherMarking(it)) {  // its livery: a broad line painted along the cab and the boiler
+    roundRect(cr, -18, -0.5, 13, 5.5, 0);
+    fill(cr, markingInk(it.c1));
+    roundRect(cr, -5, -0.5, 22, 5.5, 1.5);
+    fill(cr, markingInk(it.c3));
+  }
   polygon(cr, {17, 3, 20, 9, 15, 9});
   fill(cr, it.c2);
   wheel(cr, -13, 10, 4.5, it.c2);
   wheel(cr, -2, 10, 3.5, it.c2);
   wheel(cr, 8, 10, 3.5, it.c2);
+  if (otherState(it) && !partMissing(it)) {  // steaming along: a trail of smoke from its funnel back over the cab
+    circle(cr, 10.5, -15.2, 2.3);
+    circle(cr, 6, -16.3, 3);
+    circle(cr, 0.5, -16.6, 3.4);
+    circle(cr, -5.5, -16.8, 3.6);
+    circle(cr, -12, -16.6, 3.2);
+    stroke(cr, {0.5, 0.52, 0.58}, 1.6, 1, true);
+    fillLinear(cr, {0.98, 0.98, 1}, {0.78, 0.8, 0.86}, 0, -20.5, 0, -13);
+  }
 }
 
 TS_ART(rings) {

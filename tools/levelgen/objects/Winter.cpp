@@ -114,14 +114,27 @@ TS_ART(sled) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   stroke(cr, it.c2, 1.8);
   for (double x : {-11.0, 0.0, 9.0}) line(cr, x, 3, x, 11, 1.6, it.c2);
-  for (int i = 0; i < 4; ++i) {
-    roundRect(cr, -18, -3 + i * 1.5, 30, 1.8, 0.8);
+  roundRect(cr, -18, -5, 30, 9, 1.5);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), 0, -5, 0, 4);
+  if (otherMarking(it)) {  // a broad stripe painted along its seat
+    roundRect(cr, -18, -5, 30, 9, 1.5);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -18, -3.5, 30, 6);
+    fill(cr, markingInk(it.c1));
+    cairo_restore(cr);
   }
-  roundRect(cr, -18, -4, 30, 7, 1.5);
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), 0, -4, 0, 3);
-  for (int i = 1; i < 5; ++i) line(cr, -18 + i * 6, -3.5, -18 + i * 6, 2.5, 0.5, darken(it.c1, 0.35), 0.6);
-  if (otherMarking(it)) line(cr, -17, -0.5, 11, -0.5, 6, markingInk(it.c1));  // a painted stripe
-  if (!partMissing(it)) {                                                     // the pull rope
+  for (int i = 1; i < 5; ++i) line(cr, -18 + i * 6, -4.5, -18 + i * 6, 3.5, 0.5, darken(it.c1, 0.35), 0.6);
+  if (wearsAccessory(it)) {  // a parcel tied on for the ride home
+    const Rgb paper = it.c3, ribbon = markingInk(it.c3);
+    roundRect(cr, -14, -17, 15, 12.5, 1);
+    fillLinear(cr, lighten(paper, 0.15), darken(paper, 0.2), -14, 0, 1, 0);
+    roundRect(cr, -8, -17, 3, 12.5, 0);
+    roundRect(cr, -14, -12.5, 15, 2.6, 0);
+    fill(cr, ribbon);
+    line(cr, -15, -5.5, 2, -5.5, 1.2, darken(it.c1, 0.4));  // the cord that holds it
+  }
+  if (!partMissing(it)) {  // the pull rope
     cairo_new_path(cr);
     cairo_move_to(cr, 12, -1);
     cairo_curve_to(cr, 15, -6, 10, -12, 4, -14);
@@ -143,6 +156,14 @@ TS_ART(lantern) {
       fillRadial(cr, {1, 0.96, 0.78}, lighten(it.c1, 0.25), 0, 2, 13);
     else
       fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.15), -12, 0, 12, 0);
+    if (otherMarking(it)) {  // a broad band of another paper round its belly
+      ellipse(cr, 0, 2, 12, 13);
+      cairo_save(cr);
+      cairo_clip(cr);
+      cairo_rectangle(cr, -13, -2.5, 26, 9);
+      fill(cr, markingInk(it.c1), lit ? 0.75 : 1);
+      cairo_restore(cr);
+    }
     for (int i = -2; i <= 2; ++i) {
       cairo_new_path(cr);
       cairo_move_to(cr, i * 3, -11);
@@ -158,6 +179,8 @@ TS_ART(lantern) {
     roundRect(cr, -5.5, -9, 11, 20, 0.5);
     if (lit)
       fillRadial(cr, {1, 0.97, 0.8}, light.glow, 0, 2, 12);
+    else if (otherMarking(it))  // panes of coloured glass
+      fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.3), -5, 0, 5, 0);
     else
       fillLinear(cr, {0.85, 0.9, 0.95}, {0.6, 0.68, 0.78}, -5, 0, 5, 0);
     line(cr, 0, -9, 0, 11, 0.8, it.c2);
