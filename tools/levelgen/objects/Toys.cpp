@@ -234,7 +234,7 @@ TS_ART(robot) {
     roundRect(cr, -16, -3.5, 32, 3, 1);  // the frame across its back that holds them
     fill(cr, darken(it.c1, 0.35));
     for (int s = -1; s <= 1; s += 2) {
-      polygon(cr, {s * 15.2, 9, s * 18.8, 9, s * 17, 15.5});  // the flame
+      polygon(cr, {s * 15.2, 9, s * 18.8, 9, s * 17.0, 15.5});  // the flame
       fillLinear(cr, {1, 0.9, 0.4}, {1, 0.45, 0.1}, 0, 9, 0, 15.5);
       roundRect(cr, s > 0 ? 14 : -20, -5, 6, 15, 2.8);
       fillLinear(cr, lighten(it.c3, 0.25), darken(it.c3, 0.25), s > 0 ? 14 : -20, 0, s > 0 ? 20 : -14, 0);
