@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/DetailLook.h"
 #include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
@@ -48,14 +49,17 @@ double anchorMaxSize(double t) {
 double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
 
 double anchorSizeShare(EditKind edit, double t, Rng& rng) {
-  // A detail is subtle by itself: its object stays big enough to show it.
-  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.2 * t, 1.0 - 0.1 * t);
+  // (Its least size already keeps a detail's object big enough to show it;
+  // the first levels still show their details on big things.)
+  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.75 * t, 1.0 - 0.8 * t);
   return rng.uniform(0.9 - 0.9 * t, 1.0 - 0.8 * t);
 }
 
 double sizeFavour(double largest, double t) {
   return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 7 - 9 * t);
 }
+
+double boldFavour(double least, double t) { return std::pow(std::clamp(least / kAnchorMaxSize, 0.4, 1.5), -6 * t); }
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
@@ -260,14 +264,18 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
     // Late levels hide their differences on smaller things.
-    const double lo = std::max(anchorMinSize(progress_), range->first * 1.04),
+    // (Never smaller than its kind shows the edit fairly: a detail on its own,
+    // a mirror or a recolour of a small thing measured once per kind.)
+    const double need = leastFairSize(c.kind, edit);
+    const double lo = std::max({anchorMinSize(progress_), range->first * 1.04, need}),
                  hi0 = std::min(anchorMaxSize(progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
     const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;
     if (lo > hi) continue;
     const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) *
-                     sizeFavour(hi, progress_) * (edit == EditKind::Detail ? detailAppeal(c.kind) : 1);
+                     boldFavour(need, progress_) *
+                     (edit == EditKind::Detail ? detailAppeal(c.kind) : sizeFavour(hi, progress_));
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }
