@@ -33,7 +33,7 @@ constexpr int kMaxSeam = 10;
 // that the first levels' big things stay about as big as their tap area allows).
 constexpr double kSpillShrink = 0.94;
 constexpr double kLeastSeamShrink = 0.6;  // ... mended by shrinking the object this far
-constexpr int kSeamPatience = 150;        // ... or by other objects over this many tries
+constexpr int kSeamPatience = 150;        // ... or by other objects over this many draws
 // Late levels take a change this many times the bar's strong pixels as subtle enough.
 constexpr double kSubtlestFair = 1.4;
 // A draw sized anew aims this much above the least strong pixels it needs, at most this many times.
@@ -70,7 +70,8 @@ struct Slot {
   int tries = 0;
   int faint = 0;  // draws measured too faint for the bar or for the level's curve
   double shrink = 1;
-  int refits = 0;  // times this draw was sized anew (see refit)
+  int refits = 0;     // times this draw was sized anew (see refit)
+  int seamDraws = 0;  // draws measured with a seam at their circle
 };
 
 // One of the details the kind's drawing can change, changed: one that shows
@@ -239,7 +240,8 @@ class Builder {
         Slot& s = slots_[d];
         // A seam is mended by a smaller object, or another one; one that
         // many draws do not mend is left (the report counts it).
-        const bool seamy = seam[d] > kMaxSeam && s.tries <= kSeamPatience;
+        const bool seamy = seam[d] > kMaxSeam && s.seamDraws < kSeamPatience;
+        s.seamDraws += seamy;
         const bool spills = spill[d] > kMaxSpill || seamy;
         if (strong[d] >= kWantedStrong && !spills && onCurve(strong[d], s.tries, s.edit)) continue;
         if (!spills && refit(d, strong[d])) {

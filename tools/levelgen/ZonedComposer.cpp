@@ -24,11 +24,11 @@ struct CommonPair {
 constexpr CommonPair kCommonPairs[] = {
     {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
-    {Kind::Kite, EditKind::Detail, 0.22},      {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Kite, EditKind::Detail, 0.2},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.75},
+    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.6},
     {Kind::Balloon, EditKind::Recolour, 0.6},  {Kind::Ball, EditKind::Detail, 0.65},
     {Kind::Turtle, EditKind::Detail, 0.7},
 };
@@ -51,7 +51,7 @@ double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
 double anchorSizeShare(EditKind edit, double t, Rng& rng) {
   // (Its least size already keeps a detail's object big enough to show it;
   // the first levels still show their details on big things.)
-  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.75 * t, 1.0 - 0.8 * t);
+  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.75 * t * t, 1.0 - 0.8 * t * t);
   return rng.uniform(0.9 - 0.9 * t, 1.0 - 0.8 * t);
 }
 
@@ -59,7 +59,7 @@ double sizeFavour(double largest, double t) {
   return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 7 - 9 * t);
 }
 
-double boldFavour(double least, double t) { return std::pow(std::clamp(least / kAnchorMaxSize, 0.4, 1.5), -6 * t); }
+double boldFavour(double least, double t) { return std::pow(std::clamp(least / kAnchorMaxSize, 0.4, 1.5), -4 * t); }
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
