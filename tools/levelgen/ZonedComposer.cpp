@@ -24,7 +24,7 @@ struct CommonPair {
 constexpr CommonPair kCommonPairs[] = {
     {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
-    {Kind::Kite, EditKind::Detail, 0.2},       {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Kite, EditKind::Detail, 0.15},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
@@ -39,6 +39,9 @@ namespace {
 constexpr double kRingFlatness = 0.35;
 // How far up from its middle a flat thing's load stands, in its half sizes.
 constexpr double kOnMiddleRise = 0.15;
+// Levels before this progress may take a whole object of another zone's kind,
+// weighed this much against the zone's own.
+constexpr double kEarlyAnyKind = 0.3, kOtherZoneWeight = 0.3;
 }  // namespace
 
 double anchorMaxSize(double t) {
@@ -294,6 +297,14 @@ std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const Zone& z = zoneAt(p.y);
   const double t = std::clamp((p.y - z.y0) / std::max(1.0, z.y1 - z.y0), 0.0, 1.0);
   const double skySize = z.sizeTop + (z.sizeBottom - z.sizeTop) * t;
+  // The first levels' things that come and go are big: any kind of the
+  // picture that stands here, at its size here, may be the one (a tree of the
+  // far row brought to the front), the zone's own more readily.
+  if (progress_ < kEarlyAnyKind && (edit == EditKind::Missing || edit == EditKind::Added)) {
+    std::vector<KindChoice> kinds = z.kinds;
+    for (KindChoice c : allZoneKinds()) c.weight *= kOtherZoneWeight, kinds.push_back(c);
+    if (auto it = stagedAnchor(kinds, p, edit, z.layer, skySize, rng, z.support == kSky)) return it;
+  }
   if (auto it = stagedAnchor(z.kinds, p, edit, z.layer, skySize, rng)) return it;
   // Nothing of this zone fits here: another kind of the picture that does.
   if (auto it = stagedAnchor(allZoneKinds(), p, edit, -1, skySize, rng, z.support == kSky)) return it;
