@@ -6,6 +6,7 @@
 // paints over a face.
 #pragma once
 
+#include "tools/levelgen/Edit.h"
 #include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/PackGeometry.h"
 
@@ -26,6 +27,27 @@ struct DetailLook {
 
 // The kind drawn at the half-extent `size` (pixels) in its shape `variant`.
 DetailLook detailLook(Kind k, Detail d, int variant, double size);
+
+// The least half-extent (pixels) at which the detail shows fairly in every
+// shape of the kind: at least kFairDetailPixels strong pixels (they grow about
+// with the square of the size). Infinity when it does not show fairly even at
+// the largest size a spot object may take. Measured once per kind and detail.
+double leastFairSize(Kind k, Detail d);
+// The least of that over the kind's details (infinity when it has none).
+double leastDetailSize(Kind k);
+
+// A resize makes its object at least this much bigger or smaller.
+inline constexpr double kLeastResize = 1.3;
+// A recolour takes a colour at least this far (delta E, the weakest vision).
+inline constexpr double kFarRecolour = 32;
+// Strong pixels between the kind drawn plain and drawn with another edit
+// (whole objects against the bare ground, a recolour to its own farthest
+// colour, a resize by kLeastResize, the weakest of its other shapes), on the
+// better of a light and a dark ground.
+int editLook(Kind k, EditKind e, int variant, double size);
+// The least half-extent at which edit e shows fairly in every shape of the kind
+// (details: the least of its details); infinity when not even at the largest.
+double leastFairSize(Kind k, EditKind e);
 
 // Whether the detail shows fairly on the largest object a spot takes: in
 // every shape of the kind, at least as many strong pixels as the generator

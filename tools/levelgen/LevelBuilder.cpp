@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tools/levelgen/ColorVision.h"
+#include "tools/levelgen/DetailLook.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
@@ -28,11 +29,21 @@ constexpr double kSpillDeltaE = 6;  // ... counting changes at least this visibl
 constexpr double kSeamDeltaE = 2;
 constexpr int kSeamWidth = 3;
 constexpr int kMaxSeam = 10;
+// A spilling place's next objects are this much smaller (in small steps, so
+// that the first levels' big things stay about as big as their tap area allows).
+constexpr double kSpillShrink = 0.94;
 constexpr double kLeastSeamShrink = 0.6;  // ... mended by shrinking the object this far
-constexpr int kSeamPatience = 150;        // ... or by other objects over this many tries
-constexpr int kPatientTries = 8;          // tries of the planned kind of edit before another kind is drawn
-constexpr int kDesperateTries = 40;       // ... and before any edit at all will do
-constexpr int kRepeatPatience = 120;      // tries of one draw before a repeated change will do
+constexpr int kSeamPatience = 150;        // ... or by other objects over this many draws
+// Late levels take a change this many times the bar's strong pixels as subtle enough.
+constexpr double kSubtlestFair = 1.4;
+// A draw sized anew aims this much above the least strong pixels it needs, at most this many times.
+constexpr double kRefitMargin = 1.12;
+constexpr int kMaxRefits = 2;
+constexpr double kShrinkFrom = 0.4;   // levels from this progress on shrink too plain a draw
+constexpr int kDetailLooks = 6;       // draws of a kind's detail before the boldest is taken
+constexpr int kPatientTries = 8;      // tries of the planned kind of edit before another kind is drawn
+constexpr int kDesperateTries = 40;   // ... and before any edit at all will do
+constexpr int kRepeatPatience = 120;  // tries of one draw before a repeated change will do
 constexpr int kLastResortTries = 200;
 constexpr int kGiveUpTries = 600;
 constexpr int kRepeatLooks = 4;         // draws of a try before it gives up on avoiding a repeated change
@@ -59,11 +70,21 @@ struct Slot {
   int tries = 0;
   int faint = 0;  // draws measured too faint for the bar or for the level's curve
   double shrink = 1;
+  int refits = 0;     // times this draw was sized anew (see refit)
+  int seamDraws = 0;  // draws measured with a seam at their circle
 };
 
-// One of the details the kind's drawing can change, changed.
+// One of the details the kind's drawing can change, changed: one that shows
+// fairly at the object's size (drawn again a few times by the kind's own
+// odds), or else the one that shows fairly on the smallest object.
 bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
   if (!pickDetail(item.kind, rng, slot.detail)) return false;
+  auto least = [&](Detail d) { return leastFairSize(item.kind, d); };
+  for (int look = 1; look < kDetailLooks && least(slot.detail) > item.size; ++look)
+    pickDetail(item.kind, rng, slot.detail);
+  if (least(slot.detail) > item.size)
+    for (int d = 0; d < kDetailKinds; ++d)
+      if (least(static_cast<Detail>(d)) < least(slot.detail)) slot.detail = static_cast<Detail>(d);
   changeDetail(other, slot.detail);
   return true;
 }
@@ -121,7 +142,7 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
     case EditKind::Recolour: {
       std::vector<Rgb> far;
       for (const Rgb& c : composer.recolours(item, rng))
-        if (worstDeltaE(c, item.c1) >= 32) far.push_back(c);
+        if (worstDeltaE(c, item.c1) >= kFarRecolour) far.push_back(c);
       if (far.empty()) return false;
       other.c1 = far.front();
       break;
@@ -135,7 +156,7 @@ bool applyEdit(Slot& slot, Item item, const SpotPair& spot, const Composer& comp
       const double down = std::max({item.size * 0.7, item.size - 6, range->first});
       const bool grow = up / item.size > item.size / down || (rng.chance(0.5) && up / item.size > 1.3);
       resizeOnBase(other, grow ? up : down, composer);
-      if (std::max(other.size, item.size) / std::min(other.size, item.size) < 1.3) return false;
+      if (std::max(other.size, item.size) / std::min(other.size, item.size) < kLeastResize) return false;
       if (!inScale(other, composer)) return false;  // (its base moved it to where it is smaller)
       shareSpot(item, other, composer);
       break;
@@ -219,10 +240,15 @@ class Builder {
         Slot& s = slots_[d];
         // A seam is mended by a smaller object, or another one; one that
         // many draws do not mend is left (the report counts it).
-        const bool seamy = seam[d] > kMaxSeam && s.tries <= kSeamPatience;
+        const bool seamy = seam[d] > kMaxSeam && s.seamDraws < kSeamPatience;
+        s.seamDraws += seamy;
         const bool spills = spill[d] > kMaxSpill || seamy;
         if (strong[d] >= kWantedStrong && !spills && onCurve(strong[d], s.tries, s.edit)) continue;
-        if (spill[d] > kMaxSpill || (seamy && s.shrink > kLeastSeamShrink)) s.shrink *= 0.88;
+        if (!spills && refit(d, strong[d])) {
+          redo.push_back(d);
+          continue;
+        }
+        if (spill[d] > kMaxSpill || (seamy && s.shrink > kLeastSeamShrink)) s.shrink *= kSpillShrink;
         if (strong[d] < kWantedStrong || strong[d] < 0.65 * targetStrong(level_)) ++s.faint;
         if (!makeEdit(d)) return std::nullopt;
         redo.push_back(d);
@@ -286,6 +312,25 @@ class Builder {
     return static_cast<EditKind>(r.weighted(w));
   }
 
+  // The strong pixels the level wants of a difference of this edit: fewer
+  // than `low` is too faint for its place on the curve, more than `high` too plain.
+  struct Window {
+    double low, high;
+  };
+  Window curveWindow(EditKind edit) const {
+    const double t = levelProgress(level_);
+    const int target = targetStrong(level_);
+    // A detail is subtle by nature: only too plain a one is drawn again (later,
+    // less plain still); in the first levels one as plain as a small object will do.
+    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 300.0 / target) : 0.65;
+    const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15 - 0.2 * t;
+    // Late the curve asks for subtler than the bar allows: a change about as
+    // subtle as fairness allows will do. (A whole object that comes or goes
+    // stays too plain for the last levels: they look for another edit.)
+    const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
+    return {target * low, whole ? target * high : std::max(target * high, kSubtlestFair * kWantedStrong)};
+  }
+
   // Whether a fair difference is about as plain as the level wants.
   bool onCurve(int strong, int tries, EditKind edit) const {
     // Patience runs out after some tries. A whole object that comes or goes is
@@ -293,19 +338,56 @@ class Builder {
     // something subtler before they take one; early levels look longer for a
     // plain enough one, late ones for a subtle enough one.
     const double t = levelProgress(level_);
-    const int target = targetStrong(level_);
-    // A detail is subtle by nature: only too plain a one is drawn again (later,
-    // less plain still); in the first levels one as plain as a small object will do.
-    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 300.0 / target) : 0.65;
-    const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15 - 0.2 * t;
+    const Window w = curveWindow(edit);
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
-    const bool weak = strong < target * low;
-    const bool plain = strong > target * high;
+    const bool weak = strong < w.low;
+    const bool plain = strong > w.high;
     const int patience = 16 + (whole ? static_cast<int>(150 * t) : 0) +
                          (weak ? static_cast<int>(40 * std::max(0.0, 1 - 1.2 * t)) : 0) +
                          (plain ? static_cast<int>(30 * t) : 0);
     if (tries > patience) return true;
     return !weak && !plain;
+  }
+
+  // A draw that missed the level's window by its size alone is sized anew,
+  // the same object with the same change, rather than drawn again: its strong
+  // pixels grow about with the square of its size. A faint one grows (early
+  // levels keep their big things), a plain one of the later levels shrinks
+  // to about the least size that still shows fairly. It stays within its
+  // kind's sizes where it stands, and no bigger than a spot object may be.
+  bool refit(int d, int strong) {
+    Slot& s = slots_[d];
+    if (s.refits >= kMaxRefits || s.edit == EditKind::Move || strong <= 0) return false;
+    const double t = levelProgress(level_);
+    const Window w = curveWindow(s.edit);
+    const double fair = std::max<double>(kWantedStrong, w.low) * kRefitMargin;
+    const bool faint = strong < std::max<double>(kWantedStrong, w.low);
+    if (!faint && (t < kShrinkFrom || w.high < fair)) return false;
+    const Item& ref = s.top ? *s.top : *s.bottom;
+    const uint16_t held = heldBy(ref, *composer_);
+    const auto range = sizeRange(ref, *composer_);
+    if (!range) return false;
+    double most = std::min(range->second * 0.98, anchorMaxSize(t));
+    if (held != kSky && traits(ref.kind).metres > 0)
+      most = std::min(most, usualSize(ref.kind, held, holdY(ref, held), *composer_) * kAnchorOverUsual);
+    const double least = std::max(range->first * 1.02, anchorMinSize(t));
+    const double wanted = std::clamp(ref.size * std::sqrt(fair / strong), least, std::max(least, most));
+    // (Growing, never smaller; shrinking, never bigger.)
+    if (faint ? wanted < ref.size + 0.3 : wanted > ref.size - 0.3) return false;
+    const double scale = wanted / ref.size;
+    Slot trial = s;
+    for (auto* copy : {&trial.top, &trial.bottom}) {
+      if (!*copy) continue;
+      Item& it = **copy;
+      const uint16_t was = heldBy(it, *composer_);
+      // (A resized object's two copies keep their one base line.)
+      resizeAtSpot(it, it.size * scale, *composer_, s.edit == EditKind::Resize ? 1 : 0.5);
+      if (heldBy(it, *composer_) != was || !inScale(it, *composer_) || cutByFrame(it)) return false;
+      if (std::hypot(it.x - spots_[d].topX, it.y - spots_[d].topCopyY()) > kTapRadius - 4) return false;
+    }
+    s = trial;
+    ++s.refits, ++s.tries;
+    return true;
   }
 
   bool makeEdit(int d) {
@@ -331,6 +413,7 @@ class Builder {
     Slot& s = slots_[d];
     const SpotPair& spot = spots_[d];
     auto item = composer_->anchor({double(spot.topX), double(spot.topCopyY())}, s.edit, r);
+    s.refits = 0;
     if (!item) {
       // No object of the planned edit fits here: any edit will do.
       if (s.tries > kPatientTries && planned != EditKind::Move) s.edit = drawEdit(r, d, true);

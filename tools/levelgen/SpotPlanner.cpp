@@ -8,8 +8,9 @@ namespace ts::levelgen {
 namespace {
 
 // How strongly the first level's spots keep to the lower part of the picture
-// (0: spread evenly from top to bottom).
-constexpr double kForegroundPull = 0.9;
+// (0: spread evenly from top to bottom), and the last level's to the upper,
+// farther part, where things are smaller.
+constexpr double kForegroundPull = 0.9, kBackgroundPull = 0.3;
 
 struct FixedRow {
   int level;
@@ -64,9 +65,11 @@ LevelSpots planSpots(int level, Rng& rng) {
   }
   // The first levels show their differences mostly in the foreground, where
   // things are near and big (the lower part of an outdoor picture, a room's
-  // low shelves and floor); later ones anywhere.
+  // low shelves and floor); middle ones anywhere, the last ones a little more
+  // often farther off.
   const double early = std::pow(1 - std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0), 2);
-  const double lowering = 1 + kForegroundPull * early;
+  const double late = std::pow(std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0), 2);
+  const double lowering = 1 + kForegroundPull * early - kBackgroundPull * late;
   for (int attempt = 0;; ++attempt) {
     for (auto& s : spots) {
       s.topX = rng.range(kSpotMargin, kCopyWidth - kSpotMargin);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/DetailLook.h"
 #include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
@@ -23,11 +24,11 @@ struct CommonPair {
 constexpr CommonPair kCommonPairs[] = {
     {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
-    {Kind::Kite, EditKind::Detail, 0.22},      {Kind::Frame, EditKind::Detail, 0.35},
+    {Kind::Kite, EditKind::Detail, 0.15},      {Kind::Frame, EditKind::Detail, 0.35},
     {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
-    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.75},
+    {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.6},
     {Kind::Balloon, EditKind::Recolour, 0.6},  {Kind::Ball, EditKind::Detail, 0.65},
     {Kind::Turtle, EditKind::Detail, 0.7},
 };
@@ -38,6 +39,9 @@ namespace {
 constexpr double kRingFlatness = 0.35;
 // How far up from its middle a flat thing's load stands, in its half sizes.
 constexpr double kOnMiddleRise = 0.15;
+// Levels before this progress may take a whole object of another zone's kind,
+// weighed this much against the zone's own.
+constexpr double kEarlyAnyKind = 0.3, kOtherZoneWeight = 0.3;
 }  // namespace
 
 double anchorMaxSize(double t) {
@@ -48,14 +52,17 @@ double anchorMaxSize(double t) {
 double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
 
 double anchorSizeShare(EditKind edit, double t, Rng& rng) {
-  // A detail is subtle by itself: its object stays big enough to show it.
-  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.2 * t, 1.0 - 0.1 * t);
+  // (Its least size already keeps a detail's object big enough to show it;
+  // the first levels still show their details on big things.)
+  if (edit == EditKind::Detail) return rng.uniform(0.75 - 0.75 * t * t, 1.0 - 0.8 * t * t);
   return rng.uniform(0.9 - 0.9 * t, 1.0 - 0.8 * t);
 }
 
 double sizeFavour(double largest, double t) {
   return std::pow(std::clamp(largest / kAnchorMaxSize, 0.4, 1.5), 7 - 9 * t);
 }
+
+double boldFavour(double least, double t) { return std::pow(std::clamp(least / kAnchorMaxSize, 0.4, 1.5), -4 * t); }
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
@@ -260,14 +267,18 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     const auto range = sizeRange(probe, *this);
     if (!range) continue;
     // Late levels hide their differences on smaller things.
-    const double lo = std::max(anchorMinSize(progress_), range->first * 1.04),
+    // (Never smaller than its kind shows the edit fairly: a detail on its own,
+    // a mirror or a recolour of a small thing measured once per kind.)
+    const double need = leastFairSize(c.kind, edit);
+    const double lo = std::max({anchorMinSize(progress_), range->first * 1.04, need}),
                  hi0 = std::min(anchorMaxSize(progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
     const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;
     if (lo > hi) continue;
     const double w = c.weight * (favour_.empty() ? 1 : favour_[static_cast<size_t>(c.kind)]) *
-                     sizeFavour(hi, progress_) * (edit == EditKind::Detail ? detailAppeal(c.kind) : 1);
+                     boldFavour(need, progress_) *
+                     (edit == EditKind::Detail ? detailAppeal(c.kind) : sizeFavour(hi, progress_));
     fits.push_back({c.kind, lo, hi, usual});
     weights.push_back(w);
   }
@@ -286,6 +297,14 @@ std::optional<Item> ZonedComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const Zone& z = zoneAt(p.y);
   const double t = std::clamp((p.y - z.y0) / std::max(1.0, z.y1 - z.y0), 0.0, 1.0);
   const double skySize = z.sizeTop + (z.sizeBottom - z.sizeTop) * t;
+  // The first levels' things that come and go are big: any kind of the
+  // picture that stands here, at its size here, may be the one (a tree of the
+  // far row brought to the front), the zone's own more readily.
+  if (progress_ < kEarlyAnyKind && (edit == EditKind::Missing || edit == EditKind::Added)) {
+    std::vector<KindChoice> kinds = z.kinds;
+    for (KindChoice c : allZoneKinds()) c.weight *= kOtherZoneWeight, kinds.push_back(c);
+    if (auto it = stagedAnchor(kinds, p, edit, z.layer, skySize, rng, z.support == kSky)) return it;
+  }
   if (auto it = stagedAnchor(z.kinds, p, edit, z.layer, skySize, rng)) return it;
   // Nothing of this zone fits here: another kind of the picture that does.
   if (auto it = stagedAnchor(allZoneKinds(), p, edit, -1, skySize, rng, z.support == kSky)) return it;

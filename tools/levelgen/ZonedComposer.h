@@ -122,12 +122,16 @@ double anchorMaxSize(double t);
 // The least a spot object may be at progress t.
 double anchorMinSize(double t);
 // Where a level's spot object falls between the least and the largest size
-// its place allows (0..1): high early, low late. A detail keeps its object
-// big enough to show it.
+// its place allows (0..1): high early, low late. The least size is never
+// below the one at which its kind shows the edit fairly (see leastFairSize).
 double anchorSizeShare(EditKind edit, double t, Rng& rng);
 // How much a level favours a kind whose spot objects may reach `largest`
 // there: big things early, small things late.
 double sizeFavour(double largest, double t);
+// How much a level favours a kind that shows the edit fairly from the size
+// `least` on: late levels those whose change is bold for their size (a cow
+// lying down rather than a fox's brush gone), so that they can be small.
+double boldFavour(double least, double t);
 // Filling objects smaller than this are specks, left out.
 inline constexpr double kMinFillSize = 4;
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "tools/levelgen/DetailLook.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Rng.h"
@@ -29,6 +33,50 @@ TEST(KindDetails, EveryDeclaredDetailIsFairAndLeavesTheFace) {
     }
   }
   EXPECT_GT(declared, 0);
+}
+
+// The least fair size is where the look crosses the bar: every shape shows
+// the change fairly there, and some shape no longer does a pixel below it;
+// a declared detail is fair by the largest spot object.
+TEST(KindDetails, LeastFairSizeIsWhereTheChangeStartsToShowFairly) {
+  struct Case {
+    Kind kind;
+    Detail detail;
+  };
+  for (const Case c :
+       {Case{Kind::Cow, Detail::State}, Case{Kind::Tree, Detail::Count}, Case{Kind::Fox, Detail::Part}}) {
+    ASSERT_TRUE(hasDetail(c.kind, c.detail)) << kindInfo(c.kind).name;
+    const double least = leastFairSize(c.kind, c.detail);
+    EXPECT_LE(least, kAnchorMaxSize) << kindInfo(c.kind).name;
+    int below = 1 << 30;
+    for (int v = 0; v < kindInfo(c.kind).variants; ++v) {
+      EXPECT_GE(detailLook(c.kind, c.detail, v, least).changed, kFairDetailPixels) << kindInfo(c.kind).name;
+      below = std::min(below, detailLook(c.kind, c.detail, v, least - 1).changed);
+    }
+    EXPECT_LT(below, kFairDetailPixels) << kindInfo(c.kind).name;
+  }
+  // A kind's least detail size is that of its boldest detail; one it lacks is never fair.
+  EXPECT_DOUBLE_EQ(leastDetailSize(Kind::Tree),
+                   std::min({leastFairSize(Kind::Tree, Detail::Count), leastFairSize(Kind::Tree, Detail::State),
+                             leastFairSize(Kind::Tree, Detail::Accessory)}));
+  EXPECT_TRUE(std::isinf(leastFairSize(Kind::Pine, Detail::Part)));
+}
+
+// The other edits' least fair sizes hold the same way (a whole object gone,
+// a mirror, a resize), unless even the least spot object shows them fairly.
+TEST(KindDetails, LeastFairSizeOfAnEditHoldsInEveryShape) {
+  for (const auto& [kind, edit] : {std::pair{Kind::Fox, EditKind::Mirror}, std::pair{Kind::Cow, EditKind::Missing},
+                                   std::pair{Kind::Balloon, EditKind::Resize}}) {
+    const double least = leastFairSize(kind, edit);
+    ASSERT_LE(least, kFirstAnchorMaxSize) << kindInfo(kind).name;
+    for (int v = 0; v < kindInfo(kind).variants; ++v)
+      EXPECT_GE(editLook(kind, edit, v, least), kFairDetailPixels) << kindInfo(kind).name;
+    if (least > anchorMinSize(1)) {
+      int below = 1 << 30;
+      for (int v = 0; v < kindInfo(kind).variants; ++v) below = std::min(below, editLook(kind, edit, v, least - 1));
+      EXPECT_LT(below, kFairDetailPixels) << kindInfo(kind).name;
+    }
+  }
 }
 
 // The measure itself: a face covered over is caught, a detail away from it is not.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/DetailLook.h"
 #include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Painter.h"
@@ -310,21 +311,25 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const double lo = std::min(gap, kMinSize - 2 * progress_),
                hi = std::min(gap + kGrowth, anchorMaxSize(progress_) - 0.5);
   const double size = lo + (hi - lo) * anchorSizeShare(edit, progress_, rng);
+  // (Never smaller than the kind shows the edit fairly, when the gap allows it.)
+  auto sizedFor = [&](Kind k) { return std::max(size, leastFairSize(k, edit)); };
   std::vector<KindChoice> fitting, allowed;
   for (const auto& c : kinds)
     if (pairAllowed(c.kind, edit)) allowed.push_back(c);
   for (const auto& c : allowed) {
-    const double usual = usualSize(c.kind, kSurface, s.y, *this);
-    if (size >= usual * kScaleLow * 1.02 && size <= usual * std::min(kScaleHigh * 0.98, kAnchorOverUsual))
+    const double usual = usualSize(c.kind, kSurface, s.y, *this), sized = sizedFor(c.kind);
+    if (sized <= std::max(size, hi) && sized >= usual * kScaleLow * 1.02 &&
+        sized <= usual * std::min(kScaleHigh * 0.98, kAnchorOverUsual))
       fitting.push_back(c);
   }
   auto kind = pickKind(fitting, edit, rng);
   // None of its size shows this edit: another edit may find one; only a
   // thing that comes or goes takes the nearest miss (the report counts it).
   if (!kind && !fitting.empty()) return std::nullopt;
+  const double sized = kind ? sizedFor(*kind) : size;
   if (!kind) kind = pickKind(allowed, edit, rng);
   if (!kind) return std::nullopt;
-  Item it = make(*kind, p.x, s.y - size * kBase, size, kGroundLayer, rng);
+  Item it = make(*kind, p.x, s.y - sized * kBase, sized, kGroundLayer, rng);
   it.flags |= kOnSurface;
   return it;
 }
