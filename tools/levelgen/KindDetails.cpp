@@ -34,8 +34,8 @@ struct Row {
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
     {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
-    {Kind::Pine, 0, {}},
-    {Kind::Bush, C, {}},        // berries
+    {Kind::Pine, S | A, {}},    // snow on its boughs or shaken off; a star and baubles
+    {Kind::Bush, C | A, {}},    // berries; a robin perched on it
     {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
     {Kind::Tulip, 0, {}},
     {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
@@ -43,7 +43,7 @@ constexpr Row kRows[] = {
     {Kind::Fern, 0, {}},
     {Kind::Seaweed, 0, {}},
     {Kind::Grass, 0, {}},
-    {Kind::PottedPlant, 0, {}},
+    {Kind::PottedPlant, S | A, {}},  // wilted; a ribbon bow round its pot
     {Kind::PalmTree, 0, {}},
     {Kind::Cow, M | S, {8, -10, 18, 5}},   // a saddle of colour; lying down
     {Kind::Sheep, S, {9, -10, 17, 2}},     // shorn
