@@ -34,9 +34,9 @@ struct Row {
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
     {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
-    {Kind::Pine, S | A, {}},    // snow on its boughs or shaken off; a star and baubles
-    {Kind::Bush, C | A, {}},    // berries; a robin perched on it
-    {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
+    {Kind::Pine, S | A, {}},      // snow on its boughs or shaken off; a star and baubles
+    {Kind::Bush, C | A, {}},      // berries; a robin perched on it
+    {Kind::Flower, P | C, {}},    // petals fallen; a second bloom
     {Kind::Tulip, 0, {}},
     {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
     {Kind::Mushroom, 0, {}},
@@ -45,25 +45,25 @@ constexpr Row kRows[] = {
     {Kind::Grass, 0, {}},
     {Kind::PottedPlant, S | A, {}},  // wilted; a ribbon bow round its pot
     {Kind::PalmTree, 0, {}},
-    {Kind::Cow, M | S, {8, -10, 18, 5}},   // a saddle of colour; lying down
-    {Kind::Sheep, S, {9, -10, 17, 2}},     // shorn
-    {Kind::Chicken, S, {2, -12, 12, -1}},  // sitting on her nest
-    {Kind::Bird, S, {4, -8, 13, 2}},       // its wing raised or folded
+    {Kind::Cow, M | S, {8, -10, 18, 5}},       // a saddle of colour; lying down
+    {Kind::Sheep, S | M, {9, -10, 17, 2}},     // shorn; a raddle mark on its fleece
+    {Kind::Chicken, S | M, {2, -12, 12, -1}},  // sitting on her nest; barred plumage
+    {Kind::Bird, S, {4, -8, 13, 2}},           // its wing raised or folded
     {Kind::Owl, 0, {-11, -12, 11, 1}},
-    {Kind::Fox, M | P, {8, -12, 19, 2}},   // pale chest and stockings; the brush
-    {Kind::Rabbit, S, {6, -8, 16, 2}},     // its ears laid back
-    {Kind::Hedgehog, A, {8, 2, 19, 10}},   // apples on its spines
-    {Kind::Cat, S | A, {-6, -13, 6, -1}},  // asleep, its tail round its paws; in its basket
-    {Kind::Duck, 0, {6, -10, 16, 0}},
-    {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
-    {Kind::Bee, P, {}},            // the wings
+    {Kind::Fox, M | P, {8, -12, 19, 2}},    // pale chest and stockings; the brush
+    {Kind::Rabbit, S | M, {6, -8, 16, 2}},  // its ears laid back; a Dutch rabbit's dark patches
+    {Kind::Hedgehog, A, {8, 2, 19, 10}},    // apples on its spines
+    {Kind::Cat, S | A, {-6, -13, 6, -1}},   // asleep, its tail round its paws; in its basket
+    {Kind::Duck, A, {6, -10, 16, 0}},       // a duckling riding on its back
+    {Kind::Butterfly, M | S, {}},           // eyespots; wings closed
+    {Kind::Bee, P | S, {}},                 // the wings; its wings folded at rest
     {Kind::Ladybug, 0, {}},
     {Kind::Snail, M | S, {}},      // a bold spiral; drawn into its shell
     {Kind::Fish, M | C, {}},       // dark bars; a young one at its side
     {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
     {Kind::Crab, 0, {}},
     {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
-    {Kind::Gull, 0, {}},
+    {Kind::Gull, S | M, {}},        // its wings raised or level; a black-backed gull's slate wings
     {Kind::House, 0, {}},
     {Kind::Barn, S | M, {}},  // its doors open; white trim boards
     {Kind::Windmill, 0, {}},
@@ -95,14 +95,14 @@ constexpr Row kRows[] = {
     {Kind::Barrel, C | M, {}},        // four hoops; a painted mark
     {Kind::Crate, M | P, {}},         // a stencilled arrow; its top board
     {Kind::Umbrella, M | S | A, {}},  // panels or a band; furled; a deckchair in its shade
-    {Kind::BeachBall, M, {}},         // gores or bands
+    {Kind::BeachBall, M | S, {}},     // gores or bands; gone soft
     {Kind::Bucket, 0, {}},
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
     {Kind::Pumpkin, 0, {}},
-    {Kind::Fence, P, {}},    // a gap
-    {Kind::Car, M, {}},      // a side stripe
-    {Kind::Bus, S | M, {}},  // lit; more stripes
+    {Kind::Fence, P | A, {}},  // a gap; a cat sitting on it
+    {Kind::Car, M, {}},        // a side stripe
+    {Kind::Bus, S | M, {}},    // lit; more stripes
     {Kind::Bicycle, 0, {}},
     {Kind::StreetLamp, 0, {}},
     {Kind::Bench, 0, {}},

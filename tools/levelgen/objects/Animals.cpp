@@ -108,6 +108,20 @@ TS_ART(sheep) {
   for (int i = 0; i < 10; ++i) circle(cr, fx(i) + r.uniform(-0.4, 0.4), fy(i), fr);
   fillLinear(cr, shorn ? mix(it.c1, {0.95, 0.75, 0.72}, 0.35) : lighten(it.c1, 0.3), darken(it.c1, 0.05), 0, -10, 0,
              10);
+  if (otherMarking(it)) {  // the farmer's raddle mark daubed on its fleece
+    cairo_save(cr);
+    for (int i = 0; i < 10; ++i) circle(cr, fx(i), fy(i), fr);
+    cairo_clip(cr);
+    const Rgb raddle = it.seed % 2 ? Rgb{0.85, 0.15, 0.2} : Rgb{0.18, 0.35, 0.8};  // red or blue
+    cairo_new_path(cr);
+    cairo_move_to(cr, -12, -2);
+    cairo_curve_to(cr, -11, -9, -1, -11, 3, -6);
+    cairo_curve_to(cr, 6, -2, 2, 5, -4, 5.5);
+    cairo_curve_to(cr, -9, 6, -13, 3, -12, -2);
+    cairo_close_path(cr);
+    fillLit(cr, raddle, -10, -8, 2, 5, 0.12);
+    cairo_restore(cr);
+  }
   ellipse(cr, 9.5, -8.2, 3.2, 1.6);
   fill(cr, darken(it.c2, 0.1));
   ellipse(cr, 13, -4, 4.2, 5.5);
@@ -122,6 +136,21 @@ TS_ART(sheep) {
 }
 
 TS_ART(chicken) {
+  // With its other marking, barred plumage: rows of dark bars across every feather.
+  auto barsOver = [&]() {  // clipped to the shape on the path
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int row = 0; row < 8; ++row)
+      for (int k = 0; k < 6; ++k) {
+        const double x = -14 + k * 4.6 + (row % 2) * 2.3, y = -12 + row * 3.4;
+        cairo_move_to(cr, x - 2, y);
+        cairo_curve_to(cr, x - 1, y + 1.6, x + 1, y + 1.6, x + 2, y);
+      }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, markingInk(it.c1), 1.9);
+    cairo_restore(cr);
+  };
   groundShadow(cr, 0, 18.5, 10, 2.4, light);
   line(cr, -2, 10, -3, 18, 1.3, {0.95, 0.6, 0.15});
   line(cr, 2, 10, 3, 18, 1.3, {0.95, 0.6, 0.15});
@@ -130,9 +159,11 @@ TS_ART(chicken) {
   cairo_curve_to(cr, -14, -4, -13, -12, -10, -13);
   cairo_curve_to(cr, -8, -8, -6, -6, -4, -4);
   cairo_close_path(cr);
-  fill(cr, darken(it.c1, 0.2));
+  fill(cr, darken(it.c1, 0.2), 1, otherMarking(it));
+  if (otherMarking(it)) barsOver();
   ellipse(cr, -1, 3, 10, 8.5);
-  fillLit(cr, it.c1, -6, -4, 6, 11, 0.14);
+  fillLit(cr, it.c1, -6, -4, 6, 11, 0.14, otherMarking(it));
+  if (otherMarking(it)) barsOver();
   ellipse(cr, -2, 3, 5.5, 3.5);
   fill(cr, it.c2);
   circle(cr, 6.5, -6.5, 5);
@@ -201,26 +232,28 @@ TS_ART(bird) {
 }
 
 TS_ART(gull) {
-  const Rgb grey = it.c2;
+  // Grey wings, or (its other marking) a black-backed gull's slate ones.
+  const Rgb grey = otherMarking(it) ? Rgb{0.2, 0.22, 0.27} : it.c2;
   cairo_new_path(cr);
-  const double tipY = it.variant == 0 ? -13 : 1;
-  cairo_move_to(cr, -2, 0);
-  cairo_curve_to(cr, -7, -8, -13, tipY + 4, -19, tipY);
-  cairo_curve_to(cr, -13, tipY + 7, -8, 2, -2, 3);
-  cairo_move_to(cr, 2, 0);
-  cairo_curve_to(cr, 7, -8, 13, tipY + 4, 19, tipY);
-  cairo_curve_to(cr, 13, tipY + 7, 8, 2, 2, 3);
+  // Its wings raised high, or held level as it glides; with a detail, the raised
+  // wings swept down in a beat and the level ones raised.
+  const double tipY = it.variant == 0 ? (otherState(it) ? 8 : -13) : (otherState(it) ? -13 : 1);
+  cairo_move_to(cr, -2, -0.5);
+  cairo_curve_to(cr, -7, -9, -13, tipY + 3.5, -19, tipY);
+  cairo_curve_to(cr, -13, tipY + 9, -8, 4, -2, 4);
+  cairo_move_to(cr, 2, -0.5);
+  cairo_curve_to(cr, 7, -9, 13, tipY + 3.5, 19, tipY);
+  cairo_curve_to(cr, 13, tipY + 9, 8, 4, 2, 4);
   fillLinear(cr, lighten(grey, 0.2), darken(grey, 0.15), 0, -12, 0, 4);
-  if (otherMarking(it)) {  // long black wing tips
-    polygon(cr, {-19, tipY, -12, tipY + 2.5, -12.5, tipY + 6.5});
-    polygon(cr, {19, tipY, 12, tipY + 2.5, 12.5, tipY + 6.5});
-  } else {
-    polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});
-    polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
-  }
+  polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});  // black wing tips
+  polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
   fill(cr, kInk);
   ellipse(cr, 0, 1.5, 7.5, 3.6);
   fillLit(cr, it.c1, -4, -2, 4, 5, 0.1);
+  if (otherMarking(it)) {  // its dark mantle across the back
+    ellipse(cr, -1.5, 0.3, 7.4, 2.9);
+    fill(cr, grey);
+  }
   circle(cr, 6.5, 0, 3);
   fill(cr, it.c1);
   polygon(cr, {8.8, -0.8, 12.5, 0.5, 8.8, 1.4});
@@ -346,8 +379,22 @@ TS_ART(rabbit) {
     circle(cr, -11, 8, 4.4);
     fill(cr, lighten(it.c1, 0.6));
   }
+  // Its coat all one colour, or (its other marking) a Dutch rabbit's: dark hindquarters and ears.
+  const Rgb patch = markingInk(it.c1);
   ellipse(cr, -2, 8, 10, 9.5);
-  fillLit(cr, it.c1, -8, 0, 6, 18, 0.14);
+  fillLit(cr, it.c1, -8, 0, 6, 18, 0.14, otherMarking(it));
+  if (otherMarking(it)) {
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1, -2);
+    cairo_curve_to(cr, -3, 4, -1, 12, 3, 19);
+    cairo_line_to(cr, -14, 19);
+    cairo_line_to(cr, -14, -2);
+    cairo_close_path(cr);
+    fillLit(cr, patch, -10, 0, 2, 18, 0.14);
+    cairo_restore(cr);
+  }
   ellipse(cr, 2, 16.5, 5, 2);
   fill(cr, darken(it.c1, 0.15));
   auto ear = [&](double x, double angle) {
@@ -355,7 +402,7 @@ TS_ART(rabbit) {
     cairo_translate(cr, x, -7);
     cairo_rotate(cr, angle);
     ellipse(cr, 0, -7, 2.6, 7.5);
-    fillLit(cr, it.c1, -2, -14, 2, 0, 0.12);
+    fillLit(cr, otherMarking(it) ? patch : it.c1, -2, -14, 2, 0, 0.12);
     ellipse(cr, 0, -7, 1.2, 5.5);
     fill(cr, it.c3);
     cairo_restore(cr);
@@ -502,6 +549,17 @@ TS_ART(duck) {
   cairo_close_path(cr);
   fill(cr, {0.98, 0.58, 0.15});
   eye(cr, 9, -8, 1.2);
+  if (wearsAccessory(it)) {  // a downy duckling riding on its back
+    Item duckling;
+    duckling.kind = Kind::Duck, duckling.seed = it.seed;
+    duckling.c1 = {0.98, 0.85, 0.3}, duckling.c2 = {0.93, 0.74, 0.2}, duckling.c3 = {0.99, 0.88, 0.38};
+    if (it.c1.r > 0.9 && it.c1.b < 0.4) duckling.c1 = duckling.c3 = {0.62, 0.48, 0.3}, duckling.c2 = {0.5, 0.38, 0.24};
+    cairo_save(cr);
+    cairo_translate(cr, -6, -3.5);
+    cairo_scale(cr, 0.66, 0.66);
+    duck(cr, duckling, light);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace ts::levelgen::art

@@ -76,6 +76,12 @@ TS_ART(umbrella) {
 
 TS_ART(beachBall) {
   groundShadow(cr, 2, 13, 13, 2.6, light);
+  cairo_save(cr);
+  if (otherState(it)) {  // gone soft: half its air out, it slumps wide on the sand
+    cairo_translate(cr, 0, 12);
+    cairo_scale(cr, 1.3, 0.55);
+    cairo_translate(cr, 0, -12);
+  }
   circle(cr, 0, 0, 12);
   fill(cr, {0.97, 0.97, 0.95}, 1, true);
   cairo_save(cr);
@@ -102,6 +108,7 @@ TS_ART(beachBall) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+  cairo_restore(cr);
 }
 
 TS_ART(bucket) {
@@ -223,6 +230,17 @@ TS_ART(fence) {
     roundRect(cr, -20, -5, 40, 3.4, 0.8);
     if (!partMissing(it)) roundRect(cr, -20, 4, 40, 3.4, 0.8);  // the lower rail gone
     fillLinear(cr, lighten(wood, 0.05), darken(wood, 0.15), 0, -5, 0, 8);
+  }
+  if (wearsAccessory(it)) {  // a cat sitting on top of it, its tail hanging down the front
+    Item cat;
+    cat.kind = Kind::Cat, cat.seed = it.seed;
+    cat.c1 = wood.r > 0.9 ? Rgb{0.91, 0.58, 0.24} : Rgb{0.2, 0.18, 0.2};
+    cat.c2 = {0.96, 0.93, 0.89}, cat.c3 = {0.95, 0.66, 0.71};
+    cairo_save(cr);
+    cairo_translate(cr, 4, -9);
+    cairo_scale(cr, 0.6, 0.6);
+    art::cat(cr, cat, light);
+    cairo_restore(cr);
   }
 }
 

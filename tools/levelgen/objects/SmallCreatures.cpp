@@ -72,7 +72,9 @@ TS_ART(butterfly) {
 }
 
 TS_ART(bee) {
-  if (!partMissing(it)) {  // the wings
+  // Its wings up in flight, or (its other state) folded flat along its back at rest.
+  const bool resting = otherState(it);
+  if (!partMissing(it) && !resting) {  // the wings
     ellipse(cr, -2, -9.5, 7.5, 6);
     ellipse(cr, 4, -10.5, 7, 5.5);
     fill(cr, {0.92, 0.96, 1}, 0.8);
@@ -94,6 +96,17 @@ TS_ART(bee) {
   eye(cr, 12, -1, 1.2);
   line(cr, 11, -4, 13, -9, 0.7, kInk);
   sheen(cr, -3, -2, 4, 2, 0.4);
+  if (!partMissing(it) && resting) {
+    for (int w = 0; w < 2; ++w) {
+      cairo_save(cr);
+      cairo_translate(cr, -3 - w, -5 + w * 2.2);
+      cairo_rotate(cr, 0.12 + w * 0.14);
+      ellipse(cr, -3, 0, 8.5, 2.9);
+      cairo_restore(cr);
+      fill(cr, {0.92, 0.96, 1}, 0.85, true);
+      stroke(cr, {0.62, 0.7, 0.8}, 0.5);
+    }
+  }
 }
 
 TS_ART(ladybug) {
