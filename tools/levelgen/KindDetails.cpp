@@ -54,16 +54,16 @@ constexpr Row kRows[] = {
     {Kind::Rabbit, S | M, {6, -8, 16, 2}},  // its ears laid back; a Dutch rabbit's dark patches
     {Kind::Hedgehog, A, {8, 2, 19, 10}},    // apples on its spines
     {Kind::Cat, S | A, {-6, -13, 6, -1}},   // asleep, its tail round its paws; in its basket
-    {Kind::Duck, A, {6, -10, 16, 0}},       // a duckling riding on its back
+    {Kind::Duck, A | S, {6, -10, 16, 0}},   // a duckling riding on its back; a wing raised in a flap
     {Kind::Butterfly, M | S, {}},           // eyespots; wings closed
     {Kind::Bee, P | S, {}},                 // the wings; its wings folded at rest
-    {Kind::Ladybug, 0, {}},
-    {Kind::Snail, M | S, {}},      // a bold spiral; drawn into its shell
-    {Kind::Fish, M | C, {}},       // dark bars; a young one at its side
-    {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
-    {Kind::Crab, 0, {}},
-    {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
-    {Kind::Gull, S | M, {}},        // its wings raised or level; a black-backed gull's slate wings
+    {Kind::Ladybug, S | A, {}},             // its wing cases lifted to fly; resting on a leaf
+    {Kind::Snail, M | S, {}},               // a bold spiral; drawn into its shell
+    {Kind::Fish, M | C, {}},                // dark bars; a young one at its side
+    {Kind::Jellyfish, M | C, {}},           // ribs on its bell; its frilled arms
+    {Kind::Crab, S, {}},                    // its claws raised or lowered
+    {Kind::Turtle, M | S | A, {}},          // a pale rim; drawn into its shell; a crab riding
+    {Kind::Gull, S | M, {}},                // its wings raised or level; a black-backed gull's slate wings
     {Kind::House, 0, {}},
     {Kind::Barn, S | M, {}},  // its doors open; white trim boards
     {Kind::Windmill, 0, {}},

@@ -528,15 +528,41 @@ TS_ART(duck) {
   cairo_curve_to(cr, 6, 3, -4, 3, -14, -2);
   cairo_close_path(cr);
   fillLit(cr, it.c1, -8, -2, 6, 14, 0.15);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -7, 4);
-  cairo_curve_to(cr, -3, 10, 4, 10, 7, 6);
-  cairo_curve_to(cr, 3, 4, -3, 3, -7, 4);
-  fill(cr, it.c2, 1, otherMarking(it));
-  if (otherMarking(it)) {  // a bright patch on the wing
+  // Its wing folded along its side, or (its other state) raised high in a flap.
+  const bool flapping = otherState(it);
+  const double ex[] = {-16, -14.5, -12.5, -10, -6}, ey[] = {-18, -12.5, -7.5, -2.5, 3};
+  auto wing = [&]() {
+    cairo_new_path(cr);
+    if (flapping) {
+      cairo_move_to(cr, 5, 3);
+      cairo_curve_to(cr, 2, -7, -6, -15, -16, -18);
+      for (int f = 0; f < 4; ++f)  // the feather tips along its trailing edge
+        cairo_curve_to(cr, ex[f] - 2.2, ey[f] + 2.5, ex[f + 1] - 2.6, ey[f + 1] - 0.5, ex[f + 1], ey[f + 1]);
+      cairo_close_path(cr);
+    } else {
+      cairo_move_to(cr, -7, 4);
+      cairo_curve_to(cr, -3, 10, 4, 10, 7, 6);
+      cairo_curve_to(cr, 3, 4, -3, 3, -7, 4);
+    }
+  };
+  wing();
+  if (flapping) {
+    fillLit(cr, it.c2, -12, -16, 4, 3, 0.14, true);
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, -2, 2, 6, 10);
+    for (int f = 1; f < 4; ++f) line(cr, 2 - f * 0.6, 1 - f * 1.2, ex[f] + 0.3, ey[f] - 0.2, 0.6, darken(it.c2, 0.3));
+    cairo_restore(cr);
+  } else {
+    fill(cr, it.c2);
+  }
+  if (otherMarking(it)) {  // a bright patch on the wing
+    cairo_save(cr);
+    wing();
+    cairo_clip(cr);
+    if (flapping)
+      polygon(cr, {-16, -13, -9, -17, -4, -8, -11, -4});
+    else
+      cairo_rectangle(cr, -2, 2, 6, 10);
     fill(cr, {0.2, 0.35, 0.75});
     cairo_restore(cr);
   }
