@@ -34,7 +34,7 @@ struct Row {
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
     {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
-    {Kind::Pine, C | A, {}},      // cones under its boughs; a star and baubles
+    {Kind::Pine, C | A, {}},      // young pines at its foot; a star and baubles
     {Kind::Bush, C | A, {}},      // berries; a robin perched on it
     {Kind::Flower, P | C, {}},    // petals fallen; a second bloom
     {Kind::Tulip, 0, {}},

@@ -117,6 +117,19 @@ TS_ART(tree) {
 }
 
 TS_ART(pine) {
+  if (oneMore(it)) {  // young pines grown up at its foot, a little behind it
+    Item young = it;
+    young.count = 0, young.parts = 0, young.variant = 0;
+    for (int side = -1; side <= 1; side += 2) {
+      const double s = side > 0 ? 0.56 : 0.48;
+      cairo_save(cr);
+      cairo_translate(cr, side * (20 - 12.5 * s), 19);
+      cairo_scale(cr, s, s);
+      cairo_translate(cr, 0, -19);
+      pine(cr, young, light);
+      cairo_restore(cr);
+    }
+  }
   groundShadow(cr, 2, 18, 11, 3, light);
   roundRect(cr, -1.8, 11, 3.6, 8, 0.8);
   fill(cr, it.c2);
@@ -149,37 +162,6 @@ TS_ART(pine) {
       cairo_restore(cr);
     }
     cairo_new_path(cr);
-  }
-  if (oneMore(it)) {  // ripe cones hanging in pairs from its boughs, tan against the needles
-    const Rgb cone{0.8, 0.6, 0.36};
-    for (int i = 0; i < n; ++i) {
-      const double yBot = -19.5 + i * h * 0.55 + h, w = 6 + (n > 1 ? i * 6.5 / (n - 1) : 0);
-      for (int k = -1; k <= 1; k += 2)
-        for (int j = 0; j < 2; ++j) {
-          if (i == 0 && j == 1) continue;  // the top bough bears one a side
-          const double x = k * w * (i == 0 ? 0.5 : 0.58) + (i == 0 ? 0 : (j - 0.5) * 5), y = yBot - 1.5 + j * 0.8;
-          cairo_save(cr);
-          cairo_translate(cr, x, y);
-          cairo_scale(cr, 1.12, 1.12);
-          cairo_translate(cr, -x, -y);
-          cairo_new_path(cr);
-          cairo_move_to(cr, x - 1.9, y);
-          cairo_curve_to(cr, x - 2.2, y + 3.5, x - 0.7, y + 6.2, x, y + 6.6);
-          cairo_curve_to(cr, x + 0.7, y + 6.2, x + 2.2, y + 3.5, x + 1.9, y);
-          cairo_close_path(cr);
-          fillLit(cr, cone, x - 2, y, x + 2, y + 6.5, 0.25, true);
-          stroke(cr, darken(cone, 0.45), 0.5);
-          cairo_new_path(cr);
-          for (int sc = 1; sc <= 3; ++sc) {  // its scales
-            const double ys = y + sc * 1.5, hw = 1.7 - sc * 0.3;
-            cairo_move_to(cr, x - hw, ys);
-            cairo_line_to(cr, x, ys + 0.9);
-            cairo_line_to(cr, x + hw, ys);
-          }
-          stroke(cr, darken(cone, 0.45), 0.45);
-          cairo_restore(cr);
-        }
-    }
   }
   if (wearsAccessory(it)) {  // dressed for the winter feast: a gold star on top, baubles on its boughs
     const double bx[] = {-3, 3.5, -6.5, 1, 7.5, -10, -3, 5.5, 10.5};
