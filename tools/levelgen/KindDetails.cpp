@@ -49,21 +49,21 @@ constexpr Row kRows[] = {
     {Kind::Sheep, S | M, {9, -10, 17, 2}},     // shorn; a raddle mark on its fleece
     {Kind::Chicken, S | M, {2, -12, 12, -1}},  // sitting on her nest; barred plumage
     {Kind::Bird, S, {4, -8, 13, 2}},           // its wing raised or folded
-    {Kind::Owl, 0, {-11, -12, 11, 1}},
-    {Kind::Fox, M | P, {8, -12, 19, 2}},    // pale chest and stockings; the brush
-    {Kind::Rabbit, S | M, {6, -8, 16, 2}},  // its ears laid back; a Dutch rabbit's dark patches
-    {Kind::Hedgehog, A, {8, 2, 19, 10}},    // apples on its spines
-    {Kind::Cat, S | A, {-6, -13, 6, -1}},   // asleep, its tail round its paws; in its basket
-    {Kind::Duck, A | S, {6, -10, 16, 0}},   // a duckling riding on its back; a wing raised in a flap
-    {Kind::Butterfly, M | S, {}},           // eyespots; wings closed
-    {Kind::Bee, P | S, {}},                 // the wings; its wings folded at rest
-    {Kind::Ladybug, S | A, {}},             // its wing cases lifted to fly; resting on a leaf
-    {Kind::Snail, M | S, {}},               // a bold spiral; drawn into its shell
-    {Kind::Fish, M | C, {}},                // dark bars; a young one at its side
-    {Kind::Jellyfish, M | C, {}},           // ribs on its bell; its frilled arms
-    {Kind::Crab, S, {}},                    // its claws raised or lowered
-    {Kind::Turtle, M | S | A, {}},          // a pale rim; drawn into its shell; a crab riding
-    {Kind::Gull, S | M, {}},                // its wings raised or level; a black-backed gull's slate wings
+    {Kind::Owl, A | M, {-11, -12, 11, 1}},     // perched on a branch; spots on its chest and wings
+    {Kind::Fox, M | P, {8, -12, 19, 2}},       // pale chest and stockings; the brush
+    {Kind::Rabbit, S | M, {6, -8, 16, 2}},     // its ears laid back; a Dutch rabbit's dark patches
+    {Kind::Hedgehog, A, {8, 2, 19, 10}},       // apples on its spines
+    {Kind::Cat, S | A, {-6, -13, 6, -1}},      // asleep, its tail round its paws; in its basket
+    {Kind::Duck, A | S, {6, -10, 16, 0}},      // a duckling riding on its back; a wing raised in a flap
+    {Kind::Butterfly, M | S, {}},              // eyespots; wings closed
+    {Kind::Bee, P | S, {}},                    // the wings; its wings folded at rest
+    {Kind::Ladybug, S | A, {}},                // its wing cases lifted to fly; resting on a leaf
+    {Kind::Snail, M | S, {}},                  // a bold spiral; drawn into its shell
+    {Kind::Fish, M | C, {}},                   // dark bars; a young one at its side
+    {Kind::Jellyfish, M | C, {}},              // ribs on its bell; its frilled arms
+    {Kind::Crab, S, {}},                       // its claws raised or lowered
+    {Kind::Turtle, M | S | A, {}},             // a pale rim; drawn into its shell; a crab riding
+    {Kind::Gull, S | M, {}},                   // its wings raised or level; a black-backed gull's slate wings
     {Kind::House, 0, {}},
     {Kind::Barn, S | M, {}},  // its doors open; white trim boards
     {Kind::Windmill, 0, {}},

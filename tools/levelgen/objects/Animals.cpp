@@ -263,7 +263,26 @@ TS_ART(gull) {
 }
 
 TS_ART(owl) {
-  groundShadow(cr, 0, 18.5, 12, 2.4, light);
+  if (wearsAccessory(it)) {  // perched on a leafy branch, gripping it
+    const Rgb bark{0.45, 0.3, 0.18};
+    cairo_new_path(cr);
+    cairo_move_to(cr, -20, 15);
+    cairo_curve_to(cr, -8, 16.5, 8, 15.5, 20, 13.5);
+    cairo_line_to(cr, 20, 18);
+    cairo_curve_to(cr, 8, 20, -8, 20.5, -20, 19.5);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(bark, 0.12), darken(bark, 0.25), 0, 14, 0, 20);
+    for (int side = -1; side <= 1; side += 2) {  // a leaf at each end
+      cairo_save(cr);
+      cairo_translate(cr, side * 14.5, 13.5);
+      cairo_rotate(cr, side * 0.6);
+      ellipse(cr, 0, -2.5, 2.6, 4.5);
+      cairo_restore(cr);
+    }
+    fillLit(cr, {0.35, 0.6, 0.25}, -18, 8, 18, 16, 0.15);
+  } else {
+    groundShadow(cr, 0, 18.5, 12, 2.4, light);
+  }
   if (!partMissing(it)) {  // ear tufts
     polygon(cr, {-11, -10, -9, -19, -3.5, -12});
     polygon(cr, {11, -10, 9, -19, 3.5, -12});
@@ -273,20 +292,30 @@ TS_ART(owl) {
   fillLit(cr, it.c1, -8, -12, 8, 16, 0.15);
   ellipse(cr, 0, 7, 7.5, 9);
   fill(cr, it.c2);
-  for (int row = 0; row < 3; ++row)
-    for (int k = -1; k <= 1; ++k) {
-      cairo_new_path(cr);
-      if (otherMarking(it)) {  // dark spots down its chest
-        circle(cr, k * 3.5 + (row % 2) * 1.7, 3.5 + row * 3.5, 1.4);
-        fill(cr, darken(it.c1, 0.3));
-      } else {
+  if (otherMarking(it)) {  // bold dark spots all down its chest
+    cairo_save(cr);
+    ellipse(cr, 0, 7, 7.5, 9);
+    cairo_clip(cr);
+    for (int row = 0; row < 4; ++row)
+      for (int k = -1; k <= 1; ++k) circle(cr, k * 4.4 + (row % 2 ? 1.6 : -0.6), 2.6 + row * 3.9, 1.95);
+    fill(cr, darken(it.c1, 0.3));
+    cairo_restore(cr);
+  } else {
+    for (int row = 0; row < 3; ++row)
+      for (int k = -1; k <= 1; ++k) {
+        cairo_new_path(cr);
         cairo_arc(cr, k * 3.5 + (row % 2) * 1.7, 3 + row * 3.5, 1.4, 0.2, M_PI - 0.2);
         stroke(cr, darken(it.c2, 0.3), 0.8);
       }
-    }
+  }
   ellipse(cr, -10.5, 4, 3.5, 9);
   ellipse(cr, 10.5, 4, 3.5, 9);
   fill(cr, darken(it.c1, 0.22));
+  if (otherMarking(it)) {  // and pale spots down its folded wings
+    for (int s = -1; s <= 1; s += 2)
+      for (int k = 0; k < 4; ++k) circle(cr, s * (10.3 + (k % 2 ? 0.6 : -0.6)), -1.5 + k * 3.8, 1.45);
+    fill(cr, lighten(it.c2, 0.25));
+  }
   if (otherState(it)) {  // asleep: both eyes shut, lids drawn down over them
     circle(cr, -5, -6, 5.5);
     circle(cr, 5, -6, 5.5);

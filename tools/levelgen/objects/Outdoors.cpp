@@ -237,7 +237,7 @@ TS_ART(fence) {
     cat.c1 = wood.r > 0.9 ? Rgb{0.91, 0.58, 0.24} : Rgb{0.2, 0.18, 0.2};
     cat.c2 = {0.96, 0.93, 0.89}, cat.c3 = {0.95, 0.66, 0.71};
     cairo_save(cr);
-    cairo_translate(cr, 4, -9);
+    cairo_translate(cr, 4, -8.5);
     cairo_scale(cr, 0.6, 0.6);
     art::cat(cr, cat, light);
     cairo_restore(cr);
