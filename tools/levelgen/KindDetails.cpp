@@ -48,7 +48,7 @@ constexpr Row kRows[] = {
     {Kind::Cow, M | S, {8, -10, 18, 5}},       // a saddle of colour; lying down
     {Kind::Sheep, S | M, {9, -10, 17, 2}},     // shorn; a raddle mark on its fleece
     {Kind::Chicken, S | M, {2, -12, 12, -1}},  // sitting on her nest; barred plumage
-    {Kind::Bird, S, {4, -8, 13, 2}},           // its wing raised or folded
+    {Kind::Bird, S | A, {4, -8, 13, 2}},       // its wing raised or folded; a twig in its beak for its nest
     {Kind::Owl, A | M, {-11, -12, 11, 1}},     // perched on a branch; spots on its chest and wings
     {Kind::Fox, M | P, {8, -12, 19, 2}},       // pale chest and stockings; the brush
     {Kind::Rabbit, S | M, {6, -8, 16, 2}},     // its ears laid back; a Dutch rabbit's dark patches

@@ -229,6 +229,23 @@ TS_ART(bird) {
     line(cr, -9, y - 4, 3, y + 4 * (raised ? 1 : -1), 3.6, lighten(it.c2, 0.75));
     cairo_restore(cr);
   }
+  if (wearsAccessory(it)) {  // a leafy twig in its beak, carried home for its nest
+    const Rgb twig{0.45, 0.3, 0.18}, green{0.36, 0.66, 0.26};
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16, -3);
+    cairo_curve_to(cr, 15, 3, 13, 9, 10, 17);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, twig, 1.5);
+    const double lx[] = {15.6, 15, 13.8, 12.6, 11.2, 10.2}, ly[] = {0, 3.6, 7.2, 10.6, 14, 17};
+    for (int i = 0; i < 6; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, lx[i], ly[i]);
+      cairo_rotate(cr, i % 2 ? 2.3 : 0.6);
+      ellipse(cr, 3.4, 0, 4, 2.2);
+      cairo_restore(cr);
+    }
+    fillLit(cr, green, 8, 0, 19, 19, 0.18);
+  }
 }
 
 TS_ART(gull) {
