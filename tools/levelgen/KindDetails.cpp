@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
     {Kind::Crate, M | P, {}},         // a stencilled arrow; its top board
     {Kind::Umbrella, M | S | A, {}},  // panels or a band; furled; a deckchair in its shade
     {Kind::BeachBall, M | S, {}},     // gores or bands; gone soft
-    {Kind::Bucket, 0, {}},
+    {Kind::Bucket, S | M, {}},        // turned upside down; painted bands
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
     {Kind::Pumpkin, 0, {}},

@@ -113,24 +113,55 @@ TS_ART(beachBall) {
 
 TS_ART(bucket) {
   groundShadow(cr, 2, 17.5, 14, 2.6, light);
-  if (wearsAccessory(it)) {  // a spade stuck in the sand inside
+  // Standing open, or (its other state) turned upside down on the sand, as for a sand pie.
+  const bool upturned = otherState(it);
+  if (wearsAccessory(it) && !upturned) {  // a spade stuck in the sand inside
     line(cr, 6, -6, 15, -18, 1.8, darken(it.c3, 0.2));
     polygon(cr, {11, -19, 16, -16, 19, -20, 15, -22});
     fill(cr, it.c3);
   }
-  polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
-  ellipse(cr, 0, -6, 11, 2.6);
-  fill(cr, darken(it.c1, 0.35));
-  ellipse(cr, 0, -5.5, 9, 1.8);
-  fill(cr, it.c2);
+  if (upturned) {
+    polygon(cr, {-8, -6, 8, -6, 11, 17, -11, 17});
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
+    ellipse(cr, 0, -6, 8, 1.9);
+    fill(cr, darken(it.c1, 0.2));
+    roundRect(cr, -11.5, 15.5, 23, 2.5, 1);
+    fill(cr, darken(it.c1, 0.3));
+  } else {
+    polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
+    ellipse(cr, 0, -6, 11, 2.6);
+    fill(cr, darken(it.c1, 0.35));
+    ellipse(cr, 0, -5.5, 9, 1.8);
+    fill(cr, it.c2);
+  }
+  if (otherMarking(it)) {  // painted in broad bands round its side
+    cairo_save(cr);
+    if (upturned)
+      polygon(cr, {-8, -6, 8, -6, 11, 17, -11, 17});
+    else
+      polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
+    cairo_clip(cr);
+    for (int i = 0; i < 3; ++i) cairo_rectangle(cr, -12, -3.2 + i * 6.5, 24, 3.9);
+    fill(cr, markingInk(it.c1));
+    cairo_restore(cr);
+  }
   if (!partMissing(it)) {  // the handle
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
+    if (upturned) {  // fallen flat on the sand round its rim
+      cairo_save(cr);
+      cairo_translate(cr, 0, 16.8);
+      cairo_scale(cr, 12.5, 2.4);
+      cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
+      cairo_restore(cr);
+    } else
+      cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
     stroke(cr, darken(it.c1, 0.35), 1.5);
   }
-  roundRect(cr, -9.5, 4, 19, 3, 0.5);
-  fill(cr, lighten(it.c1, 0.4), 0.7);
+  if (!otherMarking(it)) {
+    roundRect(cr, -9.5, 4, 19, 3, 0.5);
+    fill(cr, lighten(it.c1, 0.4), 0.7);
+  }
 }
 
 TS_ART(sandcastle) {
