@@ -33,11 +33,11 @@ struct Row {
 // spot takes (a detail covers about an eighth of its object), so that the
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
-    {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
-    {Kind::Pine, C | A, {}},      // young pines at its foot; a star and baubles
-    {Kind::Bush, C | A, {}},      // berries; a robin perched on it
-    {Kind::Flower, P | C, {}},    // petals fallen; a second bloom
-    {Kind::Tulip, 0, {}},
+    {Kind::Tree, C | S | A, {}},   // apples; in blossom; a tree house
+    {Kind::Pine, C | A, {}},       // young pines at its foot; a star and baubles
+    {Kind::Bush, C | A, {}},       // berries; a robin perched on it
+    {Kind::Flower, P | C, {}},     // petals fallen; a second bloom
+    {Kind::Tulip, P | S, {}},      // its petals fallen; opened wide
     {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
     {Kind::Mushroom, 0, {}},
     {Kind::Fern, 0, {}},

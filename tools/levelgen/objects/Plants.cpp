@@ -264,14 +264,28 @@ TS_ART(tulip) {
   groundShadow(cr, 1, 18.5, 6, 1.6, light);
   stem(cr, 0, -2, 0, 19, 2, it.c2);
   leaf(cr, 0, 17, 13, 3.4, -1.15, it.c2);
-  if (!partMissing(it)) leaf(cr, 0, 17, 12, 3.4, M_PI + 1.05, it.c2);  // a leaf
-  cairo_new_path(cr);
-  if (otherState(it)) {  // the bloom opened wide
-    for (int k = -1; k <= 1; ++k) {
+  leaf(cr, 0, 17, 12, 3.4, M_PI + 1.05, it.c2);
+  if (partMissing(it)) {  // its petals fallen: the green seed head left on the stem, two petals at its foot
+    ellipse(cr, 0, -4, 2.6, 4);
+    fillLit(cr, lighten(it.c2, 0.1), -2, -8, 2, 0, 0.2);
+    circle(cr, 0, -8.3, 1.2);
+    fill(cr, darken(it.c2, 0.2));
+    for (int s = -1; s <= 1; s += 2) {
       cairo_save(cr);
-      cairo_translate(cr, 0, 0);
-      cairo_rotate(cr, k * 0.6);
-      ellipse(cr, 0, -8, 3.8, 8);
+      cairo_translate(cr, s * 7.5, 18);
+      cairo_rotate(cr, s * 0.25);
+      ellipse(cr, 0, 0, 4.2, 1.5);
+      cairo_restore(cr);
+    }
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -7, 0, 7, 0);
+    return;
+  }
+  cairo_new_path(cr);
+  if (otherState(it)) {  // the bloom opened wide in the sun, its eye showing
+    for (int k = -2; k <= 2; ++k) {
+      cairo_save(cr);
+      cairo_rotate(cr, k * 0.5);
+      ellipse(cr, 0, -8.5, 4.2, 8.5);
       cairo_restore(cr);
     }
   } else if (it.variant == 0) {
@@ -289,6 +303,11 @@ TS_ART(tulip) {
   }
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -7, 0, 7, 0);
+  if (otherState(it)) {
+    circle(cr, 0, -3, 2.3);
+    fill(cr, {0.16, 0.14, 0.12});
+    return;
+  }
   sheen(cr, -2.5, -8, 2, 4, 0.35);
 }
 
