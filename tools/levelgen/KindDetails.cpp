@@ -41,7 +41,7 @@ constexpr Row kRows[] = {
     {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
     {Kind::Mushroom, 0, {}},
     {Kind::Fern, 0, {}},
-    {Kind::Seaweed, 0, {}},
+    {Kind::Seaweed, C | A, {}},  // two fronds more; a little fish among them
     {Kind::Grass, 0, {}},
     {Kind::PottedPlant, S | A, {}},  // wilted; a ribbon bow round its pot
     {Kind::PalmTree, 0, {}},

@@ -415,9 +415,10 @@ TS_ART(fern) {
 }
 
 TS_ART(seaweed) {
-  const int n = it.variant == 0 ? 3 : 5;
+  // Three fronds or five; with a detail, two more grown up between them.
+  const int n = (it.variant == 0 ? 3 : 5) + (oneMore(it) ? 2 : 0);
   for (int i = 0; i < n; ++i) {
-    const double x0 = -8 + 16.0 * i / (n - 1), h = 30 + (i % 2) * 6;
+    const double x0 = -8 - (n > 5 ? 3 : 0) + (16.0 + (n > 5 ? 6 : 0)) * i / (n - 1), h = 30 + (i % 2) * 6;
     const double ph = i * 1.3 + it.seed % 7;
     cairo_new_path(cr);
     cairo_move_to(cr, x0, 20);
@@ -432,6 +433,16 @@ TS_ART(seaweed) {
     cairo_translate(cr, -0.8, 0);
     stroke(cr, lighten(c, 0.2), 1.4, 0.8);
     cairo_translate(cr, 0.8, 0);
+  }
+  if (wearsAccessory(it)) {  // a little striped fish nosing among its fronds
+    Item fish;
+    fish.kind = Kind::Fish, fish.variant = 1, fish.seed = it.seed;
+    fish.c1 = {0.96, 0.55, 0.16}, fish.c2 = {0.8, 0.4, 0.1}, fish.c3 = {1, 1, 1};
+    cairo_save(cr);
+    cairo_translate(cr, 3, 1);
+    cairo_scale(cr, 0.74, 0.74);
+    art::fish(cr, fish, light);
+    cairo_restore(cr);
   }
 }
 
