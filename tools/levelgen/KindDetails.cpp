@@ -99,10 +99,10 @@ constexpr Row kRows[] = {
     {Kind::Bucket, S | M, {}},        // turned upside down; painted bands
     {Kind::Sandcastle, 0, {}},
     {Kind::HayBale, 0, {}},
-    {Kind::Pumpkin, 0, {}},
-    {Kind::Fence, P | A, {}},  // a gap; a cat sitting on it
-    {Kind::Car, M, {}},        // a side stripe
-    {Kind::Bus, S | M, {}},    // lit; more stripes
+    {Kind::Pumpkin, A | M, {}},  // its vine and leaves; pale stripes down its ribs
+    {Kind::Fence, P | A, {}},    // a gap; a cat sitting on it
+    {Kind::Car, M, {}},          // a side stripe
+    {Kind::Bus, S | M, {}},      // lit; more stripes
     {Kind::Bicycle, 0, {}},
     {Kind::StreetLamp, 0, {}},
     {Kind::Bench, 0, {}},

@@ -1,4 +1,5 @@
 // Beach and farmyard things: parasols, balls, buckets, castles, hay, pumpkins, fences.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
@@ -217,11 +218,38 @@ TS_ART(pumpkin) {
   groundShadow(cr, 2, 15, 16, 3, light);
   const double h = it.variant == 1 ? 13 : 10, w = it.variant == 1 ? 11 : 15;
   const double cy = 14 - h;
+  if (wearsAccessory(it)) {  // its vine trailing off over the ground, two broad leaves on it
+    const Rgb vine{0.3, 0.55, 0.22};
+    cairo_new_path(cr);
+    cairo_move_to(cr, -1, cy - h + 1);
+    cairo_curve_to(cr, -6, cy - h - 6, -16, cy - h - 4, -18.5, cy);
+    stroke(cr, darken(vine, 0.15), 1.3);
+    const double top = cy - h;
+    const double lx[] = {-6, -14.5}, ly[] = {std::max(top - 8, -15.6), std::max(top - 4.5, -14.0)}, la[] = {-0.3, 0.5};
+    for (int i = 0; i < 2; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, lx[i], ly[i]);
+      cairo_rotate(cr, la[i]);
+      ellipse(cr, 0, 0, 6.4, 4.1);
+      cairo_restore(cr);
+    }
+    fillLit(cr, vine, -20, cy - h - 8, -4, cy, 0.18);
+  }
   for (int i = -2; i <= 2; ++i) {
     const double x = i * w * 0.38, rw = w * 0.42;
     ellipse(cr, x, cy, rw, h);
   }
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -w, cy - h, w * 0.6, cy + h);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -w, cy - h, w * 0.6, cy + h, otherMarking(it));
+  if (otherMarking(it)) {  // pale stripes down its ribs, as on a striped kind of pumpkin
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int i = -2; i <= 2; ++i) {
+      const double x = i * w * 0.38;
+      ellipse(cr, x, cy, w * 0.13, h * 1.05);
+    }
+    fill(cr, mix(it.c1, {1, 0.95, 0.8}, 0.6));
+    cairo_restore(cr);
+  }
   for (int i = -1; i <= 1; i += 2) {
     cairo_new_path(cr);
     cairo_move_to(cr, i * w * 0.2, cy - h + 1);
@@ -233,10 +261,6 @@ TS_ART(pumpkin) {
     cairo_move_to(cr, -1, cy - h + 1);
     cairo_curve_to(cr, -1, cy - h - 3, 1, cy - h - 5, 3.5, cy - h - 6);
     stroke(cr, it.c2, 2.6);
-  }
-  if (wearsAccessory(it)) {  // a leaf on its vine
-    ellipse(cr, -5, cy - h - 1, 4.5, 2.2);
-    fillLit(cr, {0.35, 0.6, 0.25}, -9, cy - h - 3, -1, cy - h + 1, 0.15);
   }
   sheen(cr, -w * 0.45, cy - h * 0.4, 3, 2.5, 0.35);
 }
