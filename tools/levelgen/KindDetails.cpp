@@ -98,7 +98,7 @@ constexpr Row kRows[] = {
     {Kind::BeachBall, M | S, {}},     // gores or bands; gone soft
     {Kind::Bucket, S | M, {}},        // turned upside down; painted bands
     {Kind::Sandcastle, 0, {}},
-    {Kind::HayBale, 0, {}},
+    {Kind::HayBale, C | A, {}},  // a bale stacked on top; a cat asleep on it
     {Kind::Pumpkin, A | M, {}},  // its vine and leaves; pale stripes down its ribs
     {Kind::Fence, P | A, {}},    // a gap; a cat sitting on it
     {Kind::Car, M, {}},          // a side stripe

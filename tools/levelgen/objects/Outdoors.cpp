@@ -212,6 +212,35 @@ TS_ART(hayBale) {
     line(cr, -16, 0, 16, 0, 1.1, it.c2);
     line(cr, -16, 9, 16, 9, 1.1, it.c2);
   }
+  const double top = it.variant == 0 ? -7 : -6;
+  if (oneMore(it)) {  // a second, smaller bale stacked on top
+    Item upper = it;
+    upper.count = 0, upper.parts = 0;
+    cairo_save(cr);
+    cairo_translate(cr, it.variant == 0 ? 0 : 1, top - 9);
+    cairo_scale(cr, 0.6, 0.6);
+    hayBale(cr, upper, light);
+    cairo_restore(cr);
+  }
+  if (wearsAccessory(it)) {  // the farm cat curled up asleep on top
+    const Rgb fur{0.9, 0.56, 0.22};
+    const double y = top - 3.4;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, y + 3.5);
+    cairo_curve_to(cr, 13, y + 4, 14, y - 1, 10.5, y - 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, darken(fur, 0.1), 2.6);
+    ellipse(cr, 0, y, 9.5, 4.8);
+    fillLit(cr, fur, -6, y - 4, 6, y + 4, 0.15);
+    polygon(cr, {-10.5, y - 4.5, -9.6, y - 9.2, -6.5, y - 6});
+    polygon(cr, {-6.5, y - 6, -4.8, y - 9.6, -3, y - 5});
+    fill(cr, darken(fur, 0.1));
+    circle(cr, -7, y - 2.5, 4.2);
+    fillLit(cr, fur, -10, y - 6, -4, y + 1, 0.12);
+    for (int i = 0; i < 3; ++i) line(cr, -2 + i * 3.5, y - 4.3, -1 + i * 3.5, y - 1.5, 0.9, darken(fur, 0.3));
+    shutEye(cr, -8.6, y - 2.6, 1.1, {0.13, 0.11, 0.14});
+    shutEye(cr, -5.6, y - 2.6, 1.1, {0.13, 0.11, 0.14});
+  }
 }
 
 TS_ART(pumpkin) {
