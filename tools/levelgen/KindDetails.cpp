@@ -52,7 +52,7 @@ constexpr Row kRows[] = {
     {Kind::Owl, A | M, {-11, -12, 11, 1}},     // perched on a branch; spots on its chest and wings
     {Kind::Fox, M | P, {8, -12, 19, 2}},       // pale chest and stockings; the brush
     {Kind::Rabbit, S | M, {6, -8, 16, 2}},     // its ears laid back; a Dutch rabbit's dark patches
-    {Kind::Hedgehog, A, {8, 2, 19, 10}},       // apples on its spines
+    {Kind::Hedgehog, A | S, {8, 2, 19, 10}},   // apples on its spines; asleep under fallen leaves
     {Kind::Cat, S | A, {-6, -13, 6, -1}},      // asleep, its tail round its paws; in its basket
     {Kind::Duck, A | S, {6, -10, 16, 0}},      // a duckling riding on its back; a wing raised in a flap
     {Kind::Butterfly, M | S, {}},              // eyespots; wings closed

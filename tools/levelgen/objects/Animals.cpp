@@ -486,8 +486,19 @@ TS_ART(hedgehog) {
   fillLit(cr, it.c2, 5, 2, 15, 15, 0.12);
   circle(cr, 17, 11, 1.5);
   fill(cr, kInk);
-  if (otherState(it)) {  // asleep: legs tucked under, eye shut
+  if (otherState(it)) {  // asleep in its nest: legs tucked under, eye shut, fallen leaves heaped over it
     shutEye(cr, 10, 7.5, 1.6, kInk);
+    const Rgb autumn[] = {{0.86, 0.45, 0.14}, {0.72, 0.24, 0.12}, {0.9, 0.68, 0.2}, {0.6, 0.38, 0.18}};
+    const double lx[] = {-13, -8, -3, 1.5, -10.5, -5.5, -0.5, 3.5, -15, -7};
+    const double ly[] = {11, 9, 9.5, 11, 5, 3, 3.5, 6, 9, 0};
+    for (int i = 0; i < 10; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, lx[i], ly[i]);
+      cairo_rotate(cr, i * 1.1);
+      ellipse(cr, 0, 0, 3.6, 2);
+      cairo_restore(cr);
+      fillLit(cr, autumn[i % 4], lx[i] - 3, ly[i] - 2, lx[i] + 3, ly[i] + 2, 0.15);
+    }
   } else {
     eye(cr, 10, 7, 1.1);
     legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
