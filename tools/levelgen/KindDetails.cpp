@@ -39,7 +39,7 @@ constexpr Row kRows[] = {
     {Kind::Flower, P | C, {}},     // petals fallen; a second bloom
     {Kind::Tulip, P | S, {}},      // its petals fallen; opened wide
     {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
-    {Kind::Mushroom, 0, {}},
+    {Kind::Mushroom, C | A, {}},   // a young one at its foot; a snail come to feed
     {Kind::Fern, 0, {}},
     {Kind::Seaweed, C | A, {}},  // two fronds more; a little fish among them
     {Kind::Grass, 0, {}},

@@ -368,16 +368,11 @@ TS_ART(mushroom) {
     cairo_curve_to(cr, 8, 3.5, -8, 3.5, -15, 1);
     cairo_close_path(cr);
     fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -6, -12, 6, 3);
-    if (spots || oneMore(it)) {  // white spots (a few more with a detail)
+    if (spots) {  // white spots
       circle(cr, -6, -5, 2.6);
       circle(cr, 2, -8.5, 2.2);
       circle(cr, 8, -3, 2);
       circle(cr, -1, -2, 1.6);
-      if (spots && oneMore(it)) {
-        circle(cr, -10, -1, 1.8);
-        circle(cr, 6, -10, 1.6);
-        circle(cr, 11, -1, 1.4);
-      }
       fill(cr, lighten(it.c3, 0.5));
     }
     sheen(cr, -5, -9, 5, 2.5, 0.4);
@@ -388,6 +383,17 @@ TS_ART(mushroom) {
     one(-4, 0, 0.95, false);
   } else {
     one(0, 2, 1.1, it.variant == 0);
+  }
+  if (oneMore(it)) one(it.variant == 2 ? -10.5 : 10.5, 9.8, 0.62, it.variant != 1);  // a young one come up at its foot
+  if (wearsAccessory(it)) {                                                          // a snail come to feed at its foot
+    Item snail;
+    snail.kind = Kind::Snail, snail.seed = it.seed;
+    snail.c1 = {0.85, 0.54, 0.29}, snail.c2 = {0.85, 0.78, 0.66};
+    cairo_save(cr);
+    cairo_translate(cr, it.variant == 2 ? 9.5 : -10, 10.5);
+    cairo_scale(cr, 0.6, 0.6);
+    art::snail(cr, snail, light);
+    cairo_restore(cr);
   }
 }
 
