@@ -97,12 +97,12 @@ constexpr Row kRows[] = {
     {Kind::Umbrella, M | S | A, {}},  // panels or a band; furled; a deckchair in its shade
     {Kind::BeachBall, M | S, {}},     // gores or bands; gone soft
     {Kind::Bucket, S | M, {}},        // turned upside down; painted bands
-    {Kind::Sandcastle, 0, {}},
-    {Kind::HayBale, C | A, {}},  // a bale stacked on top; a cat asleep on it
-    {Kind::Pumpkin, A | M, {}},  // its vine and leaves; pale stripes down its ribs
-    {Kind::Fence, P | A, {}},    // a gap; a cat sitting on it
-    {Kind::Car, M, {}},          // a side stripe
-    {Kind::Bus, S | M, {}},      // lit; more stripes
+    {Kind::Sandcastle, C | S, {}},    // a tower more; slumped by a wave
+    {Kind::HayBale, C | A, {}},       // a bale stacked on top; a cat asleep on it
+    {Kind::Pumpkin, A | M, {}},       // its vine and leaves; pale stripes down its ribs
+    {Kind::Fence, P | A, {}},         // a gap; a cat sitting on it
+    {Kind::Car, M, {}},               // a side stripe
+    {Kind::Bus, S | M, {}},           // lit; more stripes
     {Kind::Bicycle, 0, {}},
     {Kind::StreetLamp, 0, {}},
     {Kind::Bench, 0, {}},

@@ -167,9 +167,17 @@ TS_ART(bucket) {
 
 TS_ART(sandcastle) {
   groundShadow(cr, 2, 18, 18, 3, light);
-  const int towers = it.variant + 1;
-  const double xs3[] = {-11, 0, 11};
+  // One tower, two or three; with a detail, one more built.
+  const int towers = it.variant + 1 + (oneMore(it) ? 1 : 0);
+  // Standing crisp, or (its other state) slumped where a wave has washed over it, its foot wet.
+  const bool washed = otherState(it);
+  const double xs3[] = {-11, 0, 11}, xs4[] = {-13, -4.5, 4.5, 13};
   auto tower = [&](double x, double w, double top) {
+    if (washed) {
+      roundRect(cr, x - w / 2, top + 7, w, 11.5 - top, w / 2);
+      fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.22), x - w / 2, 0, x + w / 2, 0);
+      return;
+    }
     roundRect(cr, x - w / 2, top, w, 18.5 - top, 0.8);
     fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), x - w / 2, 0, x + w / 2, 0);
     for (int k = 0; k < 3; ++k) {
@@ -177,13 +185,21 @@ TS_ART(sandcastle) {
     }
     fill(cr, darken(it.c1, 0.05));
   };
-  roundRect(cr, -17, 6, 34, 12.5, 1);
+  if (washed)
+    roundRect(cr, -17.5, 9, 35, 9.5, 4);
+  else
+    roundRect(cr, -17, 6, 34, 12.5, 1);
   fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.2), -17, 0, 17, 0);
   for (int t = 0; t < towers; ++t) {
-    const double x = towers == 1 ? 0 : towers == 2 ? (t ? 7 : -7) : xs3[t];
+    const double x = towers == 1 ? 0 : towers == 2 ? (t ? 7 : -7) : towers == 3 ? xs3[t] : xs4[t];
     const double top = (towers == 3 && t == 1) ? -8 : -2;
-    tower(x, 8, top);
-    if (t == (towers - 1) / 2 && wearsAccessory(it)) pennant(cr, x, top - 2.5, 10, it.c3);  // a flag
+    tower(x, towers == 4 ? 7 : 8, top);
+    if (t == (towers - 1) / 2 && wearsAccessory(it))
+      pennant(cr, x, top - 2.5 + (washed ? 9.5 : 0), 10, it.c3);  // a flag
+  }
+  if (washed) {  // the wet sand darker round its foot
+    roundRect(cr, -18, 14.5, 36, 4, 1.5);
+    fill(cr, darken(it.c1, 0.35), 0.9);
   }
   if (!partMissing(it)) {  // the gate
     roundRect(cr, -3, 10, 6, 8.5, 3);
