@@ -33,48 +33,48 @@ struct Row {
 // spot takes (a detail covers about an eighth of its object), so that the
 // generator never spends its tries on a change too small to find.
 constexpr Row kRows[] = {
-    {Kind::Tree, C | S | A, {}},  // apples; in blossom; a tree house
-    {Kind::Pine, 0, {}},
-    {Kind::Bush, C, {}},        // berries
-    {Kind::Flower, P | C, {}},  // petals fallen; a second bloom
-    {Kind::Tulip, 0, {}},
+    {Kind::Tree, C | S | A, {}},   // apples; in blossom; a tree house
+    {Kind::Pine, C | A, {}},       // young pines at its foot; a star and baubles
+    {Kind::Bush, C | A, {}},       // berries; a robin perched on it
+    {Kind::Flower, P | C, {}},     // petals fallen; a second bloom
+    {Kind::Tulip, P | S, {}},      // its petals fallen; opened wide
     {Kind::Sunflower, P | C, {}},  // petals fallen; a second head
-    {Kind::Mushroom, 0, {}},
+    {Kind::Mushroom, C | A, {}},   // a young one at its foot; a snail come to feed
     {Kind::Fern, 0, {}},
-    {Kind::Seaweed, 0, {}},
+    {Kind::Seaweed, C | A, {}},  // two fronds more; a little fish among them
     {Kind::Grass, 0, {}},
-    {Kind::PottedPlant, 0, {}},
+    {Kind::PottedPlant, S | A, {}},  // wilted; a ribbon bow round its pot
     {Kind::PalmTree, 0, {}},
-    {Kind::Cow, M | S, {8, -10, 18, 5}},   // a saddle of colour; lying down
-    {Kind::Sheep, S, {9, -10, 17, 2}},     // shorn
-    {Kind::Chicken, S, {2, -12, 12, -1}},  // sitting on her nest
-    {Kind::Bird, S, {4, -8, 13, 2}},       // its wing raised or folded
-    {Kind::Owl, 0, {-11, -12, 11, 1}},
-    {Kind::Fox, M | P, {8, -12, 19, 2}},   // pale chest and stockings; the brush
-    {Kind::Rabbit, S, {6, -8, 16, 2}},     // its ears laid back
-    {Kind::Hedgehog, A, {8, 2, 19, 10}},   // apples on its spines
-    {Kind::Cat, S | A, {-6, -13, 6, -1}},  // asleep, its tail round its paws; in its basket
-    {Kind::Duck, 0, {6, -10, 16, 0}},
-    {Kind::Butterfly, M | S, {}},  // eyespots; wings closed
-    {Kind::Bee, P, {}},            // the wings
-    {Kind::Ladybug, 0, {}},
-    {Kind::Snail, M | S, {}},      // a bold spiral; drawn into its shell
-    {Kind::Fish, M | C, {}},       // dark bars; a young one at its side
-    {Kind::Jellyfish, M | C, {}},  // ribs on its bell; its frilled arms
-    {Kind::Crab, 0, {}},
-    {Kind::Turtle, M | S | A, {}},  // a pale rim; drawn into its shell; a crab riding
-    {Kind::Gull, 0, {}},
-    {Kind::House, A | M, {}},       // ivy up its wall; timber framed
-    {Kind::Barn, S | M, {}},        // its doors open; white trim boards
-    {Kind::Windmill, C | M, {}},    // six sails or four; a base of red brick
-    {Kind::Lighthouse, S | A, {}},  // its beams lit; the keeper's cottage at its foot
-    {Kind::Birdhouse, S | M, {}},   // its front open on the nest; painted stripes
-    {Kind::Tent, S | M | A, {}},    // the door open; a band; an awning over the door
-    {Kind::Silo, C | M, {}},        // a smaller twin beside it; two painted bands
-    {Kind::Window, S | A, {}},      // lit; a flower box
-    {Kind::Cloud, C | S, {}},       // a puff on top; raining
-    {Kind::Sun, C | A, {}},         // rays, or eight broad ones; a cloud passing
-    {Kind::Moon, S | A, {}},        // a crescent or full; a cloud passing
+    {Kind::Cow, M | S, {8, -10, 18, 5}},       // a saddle of colour; lying down
+    {Kind::Sheep, S | M, {9, -10, 17, 2}},     // shorn; a raddle mark on its fleece
+    {Kind::Chicken, S | M, {2, -12, 12, -1}},  // sitting on her nest; barred plumage
+    {Kind::Bird, S | A, {4, -8, 13, 2}},       // its wing raised or folded; a twig in its beak for its nest
+    {Kind::Owl, A | M, {-11, -12, 11, 1}},     // perched on a branch; spots on its chest and wings
+    {Kind::Fox, M | P, {8, -12, 19, 2}},       // pale chest and stockings; the brush
+    {Kind::Rabbit, S | M, {6, -8, 16, 2}},     // its ears laid back; a Dutch rabbit's dark patches
+    {Kind::Hedgehog, A | S, {8, 2, 19, 10}},   // apples on its spines; asleep under fallen leaves
+    {Kind::Cat, S | A, {-6, -13, 6, -1}},      // asleep, its tail round its paws; in its basket
+    {Kind::Duck, A | S, {6, -10, 16, 0}},      // a duckling riding on its back; a wing raised in a flap
+    {Kind::Butterfly, M | S, {}},              // eyespots; wings closed
+    {Kind::Bee, P | S, {}},                    // the wings; its wings folded at rest
+    {Kind::Ladybug, S | A, {}},                // its wing cases lifted to fly; resting on a leaf
+    {Kind::Snail, M | S, {}},                  // a bold spiral; drawn into its shell
+    {Kind::Fish, M | C, {}},                   // dark bars; a young one at its side
+    {Kind::Jellyfish, M | C, {}},              // ribs on its bell; its frilled arms
+    {Kind::Crab, S, {}},                       // its claws raised or lowered
+    {Kind::Turtle, M | S | A, {}},             // a pale rim; drawn into its shell; a crab riding
+    {Kind::Gull, S | M, {}},                   // its wings raised or level; a black-backed gull's slate wings
+    {Kind::House, A | M, {}},                  // ivy up its wall; timber framed
+    {Kind::Barn, S | M, {}},                   // its doors open; white trim boards
+    {Kind::Windmill, C | M, {}},               // six sails or four; a base of red brick
+    {Kind::Lighthouse, S | A, {}},             // its beams lit; the keeper's cottage at its foot
+    {Kind::Birdhouse, S | M, {}},              // its front open on the nest; painted stripes
+    {Kind::Tent, S | M | A, {}},               // the door open; a band; an awning over the door
+    {Kind::Silo, C | M, {}},                   // a smaller twin beside it; two painted bands
+    {Kind::Window, S | A, {}},                 // lit; a flower box
+    {Kind::Cloud, C | S, {}},                  // a puff on top; raining
+    {Kind::Sun, C | A, {}},                    // rays, or eight broad ones; a cloud passing
+    {Kind::Moon, S | A, {}},                   // a crescent or full; a cloud passing
     {Kind::Star, 0, {}},
     {Kind::Planet, P | M, {}},   // its ring; broad dark belts
     {Kind::Balloon, M | C, {}},  // a broad band; more coloured gores
@@ -95,14 +95,14 @@ constexpr Row kRows[] = {
     {Kind::Barrel, C | M, {}},        // four hoops; a painted mark
     {Kind::Crate, M | P, {}},         // a stencilled arrow; its top board
     {Kind::Umbrella, M | S | A, {}},  // panels or a band; furled; a deckchair in its shade
-    {Kind::BeachBall, M, {}},         // gores or bands
-    {Kind::Bucket, 0, {}},
-    {Kind::Sandcastle, 0, {}},
-    {Kind::HayBale, 0, {}},
-    {Kind::Pumpkin, 0, {}},
-    {Kind::Fence, P, {}},    // a gap
-    {Kind::Car, M | A, {}},  // a side stripe; luggage on the roof
-    {Kind::Bus, S | M, {}},  // lit; more stripes
+    {Kind::BeachBall, M | S, {}},     // gores or bands; gone soft
+    {Kind::Bucket, S | M, {}},        // turned upside down; painted bands
+    {Kind::Sandcastle, C | S, {}},    // a tower more; slumped by a wave
+    {Kind::HayBale, C | A, {}},       // a bale stacked on top; a cat asleep on it
+    {Kind::Pumpkin, A | M, {}},       // its vine and leaves; pale stripes down its ribs
+    {Kind::Fence, P | A, {}},         // a gap; a cat sitting on it
+    {Kind::Car, M | A, {}},           // a side stripe; luggage on the roof
+    {Kind::Bus, S | M, {}},           // lit; more stripes
     {Kind::Bicycle, 0, {}},
     {Kind::StreetLamp, S | A, {}},  // lit; baskets of flowers hung on it
     {Kind::Bench, 0, {}},

@@ -108,6 +108,20 @@ TS_ART(sheep) {
   for (int i = 0; i < 10; ++i) circle(cr, fx(i) + r.uniform(-0.4, 0.4), fy(i), fr);
   fillLinear(cr, shorn ? mix(it.c1, {0.95, 0.75, 0.72}, 0.35) : lighten(it.c1, 0.3), darken(it.c1, 0.05), 0, -10, 0,
              10);
+  if (otherMarking(it)) {  // the farmer's raddle mark daubed on its fleece
+    cairo_save(cr);
+    for (int i = 0; i < 10; ++i) circle(cr, fx(i), fy(i), fr);
+    cairo_clip(cr);
+    const Rgb raddle = it.seed % 2 ? Rgb{0.85, 0.15, 0.2} : Rgb{0.18, 0.35, 0.8};  // red or blue
+    cairo_new_path(cr);
+    cairo_move_to(cr, -12, -2);
+    cairo_curve_to(cr, -11, -9, -1, -11, 3, -6);
+    cairo_curve_to(cr, 6, -2, 2, 5, -4, 5.5);
+    cairo_curve_to(cr, -9, 6, -13, 3, -12, -2);
+    cairo_close_path(cr);
+    fillLit(cr, raddle, -10, -8, 2, 5, 0.12);
+    cairo_restore(cr);
+  }
   ellipse(cr, 9.5, -8.2, 3.2, 1.6);
   fill(cr, darken(it.c2, 0.1));
   ellipse(cr, 13, -4, 4.2, 5.5);
@@ -122,6 +136,21 @@ TS_ART(sheep) {
 }
 
 TS_ART(chicken) {
+  // With its other marking, barred plumage: rows of dark bars across every feather.
+  auto barsOver = [&]() {  // clipped to the shape on the path
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int row = 0; row < 8; ++row)
+      for (int k = 0; k < 6; ++k) {
+        const double x = -14 + k * 4.6 + (row % 2) * 2.3, y = -12 + row * 3.4;
+        cairo_move_to(cr, x - 2, y);
+        cairo_curve_to(cr, x - 1, y + 1.6, x + 1, y + 1.6, x + 2, y);
+      }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, markingInk(it.c1), 1.9);
+    cairo_restore(cr);
+  };
   groundShadow(cr, 0, 18.5, 10, 2.4, light);
   line(cr, -2, 10, -3, 18, 1.3, {0.95, 0.6, 0.15});
   line(cr, 2, 10, 3, 18, 1.3, {0.95, 0.6, 0.15});
@@ -130,9 +159,11 @@ TS_ART(chicken) {
   cairo_curve_to(cr, -14, -4, -13, -12, -10, -13);
   cairo_curve_to(cr, -8, -8, -6, -6, -4, -4);
   cairo_close_path(cr);
-  fill(cr, darken(it.c1, 0.2));
+  fill(cr, darken(it.c1, 0.2), 1, otherMarking(it));
+  if (otherMarking(it)) barsOver();
   ellipse(cr, -1, 3, 10, 8.5);
-  fillLit(cr, it.c1, -6, -4, 6, 11, 0.14);
+  fillLit(cr, it.c1, -6, -4, 6, 11, 0.14, otherMarking(it));
+  if (otherMarking(it)) barsOver();
   ellipse(cr, -2, 3, 5.5, 3.5);
   fill(cr, it.c2);
   circle(cr, 6.5, -6.5, 5);
@@ -198,29 +229,48 @@ TS_ART(bird) {
     line(cr, -9, y - 4, 3, y + 4 * (raised ? 1 : -1), 3.6, lighten(it.c2, 0.75));
     cairo_restore(cr);
   }
+  if (wearsAccessory(it)) {  // a leafy twig in its beak, carried home for its nest
+    const Rgb twig{0.45, 0.3, 0.18}, green{0.36, 0.66, 0.26};
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16, -3);
+    cairo_curve_to(cr, 15, 3, 13, 9, 10, 17);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, twig, 1.5);
+    const double lx[] = {15.6, 15, 13.8, 12.6, 11.2, 10.2}, ly[] = {0, 3.6, 7.2, 10.6, 14, 17};
+    for (int i = 0; i < 6; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, lx[i], ly[i]);
+      cairo_rotate(cr, i % 2 ? 2.3 : 0.6);
+      ellipse(cr, 3.4, 0, 4, 2.2);
+      cairo_restore(cr);
+    }
+    fillLit(cr, green, 8, 0, 19, 19, 0.18);
+  }
 }
 
 TS_ART(gull) {
-  const Rgb grey = it.c2;
+  // Grey wings, or (its other marking) a black-backed gull's slate ones.
+  const Rgb grey = otherMarking(it) ? Rgb{0.2, 0.22, 0.27} : it.c2;
   cairo_new_path(cr);
-  const double tipY = it.variant == 0 ? -13 : 1;
-  cairo_move_to(cr, -2, 0);
-  cairo_curve_to(cr, -7, -8, -13, tipY + 4, -19, tipY);
-  cairo_curve_to(cr, -13, tipY + 7, -8, 2, -2, 3);
-  cairo_move_to(cr, 2, 0);
-  cairo_curve_to(cr, 7, -8, 13, tipY + 4, 19, tipY);
-  cairo_curve_to(cr, 13, tipY + 7, 8, 2, 2, 3);
+  // Its wings raised high, or held level as it glides; with a detail, the raised
+  // wings swept down in a beat and the level ones raised.
+  const double tipY = it.variant == 0 ? (otherState(it) ? 8 : -13) : (otherState(it) ? -13 : 1);
+  cairo_move_to(cr, -2, -0.5);
+  cairo_curve_to(cr, -7, -9, -13, tipY + 3.5, -19, tipY);
+  cairo_curve_to(cr, -13, tipY + 9, -8, 4, -2, 4);
+  cairo_move_to(cr, 2, -0.5);
+  cairo_curve_to(cr, 7, -9, 13, tipY + 3.5, 19, tipY);
+  cairo_curve_to(cr, 13, tipY + 9, 8, 4, 2, 4);
   fillLinear(cr, lighten(grey, 0.2), darken(grey, 0.15), 0, -12, 0, 4);
-  if (otherMarking(it)) {  // long black wing tips
-    polygon(cr, {-19, tipY, -12, tipY + 2.5, -12.5, tipY + 6.5});
-    polygon(cr, {19, tipY, 12, tipY + 2.5, 12.5, tipY + 6.5});
-  } else {
-    polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});
-    polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
-  }
+  polygon(cr, {-19, tipY, -16, tipY + 0.5, -15.5, tipY + 3});  // black wing tips
+  polygon(cr, {19, tipY, 16, tipY + 0.5, 15.5, tipY + 3});
   fill(cr, kInk);
   ellipse(cr, 0, 1.5, 7.5, 3.6);
   fillLit(cr, it.c1, -4, -2, 4, 5, 0.1);
+  if (otherMarking(it)) {  // its dark mantle across the back
+    ellipse(cr, -1.5, 0.3, 7.4, 2.9);
+    fill(cr, grey);
+  }
   circle(cr, 6.5, 0, 3);
   fill(cr, it.c1);
   polygon(cr, {8.8, -0.8, 12.5, 0.5, 8.8, 1.4});
@@ -230,7 +280,26 @@ TS_ART(gull) {
 }
 
 TS_ART(owl) {
-  groundShadow(cr, 0, 18.5, 12, 2.4, light);
+  if (wearsAccessory(it)) {  // perched on a leafy branch, gripping it
+    const Rgb bark{0.45, 0.3, 0.18};
+    cairo_new_path(cr);
+    cairo_move_to(cr, -20, 15);
+    cairo_curve_to(cr, -8, 16.5, 8, 15.5, 20, 13.5);
+    cairo_line_to(cr, 20, 18);
+    cairo_curve_to(cr, 8, 20, -8, 20.5, -20, 19.5);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(bark, 0.12), darken(bark, 0.25), 0, 14, 0, 20);
+    for (int side = -1; side <= 1; side += 2) {  // a leaf at each end
+      cairo_save(cr);
+      cairo_translate(cr, side * 14.5, 13.5);
+      cairo_rotate(cr, side * 0.6);
+      ellipse(cr, 0, -2.5, 2.6, 4.5);
+      cairo_restore(cr);
+    }
+    fillLit(cr, {0.35, 0.6, 0.25}, -18, 8, 18, 16, 0.15);
+  } else {
+    groundShadow(cr, 0, 18.5, 12, 2.4, light);
+  }
   if (!partMissing(it)) {  // ear tufts
     polygon(cr, {-11, -10, -9, -19, -3.5, -12});
     polygon(cr, {11, -10, 9, -19, 3.5, -12});
@@ -240,20 +309,30 @@ TS_ART(owl) {
   fillLit(cr, it.c1, -8, -12, 8, 16, 0.15);
   ellipse(cr, 0, 7, 7.5, 9);
   fill(cr, it.c2);
-  for (int row = 0; row < 3; ++row)
-    for (int k = -1; k <= 1; ++k) {
-      cairo_new_path(cr);
-      if (otherMarking(it)) {  // dark spots down its chest
-        circle(cr, k * 3.5 + (row % 2) * 1.7, 3.5 + row * 3.5, 1.4);
-        fill(cr, darken(it.c1, 0.3));
-      } else {
+  if (otherMarking(it)) {  // bold dark spots all down its chest
+    cairo_save(cr);
+    ellipse(cr, 0, 7, 7.5, 9);
+    cairo_clip(cr);
+    for (int row = 0; row < 4; ++row)
+      for (int k = -1; k <= 1; ++k) circle(cr, k * 4.4 + (row % 2 ? 1.6 : -0.6), 2.6 + row * 3.9, 1.95);
+    fill(cr, darken(it.c1, 0.3));
+    cairo_restore(cr);
+  } else {
+    for (int row = 0; row < 3; ++row)
+      for (int k = -1; k <= 1; ++k) {
+        cairo_new_path(cr);
         cairo_arc(cr, k * 3.5 + (row % 2) * 1.7, 3 + row * 3.5, 1.4, 0.2, M_PI - 0.2);
         stroke(cr, darken(it.c2, 0.3), 0.8);
       }
-    }
+  }
   ellipse(cr, -10.5, 4, 3.5, 9);
   ellipse(cr, 10.5, 4, 3.5, 9);
   fill(cr, darken(it.c1, 0.22));
+  if (otherMarking(it)) {  // and pale spots down its folded wings
+    for (int s = -1; s <= 1; s += 2)
+      for (int k = 0; k < 4; ++k) circle(cr, s * (10.3 + (k % 2 ? 0.6 : -0.6)), -1.5 + k * 3.8, 1.45);
+    fill(cr, lighten(it.c2, 0.25));
+  }
   if (otherState(it)) {  // asleep: both eyes shut, lids drawn down over them
     circle(cr, -5, -6, 5.5);
     circle(cr, 5, -6, 5.5);
@@ -346,8 +425,22 @@ TS_ART(rabbit) {
     circle(cr, -11, 8, 4.4);
     fill(cr, lighten(it.c1, 0.6));
   }
+  // Its coat all one colour, or (its other marking) a Dutch rabbit's: dark hindquarters and ears.
+  const Rgb patch = markingInk(it.c1);
   ellipse(cr, -2, 8, 10, 9.5);
-  fillLit(cr, it.c1, -8, 0, 6, 18, 0.14);
+  fillLit(cr, it.c1, -8, 0, 6, 18, 0.14, otherMarking(it));
+  if (otherMarking(it)) {
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1, -2);
+    cairo_curve_to(cr, -3, 4, -1, 12, 3, 19);
+    cairo_line_to(cr, -14, 19);
+    cairo_line_to(cr, -14, -2);
+    cairo_close_path(cr);
+    fillLit(cr, patch, -10, 0, 2, 18, 0.14);
+    cairo_restore(cr);
+  }
   ellipse(cr, 2, 16.5, 5, 2);
   fill(cr, darken(it.c1, 0.15));
   auto ear = [&](double x, double angle) {
@@ -355,7 +448,7 @@ TS_ART(rabbit) {
     cairo_translate(cr, x, -7);
     cairo_rotate(cr, angle);
     ellipse(cr, 0, -7, 2.6, 7.5);
-    fillLit(cr, it.c1, -2, -14, 2, 0, 0.12);
+    fillLit(cr, otherMarking(it) ? patch : it.c1, -2, -14, 2, 0, 0.12);
     ellipse(cr, 0, -7, 1.2, 5.5);
     fill(cr, it.c3);
     cairo_restore(cr);
@@ -393,8 +486,19 @@ TS_ART(hedgehog) {
   fillLit(cr, it.c2, 5, 2, 15, 15, 0.12);
   circle(cr, 17, 11, 1.5);
   fill(cr, kInk);
-  if (otherState(it)) {  // asleep: legs tucked under, eye shut
+  if (otherState(it)) {  // asleep in its nest: legs tucked under, eye shut, fallen leaves heaped over it
     shutEye(cr, 10, 7.5, 1.6, kInk);
+    const Rgb autumn[] = {{0.86, 0.45, 0.14}, {0.72, 0.24, 0.12}, {0.9, 0.68, 0.2}, {0.6, 0.38, 0.18}};
+    const double lx[] = {-13, -8, -3, 1.5, -10.5, -5.5, -0.5, 3.5, -15, -7};
+    const double ly[] = {11, 9, 9.5, 11, 5, 3, 3.5, 6, 9, 0};
+    for (int i = 0; i < 10; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, lx[i], ly[i]);
+      cairo_rotate(cr, i * 1.1);
+      ellipse(cr, 0, 0, 3.6, 2);
+      cairo_restore(cr);
+      fillLit(cr, autumn[i % 4], lx[i] - 3, ly[i] - 2, lx[i] + 3, ly[i] + 2, 0.15);
+    }
   } else {
     eye(cr, 10, 7, 1.1);
     legs(cr, {-6, 6}, 13, 17.5, 2.8, darken(it.c2, 0.2));
@@ -481,15 +585,41 @@ TS_ART(duck) {
   cairo_curve_to(cr, 6, 3, -4, 3, -14, -2);
   cairo_close_path(cr);
   fillLit(cr, it.c1, -8, -2, 6, 14, 0.15);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -7, 4);
-  cairo_curve_to(cr, -3, 10, 4, 10, 7, 6);
-  cairo_curve_to(cr, 3, 4, -3, 3, -7, 4);
-  fill(cr, it.c2, 1, otherMarking(it));
-  if (otherMarking(it)) {  // a bright patch on the wing
+  // Its wing folded along its side, or (its other state) raised high in a flap.
+  const bool flapping = otherState(it);
+  const double ex[] = {-16, -14.5, -12.5, -10, -6}, ey[] = {-18, -12.5, -7.5, -2.5, 3};
+  auto wing = [&]() {
+    cairo_new_path(cr);
+    if (flapping) {
+      cairo_move_to(cr, 5, 3);
+      cairo_curve_to(cr, 2, -7, -6, -15, -16, -18);
+      for (int f = 0; f < 4; ++f)  // the feather tips along its trailing edge
+        cairo_curve_to(cr, ex[f] - 2.2, ey[f] + 2.5, ex[f + 1] - 2.6, ey[f + 1] - 0.5, ex[f + 1], ey[f + 1]);
+      cairo_close_path(cr);
+    } else {
+      cairo_move_to(cr, -7, 4);
+      cairo_curve_to(cr, -3, 10, 4, 10, 7, 6);
+      cairo_curve_to(cr, 3, 4, -3, 3, -7, 4);
+    }
+  };
+  wing();
+  if (flapping) {
+    fillLit(cr, it.c2, -12, -16, 4, 3, 0.14, true);
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, -2, 2, 6, 10);
+    for (int f = 1; f < 4; ++f) line(cr, 2 - f * 0.6, 1 - f * 1.2, ex[f] + 0.3, ey[f] - 0.2, 0.6, darken(it.c2, 0.3));
+    cairo_restore(cr);
+  } else {
+    fill(cr, it.c2);
+  }
+  if (otherMarking(it)) {  // a bright patch on the wing
+    cairo_save(cr);
+    wing();
+    cairo_clip(cr);
+    if (flapping)
+      polygon(cr, {-16, -13, -9, -17, -4, -8, -11, -4});
+    else
+      cairo_rectangle(cr, -2, 2, 6, 10);
     fill(cr, {0.2, 0.35, 0.75});
     cairo_restore(cr);
   }
@@ -502,6 +632,17 @@ TS_ART(duck) {
   cairo_close_path(cr);
   fill(cr, {0.98, 0.58, 0.15});
   eye(cr, 9, -8, 1.2);
+  if (wearsAccessory(it)) {  // a downy duckling riding on its back
+    Item duckling;
+    duckling.kind = Kind::Duck, duckling.seed = it.seed;
+    duckling.c1 = {0.98, 0.85, 0.3}, duckling.c2 = {0.93, 0.74, 0.2}, duckling.c3 = {0.99, 0.88, 0.38};
+    if (it.c1.r > 0.9 && it.c1.b < 0.4) duckling.c1 = duckling.c3 = {0.62, 0.48, 0.3}, duckling.c2 = {0.5, 0.38, 0.24};
+    cairo_save(cr);
+    cairo_translate(cr, -6, -3.5);
+    cairo_scale(cr, 0.66, 0.66);
+    duck(cr, duckling, light);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace ts::levelgen::art

@@ -1,4 +1,5 @@
 // Beach and farmyard things: parasols, balls, buckets, castles, hay, pumpkins, fences.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/levelgen/Painter.h"
@@ -76,6 +77,12 @@ TS_ART(umbrella) {
 
 TS_ART(beachBall) {
   groundShadow(cr, 2, 13, 13, 2.6, light);
+  cairo_save(cr);
+  if (otherState(it)) {  // gone soft: half its air out, it slumps wide on the sand
+    cairo_translate(cr, 0, 12);
+    cairo_scale(cr, 1.3, 0.55);
+    cairo_translate(cr, 0, -12);
+  }
   circle(cr, 0, 0, 12);
   fill(cr, {0.97, 0.97, 0.95}, 1, true);
   cairo_save(cr);
@@ -102,35 +109,75 @@ TS_ART(beachBall) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+  cairo_restore(cr);
 }
 
 TS_ART(bucket) {
   groundShadow(cr, 2, 17.5, 14, 2.6, light);
-  if (wearsAccessory(it)) {  // a spade stuck in the sand inside
+  // Standing open, or (its other state) turned upside down on the sand, as for a sand pie.
+  const bool upturned = otherState(it);
+  if (wearsAccessory(it) && !upturned) {  // a spade stuck in the sand inside
     line(cr, 6, -6, 15, -18, 1.8, darken(it.c3, 0.2));
     polygon(cr, {11, -19, 16, -16, 19, -20, 15, -22});
     fill(cr, it.c3);
   }
-  polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
-  ellipse(cr, 0, -6, 11, 2.6);
-  fill(cr, darken(it.c1, 0.35));
-  ellipse(cr, 0, -5.5, 9, 1.8);
-  fill(cr, it.c2);
+  if (upturned) {
+    polygon(cr, {-8, -6, 8, -6, 11, 17, -11, 17});
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
+    ellipse(cr, 0, -6, 8, 1.9);
+    fill(cr, darken(it.c1, 0.2));
+    roundRect(cr, -11.5, 15.5, 23, 2.5, 1);
+    fill(cr, darken(it.c1, 0.3));
+  } else {
+    polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
+    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -11, 0, 11, 0);
+    ellipse(cr, 0, -6, 11, 2.6);
+    fill(cr, darken(it.c1, 0.35));
+    ellipse(cr, 0, -5.5, 9, 1.8);
+    fill(cr, it.c2);
+  }
+  if (otherMarking(it)) {  // painted in broad bands round its side
+    cairo_save(cr);
+    if (upturned)
+      polygon(cr, {-8, -6, 8, -6, 11, 17, -11, 17});
+    else
+      polygon(cr, {-11, -6, 11, -6, 8, 17, -8, 17});
+    cairo_clip(cr);
+    for (int i = 0; i < 3; ++i) cairo_rectangle(cr, -12, -3.2 + i * 6.5, 24, 3.9);
+    fill(cr, markingInk(it.c1));
+    cairo_restore(cr);
+  }
   if (!partMissing(it)) {  // the handle
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
+    if (upturned) {  // fallen flat on the sand round its rim
+      cairo_save(cr);
+      cairo_translate(cr, 0, 16.8);
+      cairo_scale(cr, 12.5, 2.4);
+      cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
+      cairo_restore(cr);
+    } else
+      cairo_arc(cr, 0, -6, 11, M_PI * 1.05, M_PI * 1.95);
     stroke(cr, darken(it.c1, 0.35), 1.5);
   }
-  roundRect(cr, -9.5, 4, 19, 3, 0.5);
-  fill(cr, lighten(it.c1, 0.4), 0.7);
+  if (!otherMarking(it)) {
+    roundRect(cr, -9.5, 4, 19, 3, 0.5);
+    fill(cr, lighten(it.c1, 0.4), 0.7);
+  }
 }
 
 TS_ART(sandcastle) {
   groundShadow(cr, 2, 18, 18, 3, light);
-  const int towers = it.variant + 1;
-  const double xs3[] = {-11, 0, 11};
+  // One tower, two or three; with a detail, one more built.
+  const int towers = it.variant + 1 + (oneMore(it) ? 1 : 0);
+  // Standing crisp, or (its other state) slumped where a wave has washed over it, its foot wet.
+  const bool washed = otherState(it);
+  const double xs3[] = {-11, 0, 11}, xs4[] = {-13, -4.5, 4.5, 13};
   auto tower = [&](double x, double w, double top) {
+    if (washed) {
+      roundRect(cr, x - w / 2, top + 7, w, 11.5 - top, w / 2);
+      fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.22), x - w / 2, 0, x + w / 2, 0);
+      return;
+    }
     roundRect(cr, x - w / 2, top, w, 18.5 - top, 0.8);
     fillLinear(cr, lighten(it.c1, 0.1), darken(it.c1, 0.2), x - w / 2, 0, x + w / 2, 0);
     for (int k = 0; k < 3; ++k) {
@@ -138,13 +185,21 @@ TS_ART(sandcastle) {
     }
     fill(cr, darken(it.c1, 0.05));
   };
-  roundRect(cr, -17, 6, 34, 12.5, 1);
+  if (washed)
+    roundRect(cr, -17.5, 9, 35, 9.5, 4);
+  else
+    roundRect(cr, -17, 6, 34, 12.5, 1);
   fillLinear(cr, lighten(it.c1, 0.05), darken(it.c1, 0.2), -17, 0, 17, 0);
   for (int t = 0; t < towers; ++t) {
-    const double x = towers == 1 ? 0 : towers == 2 ? (t ? 7 : -7) : xs3[t];
+    const double x = towers == 1 ? 0 : towers == 2 ? (t ? 7 : -7) : towers == 3 ? xs3[t] : xs4[t];
     const double top = (towers == 3 && t == 1) ? -8 : -2;
-    tower(x, 8, top);
-    if (t == (towers - 1) / 2 && wearsAccessory(it)) pennant(cr, x, top - 2.5, 10, it.c3);  // a flag
+    tower(x, towers == 4 ? 7 : 8, top);
+    if (t == (towers - 1) / 2 && wearsAccessory(it))
+      pennant(cr, x, top - 2.5 + (washed ? 9.5 : 0), 10, it.c3);  // a flag
+  }
+  if (washed) {  // the wet sand darker round its foot
+    roundRect(cr, -18, 14.5, 36, 4, 1.5);
+    fill(cr, darken(it.c1, 0.35), 0.9);
   }
   if (!partMissing(it)) {  // the gate
     roundRect(cr, -3, 10, 6, 8.5, 3);
@@ -173,17 +228,73 @@ TS_ART(hayBale) {
     line(cr, -16, 0, 16, 0, 1.1, it.c2);
     line(cr, -16, 9, 16, 9, 1.1, it.c2);
   }
+  const double top = it.variant == 0 ? -7 : -6;
+  if (oneMore(it)) {  // a second, smaller bale stacked on top
+    Item upper = it;
+    upper.count = 0, upper.parts = 0;
+    cairo_save(cr);
+    cairo_translate(cr, it.variant == 0 ? 0 : 1, top - 9);
+    cairo_scale(cr, 0.6, 0.6);
+    hayBale(cr, upper, light);
+    cairo_restore(cr);
+  }
+  if (wearsAccessory(it)) {  // the farm cat curled up asleep on top
+    const Rgb fur{0.9, 0.56, 0.22};
+    const double y = top - 3.4;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, y + 3.5);
+    cairo_curve_to(cr, 13, y + 4, 14, y - 1, 10.5, y - 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, darken(fur, 0.1), 2.6);
+    ellipse(cr, 0, y, 9.5, 4.8);
+    fillLit(cr, fur, -6, y - 4, 6, y + 4, 0.15);
+    polygon(cr, {-10.5, y - 4.5, -9.6, y - 9.2, -6.5, y - 6});
+    polygon(cr, {-6.5, y - 6, -4.8, y - 9.6, -3, y - 5});
+    fill(cr, darken(fur, 0.1));
+    circle(cr, -7, y - 2.5, 4.2);
+    fillLit(cr, fur, -10, y - 6, -4, y + 1, 0.12);
+    for (int i = 0; i < 3; ++i) line(cr, -2 + i * 3.5, y - 4.3, -1 + i * 3.5, y - 1.5, 0.9, darken(fur, 0.3));
+    shutEye(cr, -8.6, y - 2.6, 1.1, {0.13, 0.11, 0.14});
+    shutEye(cr, -5.6, y - 2.6, 1.1, {0.13, 0.11, 0.14});
+  }
 }
 
 TS_ART(pumpkin) {
   groundShadow(cr, 2, 15, 16, 3, light);
   const double h = it.variant == 1 ? 13 : 10, w = it.variant == 1 ? 11 : 15;
   const double cy = 14 - h;
+  if (wearsAccessory(it)) {  // its vine trailing off over the ground, two broad leaves on it
+    const Rgb vine{0.3, 0.55, 0.22};
+    cairo_new_path(cr);
+    cairo_move_to(cr, -1, cy - h + 1);
+    cairo_curve_to(cr, -6, cy - h - 6, -16, cy - h - 4, -18.5, cy);
+    stroke(cr, darken(vine, 0.15), 1.3);
+    const double top = cy - h;
+    const double lx[] = {-6, -14.5}, ly[] = {std::max(top - 8, -15.6), std::max(top - 4.5, -14.0)}, la[] = {-0.3, 0.5};
+    for (int i = 0; i < 2; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, lx[i], ly[i]);
+      cairo_rotate(cr, la[i]);
+      ellipse(cr, 0, 0, 6.4, 4.1);
+      cairo_restore(cr);
+    }
+    fillLit(cr, vine, -20, cy - h - 8, -4, cy, 0.18);
+  }
   for (int i = -2; i <= 2; ++i) {
     const double x = i * w * 0.38, rw = w * 0.42;
     ellipse(cr, x, cy, rw, h);
   }
-  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -w, cy - h, w * 0.6, cy + h);
+  fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -w, cy - h, w * 0.6, cy + h, otherMarking(it));
+  if (otherMarking(it)) {  // pale stripes down its ribs, as on a striped kind of pumpkin
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int i = -2; i <= 2; ++i) {
+      const double x = i * w * 0.38;
+      ellipse(cr, x, cy, w * 0.13, h * 1.05);
+    }
+    fill(cr, mix(it.c1, {1, 0.95, 0.8}, 0.6));
+    cairo_restore(cr);
+  }
   for (int i = -1; i <= 1; i += 2) {
     cairo_new_path(cr);
     cairo_move_to(cr, i * w * 0.2, cy - h + 1);
@@ -195,10 +306,6 @@ TS_ART(pumpkin) {
     cairo_move_to(cr, -1, cy - h + 1);
     cairo_curve_to(cr, -1, cy - h - 3, 1, cy - h - 5, 3.5, cy - h - 6);
     stroke(cr, it.c2, 2.6);
-  }
-  if (wearsAccessory(it)) {  // a leaf on its vine
-    ellipse(cr, -5, cy - h - 1, 4.5, 2.2);
-    fillLit(cr, {0.35, 0.6, 0.25}, -9, cy - h - 3, -1, cy - h + 1, 0.15);
   }
   sheen(cr, -w * 0.45, cy - h * 0.4, 3, 2.5, 0.35);
 }
@@ -223,6 +330,17 @@ TS_ART(fence) {
     roundRect(cr, -20, -5, 40, 3.4, 0.8);
     if (!partMissing(it)) roundRect(cr, -20, 4, 40, 3.4, 0.8);  // the lower rail gone
     fillLinear(cr, lighten(wood, 0.05), darken(wood, 0.15), 0, -5, 0, 8);
+  }
+  if (wearsAccessory(it)) {  // a cat sitting on top of it, its tail hanging down the front
+    Item cat;
+    cat.kind = Kind::Cat, cat.seed = it.seed;
+    cat.c1 = wood.r > 0.9 ? Rgb{0.91, 0.58, 0.24} : Rgb{0.2, 0.18, 0.2};
+    cat.c2 = {0.96, 0.93, 0.89}, cat.c3 = {0.95, 0.66, 0.71};
+    cairo_save(cr);
+    cairo_translate(cr, 4, -8.5);
+    cairo_scale(cr, 0.6, 0.6);
+    art::cat(cr, cat, light);
+    cairo_restore(cr);
   }
 }
 

@@ -117,6 +117,19 @@ TS_ART(tree) {
 }
 
 TS_ART(pine) {
+  if (oneMore(it)) {  // young pines grown up at its foot, a little behind it
+    Item young = it;
+    young.count = 0, young.parts = 0, young.variant = 0;
+    for (int side = -1; side <= 1; side += 2) {
+      const double s = side > 0 ? 0.56 : 0.48;
+      cairo_save(cr);
+      cairo_translate(cr, side * (20 - 12.5 * s), 19);
+      cairo_scale(cr, s, s);
+      cairo_translate(cr, 0, -19);
+      pine(cr, young, light);
+      cairo_restore(cr);
+    }
+  }
   groundShadow(cr, 2, 18, 11, 3, light);
   roundRect(cr, -1.8, 11, 3.6, 8, 0.8);
   fill(cr, it.c2);
@@ -131,17 +144,35 @@ TS_ART(pine) {
     cairo_curve_to(cr, w * 0.4, yBot + 1.6, -w * 0.4, yBot + 1.6, -w, yBot);
     cairo_curve_to(cr, -w * 0.75, yBot - h * 0.2, -w * 0.3, yTop + h * 0.45, 0, yTop);
     cairo_close_path(cr);
-    fillLinear(cr, lighten(it.c1, 0.14), darken(it.c1, 0.22), -w, 0, w, 0);
-    if (it.flags & kSnowy) {
+    fillLinear(cr, lighten(it.c1, 0.14), darken(it.c1, 0.22), -w, 0, w, 0, true);
+    if (it.flags & kSnowy) {  // snow lying on its boughs
+      cairo_save(cr);
+      cairo_clip(cr);
+      const double y0 = i == 0 ? yTop - 1 : yTop + h * 0.35, y1 = yTop + h * (i == 0 ? 0.62 : 0.86);
       cairo_new_path(cr);
-      cairo_move_to(cr, 0, yTop);
-      cairo_curve_to(cr, w * 0.2, yTop + h * 0.3, w * 0.5, yTop + h * 0.45, w * 0.6, yTop + h * 0.55);
-      cairo_curve_to(cr, w * 0.3, yTop + h * 0.45, 0, yTop + h * 0.62, -w * 0.3, yTop + h * 0.5);
-      cairo_curve_to(cr, -w * 0.45, yTop + h * 0.6, -w * 0.6, yTop + h * 0.55, -w * 0.6, yTop + h * 0.55);
-      cairo_curve_to(cr, -w * 0.45, yTop + h * 0.4, -w * 0.2, yTop + h * 0.3, 0, yTop);
+      cairo_move_to(cr, -w - 1, y0);
+      cairo_line_to(cr, w + 1, y0);
+      const int scallops = 4;
+      for (int k = 0; k < scallops; ++k) {
+        const double xa = w + 1 - k * (2 * w + 2) / scallops, xb = xa - (2 * w + 2) / scallops;
+        cairo_curve_to(cr, xa, y1 + 1.2, xb, y1 + 1.2, xb, y1 - 0.8);
+      }
       cairo_close_path(cr);
-      fillLinear(cr, {1, 1, 1}, {0.82, 0.88, 0.96}, 0, yTop, 0, yTop + h * 0.6);
+      fillLinear(cr, {1, 1, 1}, {0.8, 0.86, 0.95}, 0, y0, 0, y1);
+      cairo_restore(cr);
     }
+    cairo_new_path(cr);
+  }
+  if (wearsAccessory(it)) {  // dressed for the winter feast: a gold star on top, baubles on its boughs
+    const double bx[] = {-3, 3.5, -6.5, 1, 7.5, -10, -3, 5.5, 10.5};
+    const double by[] = {-7, -4, 1, 3.5, 5, 12, 10.5, 13, 13.5};
+    const Rgb baubles[] = {{0.85, 0.12, 0.15}, {0.2, 0.4, 0.9}, {0.98, 0.8, 0.2}};
+    for (int i = 0; i < 9; ++i) {
+      circle(cr, bx[i], by[i], 2.7);
+      fillLit(cr, baubles[i % 3], bx[i] - 2.5, by[i] - 2.5, bx[i] + 2.5, by[i] + 2.5, 0.25);
+    }
+    paint::star(cr, 0, -15, 5, 2.2, 5, 0);
+    fillLit(cr, {1, 0.84, 0.2}, -4, -20, 4, -12, 0.2);
   }
 }
 
@@ -178,6 +209,18 @@ TS_ART(bush) {
       circle(cr, x, y, 0.9);
       fill(cr, {1, 0.95, 0.6});
     }
+  }
+  if (wearsAccessory(it)) {  // a robin perched on its top, its red breast to the light
+    Item robin;
+    robin.kind = Kind::Bird, robin.variant = 1, robin.seed = it.seed;
+    robin.c1 = {0.52, 0.36, 0.24}, robin.c2 = {0.4, 0.27, 0.18}, robin.c3 = {0.25, 0.18, 0.12};
+    cairo_save(cr);
+    cairo_translate(cr, 3, -11);
+    cairo_scale(cr, 0.75, 0.75);
+    art::bird(cr, robin, light);
+    ellipse(cr, 6, 2, 5.2, 4.2);
+    fillLit(cr, {0.9, 0.36, 0.16}, 2, -2, 11, 6, 0.15);
+    cairo_restore(cr);
   }
 }
 
@@ -221,14 +264,28 @@ TS_ART(tulip) {
   groundShadow(cr, 1, 18.5, 6, 1.6, light);
   stem(cr, 0, -2, 0, 19, 2, it.c2);
   leaf(cr, 0, 17, 13, 3.4, -1.15, it.c2);
-  if (!partMissing(it)) leaf(cr, 0, 17, 12, 3.4, M_PI + 1.05, it.c2);  // a leaf
-  cairo_new_path(cr);
-  if (otherState(it)) {  // the bloom opened wide
-    for (int k = -1; k <= 1; ++k) {
+  leaf(cr, 0, 17, 12, 3.4, M_PI + 1.05, it.c2);
+  if (partMissing(it)) {  // its petals fallen: the green seed head left on the stem, two petals at its foot
+    ellipse(cr, 0, -4, 2.6, 4);
+    fillLit(cr, lighten(it.c2, 0.1), -2, -8, 2, 0, 0.2);
+    circle(cr, 0, -8.3, 1.2);
+    fill(cr, darken(it.c2, 0.2));
+    for (int s = -1; s <= 1; s += 2) {
       cairo_save(cr);
-      cairo_translate(cr, 0, 0);
-      cairo_rotate(cr, k * 0.6);
-      ellipse(cr, 0, -8, 3.8, 8);
+      cairo_translate(cr, s * 7.5, 18);
+      cairo_rotate(cr, s * 0.25);
+      ellipse(cr, 0, 0, 4.2, 1.5);
+      cairo_restore(cr);
+    }
+    fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -7, 0, 7, 0);
+    return;
+  }
+  cairo_new_path(cr);
+  if (otherState(it)) {  // the bloom opened wide in the sun, its eye showing
+    for (int k = -2; k <= 2; ++k) {
+      cairo_save(cr);
+      cairo_rotate(cr, k * 0.5);
+      ellipse(cr, 0, -8.5, 4.2, 8.5);
       cairo_restore(cr);
     }
   } else if (it.variant == 0) {
@@ -246,6 +303,11 @@ TS_ART(tulip) {
   }
   cairo_close_path(cr);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -7, 0, 7, 0);
+  if (otherState(it)) {
+    circle(cr, 0, -3, 2.3);
+    fill(cr, {0.16, 0.14, 0.12});
+    return;
+  }
   sheen(cr, -2.5, -8, 2, 4, 0.35);
 }
 
@@ -306,16 +368,11 @@ TS_ART(mushroom) {
     cairo_curve_to(cr, 8, 3.5, -8, 3.5, -15, 1);
     cairo_close_path(cr);
     fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.25), -6, -12, 6, 3);
-    if (spots || oneMore(it)) {  // white spots (a few more with a detail)
+    if (spots) {  // white spots
       circle(cr, -6, -5, 2.6);
       circle(cr, 2, -8.5, 2.2);
       circle(cr, 8, -3, 2);
       circle(cr, -1, -2, 1.6);
-      if (spots && oneMore(it)) {
-        circle(cr, -10, -1, 1.8);
-        circle(cr, 6, -10, 1.6);
-        circle(cr, 11, -1, 1.4);
-      }
       fill(cr, lighten(it.c3, 0.5));
     }
     sheen(cr, -5, -9, 5, 2.5, 0.4);
@@ -326,6 +383,17 @@ TS_ART(mushroom) {
     one(-4, 0, 0.95, false);
   } else {
     one(0, 2, 1.1, it.variant == 0);
+  }
+  if (oneMore(it)) one(it.variant == 2 ? -10.5 : 10.5, 9.8, 0.62, it.variant != 1);  // a young one come up at its foot
+  if (wearsAccessory(it)) {                                                          // a snail come to feed at its foot
+    Item snail;
+    snail.kind = Kind::Snail, snail.seed = it.seed;
+    snail.c1 = {0.85, 0.54, 0.29}, snail.c2 = {0.85, 0.78, 0.66};
+    cairo_save(cr);
+    cairo_translate(cr, it.variant == 2 ? 9.5 : -10, 10.5);
+    cairo_scale(cr, 0.6, 0.6);
+    art::snail(cr, snail, light);
+    cairo_restore(cr);
   }
 }
 
@@ -353,9 +421,10 @@ TS_ART(fern) {
 }
 
 TS_ART(seaweed) {
-  const int n = it.variant == 0 ? 3 : 5;
+  // Three fronds or five; with a detail, two more grown up between them.
+  const int n = (it.variant == 0 ? 3 : 5) + (oneMore(it) ? 2 : 0);
   for (int i = 0; i < n; ++i) {
-    const double x0 = -8 + 16.0 * i / (n - 1), h = 30 + (i % 2) * 6;
+    const double x0 = -8 - (n > 5 ? 3 : 0) + (16.0 + (n > 5 ? 6 : 0)) * i / (n - 1), h = 30 + (i % 2) * 6;
     const double ph = i * 1.3 + it.seed % 7;
     cairo_new_path(cr);
     cairo_move_to(cr, x0, 20);
@@ -370,6 +439,16 @@ TS_ART(seaweed) {
     cairo_translate(cr, -0.8, 0);
     stroke(cr, lighten(c, 0.2), 1.4, 0.8);
     cairo_translate(cr, 0.8, 0);
+  }
+  if (wearsAccessory(it)) {  // a little striped fish nosing among its fronds
+    Item fish;
+    fish.kind = Kind::Fish, fish.variant = 1, fish.seed = it.seed;
+    fish.c1 = {0.96, 0.55, 0.16}, fish.c2 = {0.8, 0.4, 0.1}, fish.c3 = {1, 1, 1};
+    cairo_save(cr);
+    cairo_translate(cr, 3, 1);
+    cairo_scale(cr, 0.74, 0.74);
+    art::fish(cr, fish, light);
+    cairo_restore(cr);
   }
 }
 
@@ -390,16 +469,25 @@ TS_ART(grass) {
 TS_ART(pottedPlant) {
   Rng r(it.seed);
   groundShadow(cr, 1, 18.5, 10, 2, light);
+  // Fresh, or (its other state) wilted for want of water: drooping and gone pale.
+  const bool wilted = otherState(it);
+  const Rgb leafy = wilted ? mix(it.c1, {0.7, 0.56, 0.26}, 0.75) : it.c1;
+  cairo_save(cr);
+  if (wilted && it.variant == 1) {  // the cactus slumped over to one side
+    cairo_translate(cr, 0, 5);
+    cairo_rotate(cr, 0.75);
+    cairo_translate(cr, 0, -5);
+  }
   if (it.variant == 1) {
     roundRect(cr, -4.5, -16, 9, 24, 4.5);
     roundRect(cr, -11, -6, 5, 10, 2.5);
     roundRect(cr, 6, -10, 5, 9, 2.5);
-    fillLinear(cr, lighten(it.c1, 0.15), darken(it.c1, 0.2), -8, 0, 8, 0);
+    fillLinear(cr, lighten(leafy, 0.15), darken(leafy, 0.2), -8, 0, 8, 0);
     roundRect(cr, -7, 1, 4, 3, 1.5);
     roundRect(cr, 4, -2, 3, 3, 1.5);
-    fill(cr, it.c1);
+    fill(cr, leafy);
     for (int i = 0; i < 6; ++i)
-      line(cr, -2 + (i % 3) * 2, -13 + i * 3.5, -1.5 + (i % 3) * 2, -12 + i * 3.5, 0.7, lighten(it.c1, 0.5));
+      line(cr, -2 + (i % 3) * 2, -13 + i * 3.5, -1.5 + (i % 3) * 2, -12 + i * 3.5, 0.7, lighten(leafy, 0.5));
     if (oneMore(it)) {  // a flower on its crown
       paint::star(cr, 0, -16, 4.2, 2, 5, 0.2);
       fill(cr, it.c3);
@@ -408,8 +496,9 @@ TS_ART(pottedPlant) {
     }
   } else {
     for (int i = 0; i < 7; ++i) {
-      const double a = -M_PI / 2 + (i - 3) * 0.42 + r.uniform(-0.1, 0.1);
-      leaf(cr, 0, 5, 13 + (i % 2) * 3, 3.6, a, i % 2 ? it.c1 : lighten(it.c1, 0.1));
+      const double a = -M_PI / 2 + (i - 3) * (wilted ? 0.85 : 0.42) + r.uniform(-0.1, 0.1);
+      const double len = (13 + (i % 2) * 3) * (wilted ? 0.85 : 1);
+      leaf(cr, 0, 5, len, wilted ? 2.8 : 3.6, a, i % 2 ? leafy : lighten(leafy, 0.1));
     }
     if (it.variant == 2 || oneMore(it)) {  // flowers (one more with a detail)
       const int flowers = (it.variant == 2 ? 3 : 0) + (oneMore(it) ? 1 : 0);
@@ -422,6 +511,7 @@ TS_ART(pottedPlant) {
       }
     }
   }
+  cairo_restore(cr);
   if (!partMissing(it)) {  // the saucer
     ellipse(cr, 0, 18.5, 10, 1.8);
     fill(cr, darken(it.c2, 0.3));
@@ -430,6 +520,16 @@ TS_ART(pottedPlant) {
   fillLinear(cr, lighten(it.c2, 0.15), darken(it.c2, 0.25), -8, 0, 8, 0);
   roundRect(cr, -9, 3.5, 18, 4, 1);
   fillLinear(cr, lighten(it.c2, 0.25), darken(it.c2, 0.1), -9, 0, 9, 0);
+  if (wearsAccessory(it)) {  // a ribbon round its pot, tied in a bow: a plant given as a present
+    const Rgb ribbon = it.c2.r > 0.6 && it.c2.g < 0.5 ? Rgb{0.25, 0.45, 0.85} : Rgb{0.86, 0.15, 0.3};
+    polygon(cr, {-7.8, 8, 7.8, 8, 7, 14, -7, 14});
+    fillLinear(cr, lighten(ribbon, 0.15), darken(ribbon, 0.2), -8, 0, 8, 0);
+    polygon(cr, {0, 11, -10.5, 4.5, -11, 17, 0, 11, 10.5, 4.5, 11, 17});
+    polygon(cr, {-1.2, 11, -6, 19.5, -2.5, 19.5, 0, 11, 2.5, 19.5, 6, 19.5, 1.2, 11});
+    fillLit(cr, ribbon, -9, 5, 9, 19, 0.2);
+    circle(cr, 0, 11, 2.4);
+    fill(cr, darken(ribbon, 0.2));
+  }
 }
 
 TS_ART(palmTree) {

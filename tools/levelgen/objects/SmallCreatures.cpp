@@ -72,7 +72,9 @@ TS_ART(butterfly) {
 }
 
 TS_ART(bee) {
-  if (!partMissing(it)) {  // the wings
+  // Its wings up in flight, or (its other state) folded flat along its back at rest.
+  const bool resting = otherState(it);
+  if (!partMissing(it) && !resting) {  // the wings
     ellipse(cr, -2, -9.5, 7.5, 6);
     ellipse(cr, 4, -10.5, 7, 5.5);
     fill(cr, {0.92, 0.96, 1}, 0.8);
@@ -94,24 +96,84 @@ TS_ART(bee) {
   eye(cr, 12, -1, 1.2);
   line(cr, 11, -4, 13, -9, 0.7, kInk);
   sheen(cr, -3, -2, 4, 2, 0.4);
+  if (!partMissing(it) && resting) {
+    for (int w = 0; w < 2; ++w) {
+      cairo_save(cr);
+      cairo_translate(cr, -3 - w, -5 + w * 2.2);
+      cairo_rotate(cr, 0.12 + w * 0.14);
+      ellipse(cr, -3, 0, 8.5, 2.9);
+      cairo_restore(cr);
+      fill(cr, {0.92, 0.96, 1}, 0.85, true);
+      stroke(cr, {0.62, 0.7, 0.8}, 0.5);
+    }
+  }
 }
 
 TS_ART(ladybug) {
+  if (wearsAccessory(it)) {  // resting on a green leaf, its tip out past the beetle
+    cairo_save(cr);
+    cairo_translate(cr, 0, 6);
+    cairo_rotate(cr, -0.3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -19.5, 0);
+    cairo_curve_to(cr, -10, -16, 10, -16, 19.5, 0);
+    cairo_curve_to(cr, 10, 16, -10, 16, -19.5, 0);
+    cairo_close_path(cr);
+    fillLinear(cr, {0.5, 0.75, 0.3}, {0.28, 0.52, 0.2}, 0, -12, 0, 12, true);
+    cairo_clip(cr);
+    line(cr, -19, 0, 18.5, 0, 0.8, {0.24, 0.45, 0.18});
+    for (int v = -2; v <= 2; ++v) {  // its veins
+      if (v == 0) continue;
+      line(cr, v * 6, 0, v * 6 + (v > 0 ? 4 : -4), -7, 0.6, {0.24, 0.45, 0.18});
+      line(cr, v * 6, 0, v * 6 + (v > 0 ? 4 : -4), 7, 0.6, {0.24, 0.45, 0.18});
+    }
+    cairo_restore(cr);
+  }
   groundShadow(cr, 0, 13, 12, 2.5, light);
   circle(cr, 0, -10, 6);
   fill(cr, kInk);
   eye(cr, -2.5, -12, 1.2);
   eye(cr, 2.5, -12, 1.2);
-  ellipse(cr, 0, 2, 13, 12);
-  fillLit(cr, it.c1, -8, -8, 8, 12, 0.18);
-  line(cr, 0, -9.5, 0, 13.5, 1.2, kInk);
   const int spots = (it.variant == 0 ? 2 : it.variant == 1 ? 3 : 0) + (oneMore(it) ? 1 : 0);
-  for (int i = 0; i < spots; ++i) {
-    const double y = -3 + i * (spots == 2 ? 8 : 5.5);
-    circle(cr, -5.5 - (i % 2), y, 2.3);
-    circle(cr, 5.5 + (i % 2), y, 2.3);
+  // One wing case (s = -1 left, 1 right) with its spots.
+  auto wingCase = [&](int side) {
+    cairo_save(cr);
+    cairo_rectangle(cr, side < 0 ? -14 : 0, -11, 14, 26);
+    cairo_clip(cr);
+    ellipse(cr, 0, 2, 13, 12);
+    fillLit(cr, it.c1, -8, -8, 8, 12, 0.18);
+    for (int i = 0; i < spots; ++i) {
+      const double y = -3.5 + i * (spots <= 2 ? 8 : 12.0 / (spots - 1));
+      circle(cr, side * (5.5 + (i % 2)), y, 2.3);
+    }
+    fill(cr, it.c2);
+    cairo_restore(cr);
+  };
+  if (otherState(it)) {  // taking off: its wing cases lifted apart, the flying wings spread under them
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_save(cr);
+      cairo_translate(cr, side * 2, -4);
+      cairo_rotate(cr, side * 0.45);
+      ellipse(cr, 0, 11, 5.2, 13);
+      cairo_restore(cr);
+    }
+    fill(cr, {0.86, 0.8, 0.68}, 0.85, true);
+    stroke(cr, {0.45, 0.38, 0.3}, 0.5);
+    ellipse(cr, 0, 3, 8, 10);
+    fill(cr, kInk);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_save(cr);
+      cairo_translate(cr, side * 1, -8);
+      cairo_rotate(cr, side * -0.5);
+      cairo_translate(cr, side * -1, 8);
+      wingCase(side);
+      cairo_restore(cr);
+    }
+  } else {
+    wingCase(-1);
+    wingCase(1);
+    line(cr, 0, -9.5, 0, 13.5, 1.2, kInk);
   }
-  fill(cr, it.c2);
   sheen(cr, -5, -3, 4, 2.5, 0.45);
 }
 
@@ -285,7 +347,8 @@ TS_ART(crab) {
       cairo_line_to(cr, s * (14 + k * 1.2), 13 + k);
       stroke(cr, darken(it.c1, 0.2), 1.6);
     }
-  const double clawY = it.variant == 0 ? -12 : -3;
+  // Its claws raised, or held low; with a detail, the raised ones lowered and the low ones raised.
+  const double clawY = (it.variant == 0) != otherState(it) ? -12 : -3;
   for (int s = -1; s <= (partMissing(it) ? -1 : 1); s += 2) {  // a claw lost
     line(cr, s * 7, 0, s * 12, clawY + 4, 2, darken(it.c1, 0.1));
     cairo_new_path(cr);
