@@ -25,12 +25,13 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Fox, EditKind::Mirror, 0.5},        {Kind::Balloon, EditKind::Detail, 0.15},
     {Kind::Butterfly, EditKind::Detail, 0.45}, {Kind::Plate, EditKind::Detail, 0.45},
     {Kind::Kite, EditKind::Detail, 0.15},      {Kind::Frame, EditKind::Detail, 0.35},
-    {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.6},
+    {Kind::Bird, EditKind::Detail, 0.4},       {Kind::Tent, EditKind::Detail, 0.5},
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
     {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.6},
     {Kind::Balloon, EditKind::Recolour, 0.6},  {Kind::Ball, EditKind::Detail, 0.65},
-    {Kind::Turtle, EditKind::Detail, 0.7},
+    {Kind::Turtle, EditKind::Detail, 0.7},     {Kind::Birdhouse, EditKind::Detail, 0.6},
+    {Kind::Clock, EditKind::Detail, 0.75},
 };
 }  // namespace
 

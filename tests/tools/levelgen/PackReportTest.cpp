@@ -208,9 +208,8 @@ TEST_F(PackReport, DetailsLeaveFaces) {
 }
 
 // Details are authored for their kinds and spread over their types: no type
-// takes over and many kinds have several of their own. A goal the pictures do
-// not meet yet (the report prints both figures): switched on once they do.
-TEST_F(PackReport, DISABLED_DetailsSpreadOverTheirTypes) {
+// takes over and many kinds have several of their own.
+TEST_F(PackReport, DetailsSpreadOverTheirTypes) {
   std::map<Detail, int> byType;
   int details = 0;
   for (const auto* d : differences())
