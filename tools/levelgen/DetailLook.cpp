@@ -148,12 +148,7 @@ int editLook(Kind k, EditKind e, int variant, double size) {
 
 // On a ground of the given colour.
 static DetailLook lookOn(Kind k, Detail d, int variant, double size, Rgb ground) {
-  Rng rng(7);
-  const Colours colours = defaultColours(k, rng);
-  Item plain;
-  plain.kind = k, plain.variant = variant, plain.seed = 11;
-  plain.c1 = colours.c1, plain.c2 = colours.c2, plain.c3 = colours.c3;
-  plain.x = plain.y = kBox / 2.0 - 0.5, plain.size = size;
+  const Item plain = plainItem(k, variant, size);
   Item changed = plain;
   changeDetail(changed, d);
   const Image a = drawAlone(plain, ground), b = drawAlone(changed, ground);

@@ -30,4 +30,16 @@ void pennant(cairo_t* cr, double x, double y, double h, Rgb c) {
 
 Rgb markingInk(Rgb c) { return luminance(c) > 0.4 ? darken(c, 0.62) : lighten(c, 0.72); }
 
+void drawGuest(cairo_t* cr, const Item& host, const Guest& guest, double x, double y, double scale,
+               const Light& light) {
+  Item it;
+  it.kind = guest.kind, it.variant = guest.variant, it.seed = host.seed;
+  it.c1 = guest.c1, it.c2 = guest.c2, it.c3 = guest.c3;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  guest.art(cr, it, light);
+  cairo_restore(cr);
+}
+
 }  // namespace ts::levelgen::art

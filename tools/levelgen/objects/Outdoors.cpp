@@ -332,15 +332,8 @@ TS_ART(fence) {
     fillLinear(cr, lighten(wood, 0.05), darken(wood, 0.15), 0, -5, 0, 8);
   }
   if (wearsAccessory(it)) {  // a cat sitting on top of it, its tail hanging down the front
-    Item cat;
-    cat.kind = Kind::Cat, cat.seed = it.seed;
-    cat.c1 = wood.r > 0.9 ? Rgb{0.91, 0.58, 0.24} : Rgb{0.2, 0.18, 0.2};
-    cat.c2 = {0.96, 0.93, 0.89}, cat.c3 = {0.95, 0.66, 0.71};
-    cairo_save(cr);
-    cairo_translate(cr, 4, -8.5);
-    cairo_scale(cr, 0.6, 0.6);
-    art::cat(cr, cat, light);
-    cairo_restore(cr);
+    const Rgb coat = wood.r > 0.9 ? Rgb{0.91, 0.58, 0.24} : Rgb{0.2, 0.18, 0.2};
+    drawGuest(cr, it, {Kind::Cat, art::cat, 0, coat, {0.96, 0.93, 0.89}, {0.95, 0.66, 0.71}}, 4, -8.5, 0.6, light);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "tools/levelgen/KindDetails.h"
 #include "tools/levelgen/Painter.h"
+#include "tools/levelgen/objects/DetailArt.h"
 #include "tools/levelgen/objects/ObjectArt.h"
 
 namespace ts::levelgen::art {
@@ -386,14 +387,8 @@ TS_ART(mushroom) {
   }
   if (oneMore(it)) one(it.variant == 2 ? -10.5 : 10.5, 9.8, 0.62, it.variant != 1);  // a young one come up at its foot
   if (wearsAccessory(it)) {                                                          // a snail come to feed at its foot
-    Item snail;
-    snail.kind = Kind::Snail, snail.seed = it.seed;
-    snail.c1 = {0.85, 0.54, 0.29}, snail.c2 = {0.85, 0.78, 0.66};
-    cairo_save(cr);
-    cairo_translate(cr, it.variant == 2 ? 9.5 : -10, 10.5);
-    cairo_scale(cr, 0.6, 0.6);
-    art::snail(cr, snail, light);
-    cairo_restore(cr);
+    drawGuest(cr, it, {Kind::Snail, art::snail, 0, {0.85, 0.54, 0.29}, {0.85, 0.78, 0.66}, {}},
+              it.variant == 2 ? 9.5 : -10, 10.5, 0.6, light);
   }
 }
 
@@ -441,14 +436,7 @@ TS_ART(seaweed) {
     cairo_translate(cr, 0.8, 0);
   }
   if (wearsAccessory(it)) {  // a little striped fish nosing among its fronds
-    Item fish;
-    fish.kind = Kind::Fish, fish.variant = 1, fish.seed = it.seed;
-    fish.c1 = {0.96, 0.55, 0.16}, fish.c2 = {0.8, 0.4, 0.1}, fish.c3 = {1, 1, 1};
-    cairo_save(cr);
-    cairo_translate(cr, 3, 1);
-    cairo_scale(cr, 0.74, 0.74);
-    art::fish(cr, fish, light);
-    cairo_restore(cr);
+    drawGuest(cr, it, {Kind::Fish, art::fish, 1, {0.96, 0.55, 0.16}, {0.8, 0.4, 0.1}, {1, 1, 1}}, 3, 1, 0.74, light);
   }
 }
 

@@ -222,14 +222,8 @@ TS_ART(coral) {
     cairo_pattern_destroy(body);
   }
   if (wearsAccessory(it)) {  // a little blue fish with a yellow tail at home in it
-    Item fish;
-    fish.kind = Kind::Fish, fish.variant = 1, fish.seed = it.seed;
-    fish.c1 = {0.16, 0.36, 0.86}, fish.c2 = {0.98, 0.82, 0.18}, fish.c3 = {0.08, 0.1, 0.28};
-    cairo_save(cr);
-    cairo_translate(cr, 4, 6);
-    cairo_scale(cr, 0.68, 0.68);
-    art::fish(cr, fish, light);
-    cairo_restore(cr);
+    drawGuest(cr, it, {Kind::Fish, art::fish, 1, {0.16, 0.36, 0.86}, {0.98, 0.82, 0.18}, {0.08, 0.1, 0.28}}, 4, 6, 0.68,
+              light);
   }
 }
 
@@ -260,14 +254,8 @@ TS_ART(rock) {
     one(it.variant == 1 ? 15.5 : -14, 14, 5, 3.8);
   }
   if (wearsAccessory(it)) {  // a crab sunning itself on top
-    Item crab;
-    crab.kind = Kind::Crab, crab.seed = it.seed;
-    crab.c1 = {0.88, 0.3, 0.2}, crab.c2 = {0.7, 0.18, 0.12}, crab.c3 = {0.98, 0.9, 0.8};
-    cairo_save(cr);
-    cairo_translate(cr, it.variant == 1 ? -5 : 0, it.variant == 1 ? -9 : -10);
-    cairo_scale(cr, 0.6, 0.6);
-    art::crab(cr, crab, light);
-    cairo_restore(cr);
+    drawGuest(cr, it, {Kind::Crab, art::crab, 0, {0.88, 0.3, 0.2}, {0.7, 0.18, 0.12}, {0.98, 0.9, 0.8}},
+              it.variant == 1 ? -5 : 0, it.variant == 1 ? -9 : -10, 0.6, light);
   }
 }
 

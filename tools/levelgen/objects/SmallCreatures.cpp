@@ -404,14 +404,8 @@ TS_ART(turtle) {
   }
   sheen(cr, -4, -5, 5, 2.5, 0.4);
   if (wearsAccessory(it)) {  // a little pale sand crab riding on its shell
-    Item crab;
-    crab.kind = Kind::Crab, crab.seed = it.seed;
-    crab.c1 = {0.97, 0.88, 0.68}, crab.c2 = {0.85, 0.7, 0.5}, crab.c3 = {0.99, 0.95, 0.85};
-    cairo_save(cr);
-    cairo_translate(cr, -1, -7.5);
-    cairo_scale(cr, 0.7, 0.7);
-    art::crab(cr, crab, light);
-    cairo_restore(cr);
+    drawGuest(cr, it, {Kind::Crab, art::crab, 0, {0.97, 0.88, 0.68}, {0.85, 0.7, 0.5}, {0.99, 0.95, 0.85}}, -1, -7.5,
+              0.7, light);
   }
 }
 
