@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "tools/levelgen/ColorVision.h"
 #include "tools/levelgen/DetailLook.h"
@@ -99,7 +100,7 @@ double editWeight(EditKind e, double t) {
     case EditKind::Resize: return 1.0;
     case EditKind::Shape: return 1.0;
     case EditKind::Mirror: return 0.6 + 1.6 * t;
-    case EditKind::Detail: return 10.0 + 74 * t;
+    case EditKind::Detail: return 40.0 + 80 * t;
     case EditKind::Move: return 0;
   }
   return 0;
@@ -266,8 +267,10 @@ class Builder {
       if (!spots_[d].moved()) slots_[d].edit = drawEdit(r, d, false);
   }
 
-  // Details may take four of a level's differences, other edits two.
-  static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 4 : 2; }
+  // Details may take three of a level's differences, other edits two.
+  static int maxPerLevel(EditKind e) { return e == EditKind::Detail ? 3 : 2; }
+  // A level mixes at least this many kinds of edit.
+  static constexpr int kLeastEditKinds = 3;
 
   // Whether the difference would make the level repeat itself: the same
   // change twice (a second missing jellyfish, another lifebuoy's stripes), a
@@ -298,16 +301,39 @@ class Builder {
     return n;
   }
 
+  // Whether difference d could still take edit e with the level mixing
+  // kLeastEditKinds kinds: those of the others, e, and one for each
+  // difference not planned yet.
+  bool keepsTheMix(int d, EditKind e) const {
+    std::set<EditKind> kinds{e};
+    int open = 0;
+    for (int o = 0; o < kDifferences; ++o) {
+      if (o == d) continue;
+      if (slots_[o].edit == EditKind::Move && !spots_[o].moved())
+        ++open;
+      else
+        kinds.insert(slots_[o].edit);
+    }
+    return static_cast<int>(kinds.size()) + open >= kLeastEditKinds;
+  }
+
   // An edit kind by the level's weights (or all alike), within maxPerLevel,
-  // so that every level mixes at least three kinds.
+  // so that every level mixes at least kLeastEditKinds kinds.
   EditKind drawEdit(Rng& r, int d, bool alike) const {
     const double t = levelProgress(level_);
     std::vector<double> w(kPlainEditKinds);
-    for (int k = 0; k < kPlainEditKinds; ++k) {
-      const auto e = static_cast<EditKind>(k);
-      // (Late levels keep whole objects rare even when any edit will do.)
-      const double any = e == EditKind::Missing || e == EditKind::Added ? 0.02 + (1 - t) * (1 - t) : 1;
-      w[k] = others(d, e) >= maxPerLevel(e) ? 0 : alike ? any : editWeight(e, t);
+    // (Where the others leave no edit that keeps the mix, the mix gives way.)
+    for (bool mix : {true, false}) {
+      double total = 0;
+      for (int k = 0; k < kPlainEditKinds; ++k) {
+        const auto e = static_cast<EditKind>(k);
+        // (Late levels keep whole objects rare even when any edit will do.)
+        const double any = e == EditKind::Missing || e == EditKind::Added ? 0.02 + (1 - t) * (1 - t) : 1;
+        const bool allowed = others(d, e) < maxPerLevel(e) && (!mix || keepsTheMix(d, e));
+        w[k] = !allowed ? 0 : alike ? any : editWeight(e, t);
+        total += w[k];
+      }
+      if (total > 0) break;
     }
     return static_cast<EditKind>(r.weighted(w));
   }
@@ -383,7 +409,7 @@ class Builder {
       // (A resized object's two copies keep their one base line.)
       resizeAtSpot(it, it.size * scale, *composer_, s.edit == EditKind::Resize ? 1 : 0.5);
       if (heldBy(it, *composer_) != was || !inScale(it, *composer_) || cutByFrame(it)) return false;
-      if (std::hypot(it.x - spots_[d].topX, it.y - spots_[d].topCopyY()) > kTapRadius - 4) return false;
+      if (std::hypot(it.x - spots_[d].topX, it.y - spots_[d].topCopyY()) > kNearSpot) return false;
     }
     s = trial;
     ++s.refits, ++s.tries;

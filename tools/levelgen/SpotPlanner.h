@@ -26,5 +26,9 @@ LevelSpots planSpots(int level, Rng& rng);
 // Spots the generator picks keep this far apart and this far inside the picture.
 inline constexpr int kMinSpotDistance = 66;
 inline constexpr int kSpotMargin = kTapRadius;  // a whole tap circle inside the picture
+// An edited object's centre stays this near its spot, so that a tap anywhere
+// on it finds the difference (a standing one keeps its base when sized, so
+// its centre may sit a little above or below).
+inline constexpr double kNearSpot = kTapRadius / 3.0;
 
 }  // namespace ts::levelgen

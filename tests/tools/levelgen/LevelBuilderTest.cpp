@@ -49,10 +49,7 @@ TEST_F(FirstLevels, EachLevelMixesKindsOfEdit) {
 }
 
 TEST_F(FirstLevels, EditedObjectSitsOnItsSpot) {
-  // The edited objects are the items ordered after every other object. A
-  // standing one keeps its base when it is sized for its level or resized,
-  // so its centre may sit a little above or below the spot.
-  constexpr double kNearSpot = kTapRadius / 3.0;
+  // The edited objects are the items ordered after every other object.
   for (const auto& l : *levels_)
     for (int d = 0; d < kDifferences; ++d) {
       const SpotPair& s = l.spots[d];
