@@ -367,7 +367,7 @@ class Builder {
     const uint16_t held = heldBy(ref, *composer_);
     const auto range = sizeRange(ref, *composer_);
     if (!range) return false;
-    double most = std::min(range->second * 0.98, anchorMaxSize(t));
+    double most = std::min(range->second * 0.98, spotMaxSize(s.edit, t));
     if (held != kSky && traits(ref.kind).metres > 0)
       most = std::min(most, usualSize(ref.kind, held, holdY(ref, held), *composer_) * kAnchorOverUsual);
     const double least = std::max(range->first * 1.02, anchorMinSize(t));

@@ -49,6 +49,11 @@ double anchorMaxSize(double t) {
   return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early;
 }
 
+double spotMaxSize(EditKind edit, double t) {
+  // (The last levels' details keep to small things whose change is bold for their size.)
+  return anchorMaxSize(t) - (edit == EditKind::Detail ? kLateDetailShrink * std::pow(t, 6) : 0.0);
+}
+
 double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
 
 double anchorSizeShare(EditKind edit, double t, Rng& rng) {
@@ -271,7 +276,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     // a mirror or a recolour of a small thing measured once per kind.)
     const double need = leastFairSize(c.kind, edit);
     const double lo = std::max({anchorMinSize(progress_), range->first * 1.04, need}),
-                 hi0 = std::min(anchorMaxSize(progress_), range->second * 0.96);
+                 hi0 = std::min(spotMaxSize(edit, progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
     const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;

@@ -119,6 +119,13 @@ inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21, kFirstAnchor
 inline constexpr double kAnchorOverUsual = 1.4;
 // The largest a spot object may be at progress t (0 first level, 1 last).
 double anchorMaxSize(double t);
+// The last levels' detail edits keep to smaller things still (by this much at
+// the last level, from about level 200 on): only a change bold for its
+// object's size (a cow lying down, a candle more) shows fairly there, and the
+// places whose things are too big for one take a subtler edit of another kind.
+inline constexpr double kLateDetailShrink = 5.5;
+// The largest a spot object showing `edit` may be at progress t.
+double spotMaxSize(EditKind edit, double t);
 // The least a spot object may be at progress t.
 double anchorMinSize(double t);
 // Where a level's spot object falls between the least and the largest size

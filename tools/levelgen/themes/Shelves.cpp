@@ -309,7 +309,7 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
   const double gap = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
   const double lo = std::min(gap, kMinSize - 2 * progress_),
-               hi = std::min(gap + kGrowth, anchorMaxSize(progress_) - 0.5);
+               hi = std::min(gap + kGrowth, spotMaxSize(edit, progress_) - 0.5);
   const double size = lo + (hi - lo) * anchorSizeShare(edit, progress_, rng);
   // (Never smaller than the kind shows the edit fairly, when the gap allows it.)
   auto sizedFor = [&](Kind k) { return std::max(size, leastFairSize(k, edit)); };
