@@ -46,7 +46,7 @@ constexpr double kEarlyAnyKind = 0.3, kOtherZoneWeight = 0.3;
 
 double anchorMaxSize(double t) {
   const double early = (1 - t) * (1 - t);
-  return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early;
+  return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early - kLateShrink * std::pow(t, 6);
 }
 
 double spotMaxSize(EditKind edit, double t) {
