@@ -34,8 +34,10 @@ constexpr int kMaxSeam = 10;
 constexpr double kSpillShrink = 0.94;
 constexpr double kLeastSeamShrink = 0.6;  // ... mended by shrinking the object this far
 constexpr int kSeamPatience = 150;        // ... or by other objects over this many draws
-// Late levels take a change this many times the bar's strong pixels as subtle enough.
-constexpr double kSubtlestFair = 1.4;
+// Late levels take a change this many times the bar's strong pixels as subtle
+// enough, the last ones (from this progress on) one closer to the bar, down to
+// the last level's: a plainer one of theirs is sized anew smaller.
+constexpr double kSubtlestFair = 1.4, kSubtlerFrom = 0.8, kSubtlestFairLast = 1.2;
 // A draw sized anew aims this much above the least strong pixels it needs, at most this many times.
 constexpr double kRefitMargin = 1.12;
 constexpr int kMaxRefits = 2;
@@ -63,6 +65,11 @@ double worstDeltaE(Rgb a, Rgb b) {
   return worst;
 }
 
+double subtlestFair(double t) {
+  return kSubtlestFair -
+         (kSubtlestFair - kSubtlestFairLast) * std::clamp((t - kSubtlerFrom) / (1 - kSubtlerFrom), 0.0, 1.0);
+}
+
 struct Slot {
   EditKind edit = EditKind::Missing;
   Detail detail = Detail::Part;
@@ -79,7 +86,7 @@ struct Slot {
 // odds), or else the one that shows fairly on the smallest object.
 bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
   if (!pickDetail(item.kind, rng, slot.detail)) return false;
-  auto least = [&](Detail d) { return leastFairSize(item.kind, d); };
+  auto least = [&](Detail d) { return leastFairSize(item.kind, d, item.variant); };
   for (int look = 1; look < kDetailLooks && least(slot.detail) > item.size; ++look)
     pickDetail(item.kind, rng, slot.detail);
   if (least(slot.detail) > item.size)
@@ -328,7 +335,7 @@ class Builder {
     // subtle as fairness allows will do. (A whole object that comes or goes
     // stays too plain for the last levels: they look for another edit.)
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
-    return {target * low, whole ? target * high : std::max(target * high, kSubtlestFair * kWantedStrong)};
+    return {target * low, whole ? target * high : std::max(target * high, subtlestFair(t) * kWantedStrong)};
   }
 
   // Whether a fair difference is about as plain as the level wants.

@@ -69,6 +69,14 @@ double sizeFavour(double largest, double t) {
 
 double boldFavour(double least, double t) { return std::pow(std::clamp(least / kAnchorMaxSize, 0.4, 1.5), -4 * t); }
 
+void showsDetailAt(Item& item, Rng& rng) {
+  if (leastDetailSize(item.kind, item.variant) <= item.size) return;
+  std::vector<int> fair;
+  for (int v = 0; v < kindInfo(item.kind).variants; ++v)
+    if (leastDetailSize(item.kind, v) <= item.size) fair.push_back(v);
+  if (!fair.empty()) item.variant = rng.pick(fair);
+}
+
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
   double total = 0;
@@ -274,7 +282,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     // Late levels hide their differences on smaller things.
     // (Never smaller than its kind shows the edit fairly: a detail on its own,
     // a mirror or a recolour of a small thing measured once per kind.)
-    const double need = leastFairSize(c.kind, edit);
+    const double need = edit == EditKind::Detail ? leastDetailSizeOfSomeShape(c.kind) : leastFairSize(c.kind, edit);
     const double lo = std::max({anchorMinSize(progress_), range->first * 1.04, need}),
                  hi0 = std::min(spotMaxSize(edit, progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
@@ -292,6 +300,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   const double size = f->lo + (f->hi - f->lo) * anchorSizeShare(edit, progress_, rng);
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
+  if (edit == EditKind::Detail) showsDetailAt(it, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
   // Sizing changed the base a little: a thing that lost its footing is not offered.
   if (!heldBy(it, *this) || !inScale(it, *this)) return std::nullopt;

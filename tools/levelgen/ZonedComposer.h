@@ -20,6 +20,9 @@ struct KindChoice {
 };
 
 // A kind that can show the edit, by weight; nothing when none can.
+// A detail's object takes one of its kind's shapes that shows a detail fairly
+// at its size, when its own does not (see leastDetailSize).
+void showsDetailAt(Item& item, Rng& rng);
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng);
 
 // Where a kind is drawn unless told otherwise: sky things behind the land,
