@@ -263,7 +263,8 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   std::vector<Fit> fits;
   std::vector<double> weights;
   for (const auto& c : kinds) {
-    if (!canShow(c.kind, edit)) continue;
+    // (A kind of no weight is one the picture does not offer now: no stars by day.)
+    if (c.weight <= 0 || !canShow(c.kind, edit)) continue;
     if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
     if (!pairAllowed(c.kind, edit)) continue;
     Item probe;
