@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -221,6 +222,34 @@ double leastFairSize(Kind k, Detail d) {
 double leastDetailSize(Kind k) {
   double least = std::numeric_limits<double>::infinity();
   for (int d = 0; d < kDetailKinds; ++d) least = std::min(least, leastFairSize(k, static_cast<Detail>(d)));
+  return least;
+}
+
+namespace {
+constexpr int kMostShapes = 8;  // more shapes than any kind draws
+}  // namespace
+
+double leastFairSize(Kind k, Detail d, int variant) {
+  assert(variant >= 0 && variant < kindInfo(k).variants && variant < kMostShapes && "a shape the kind draws");
+  if (!hasDetail(k, d)) return std::numeric_limits<double>::infinity();
+  static std::array<std::once_flag, kKinds * kDetailKinds * kMostShapes> once;
+  static std::array<double, kKinds * kDetailKinds * kMostShapes> least;
+  const size_t i = (static_cast<size_t>(k) * kDetailKinds + static_cast<size_t>(d)) * kMostShapes + variant;
+  std::call_once(once[i], [&] {
+    least[i] = leastSize([&](double s) { return detailLook(k, d, variant, s).changed >= kFairDetailPixels; });
+  });
+  return least[i];
+}
+
+double leastDetailSize(Kind k, int variant) {
+  double least = std::numeric_limits<double>::infinity();
+  for (int d = 0; d < kDetailKinds; ++d) least = std::min(least, leastFairSize(k, static_cast<Detail>(d), variant));
+  return least;
+}
+
+double leastDetailSizeOfSomeShape(Kind k) {
+  double least = std::numeric_limits<double>::infinity();
+  for (int v = 0; v < kindInfo(k).variants; ++v) least = std::min(least, leastDetailSize(k, v));
   return least;
 }
 

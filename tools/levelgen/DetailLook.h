@@ -35,6 +35,12 @@ DetailLook detailLook(Kind k, Detail d, int variant, double size);
 double leastFairSize(Kind k, Detail d);
 // The least of that over the kind's details (infinity when it has none).
 double leastDetailSize(Kind k);
+// The same for one shape of the kind: a plate whose rim is broad shows its
+// marking on a smaller plate than a narrow-rimmed one.
+double leastFairSize(Kind k, Detail d, int variant);
+double leastDetailSize(Kind k, int variant);
+// The least over the kind's shapes: some shape shows a detail fairly from this size on.
+double leastDetailSizeOfSomeShape(Kind k);
 
 // A resize makes its object at least this much bigger or smaller.
 inline constexpr double kLeastResize = 1.3;

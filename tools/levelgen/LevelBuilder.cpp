@@ -35,8 +35,10 @@ constexpr int kMaxSeam = 10;
 constexpr double kSpillShrink = 0.94;
 constexpr double kLeastSeamShrink = 0.6;  // ... mended by shrinking the object this far
 constexpr int kSeamPatience = 150;        // ... or by other objects over this many draws
-// Late levels take a change this many times the bar's strong pixels as subtle enough.
-constexpr double kSubtlestFair = 1.4;
+// Late levels take a change this many times the bar's strong pixels as subtle
+// enough, the last ones (from this progress on) one closer to the bar, down to
+// the last level's: a plainer one of theirs is sized anew smaller.
+constexpr double kSubtlestFair = 1.4, kSubtlerFrom = 0.8, kSubtlestFairLast = 1.2;
 // A draw sized anew aims this much above the least strong pixels it needs, at most this many times.
 constexpr double kRefitMargin = 1.12;
 constexpr int kMaxRefits = 2;
@@ -64,6 +66,11 @@ double worstDeltaE(Rgb a, Rgb b) {
   return worst;
 }
 
+double subtlestFair(double t) {
+  return kSubtlestFair -
+         (kSubtlestFair - kSubtlestFairLast) * std::clamp((t - kSubtlerFrom) / (1 - kSubtlerFrom), 0.0, 1.0);
+}
+
 struct Slot {
   EditKind edit = EditKind::Missing;
   Detail detail = Detail::Part;
@@ -80,7 +87,7 @@ struct Slot {
 // odds), or else the one that shows fairly on the smallest object.
 bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
   if (!pickDetail(item.kind, rng, slot.detail)) return false;
-  auto least = [&](Detail d) { return leastFairSize(item.kind, d); };
+  auto least = [&](Detail d) { return leastFairSize(item.kind, d, item.variant); };
   for (int look = 1; look < kDetailLooks && least(slot.detail) > item.size; ++look)
     pickDetail(item.kind, rng, slot.detail);
   if (least(slot.detail) > item.size)
@@ -354,7 +361,7 @@ class Builder {
     // subtle as fairness allows will do. (A whole object that comes or goes
     // stays too plain for the last levels: they look for another edit.)
     const bool whole = edit == EditKind::Missing || edit == EditKind::Added;
-    return {target * low, whole ? target * high : std::max(target * high, kSubtlestFair * kWantedStrong)};
+    return {target * low, whole ? target * high : std::max(target * high, subtlestFair(t) * kWantedStrong)};
   }
 
   // Whether a fair difference is about as plain as the level wants.
@@ -393,7 +400,7 @@ class Builder {
     const uint16_t held = heldBy(ref, *composer_);
     const auto range = sizeRange(ref, *composer_);
     if (!range) return false;
-    double most = std::min(range->second * 0.98, anchorMaxSize(t));
+    double most = std::min(range->second * 0.98, spotMaxSize(s.edit, t));
     if (held != kSky && traits(ref.kind).metres > 0)
       most = std::min(most, usualSize(ref.kind, held, holdY(ref, held), *composer_) * kAnchorOverUsual);
     const double least = std::max(range->first * 1.02, anchorMinSize(t));

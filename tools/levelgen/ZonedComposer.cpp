@@ -47,7 +47,12 @@ constexpr double kEarlyAnyKind = 0.3, kOtherZoneWeight = 0.3;
 
 double anchorMaxSize(double t) {
   const double early = (1 - t) * (1 - t);
-  return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early;
+  return kAnchorMaxSize + (kFirstAnchorMaxSize - kAnchorMaxSize) * early - kLateShrink * std::pow(t, 6);
+}
+
+double spotMaxSize(EditKind edit, double t) {
+  // (The last levels' details keep to small things whose change is bold for their size.)
+  return anchorMaxSize(t) - (edit == EditKind::Detail ? kLateDetailShrink * std::pow(t, 6) : 0.0);
 }
 
 double anchorMinSize(double t) { return kAnchorMinSize - 3.5 * t; }
@@ -64,6 +69,14 @@ double sizeFavour(double largest, double t) {
 }
 
 double boldFavour(double least, double t) { return std::pow(std::clamp(least / kAnchorMaxSize, 0.4, 1.5), -4 * t); }
+
+void showsDetailAt(Item& item, Rng& rng) {
+  if (leastDetailSize(item.kind, item.variant) <= item.size) return;
+  std::vector<int> fair;
+  for (int v = 0; v < kindInfo(item.kind).variants; ++v)
+    if (leastDetailSize(item.kind, v) <= item.size) fair.push_back(v);
+  if (!fair.empty()) item.variant = rng.pick(fair);
+}
 
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng) {
   std::vector<double> weights;
@@ -251,7 +264,8 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   std::vector<Fit> fits;
   std::vector<double> weights;
   for (const auto& c : kinds) {
-    if (!canShow(c.kind, edit)) continue;
+    // (A kind of no weight is one the picture does not offer now: no stars by day.)
+    if (c.weight <= 0 || !canShow(c.kind, edit)) continue;
     if (edit == EditKind::Detail && !detailTurn_.empty() && !detailTurn_[static_cast<size_t>(c.kind)]) continue;
     if (!pairAllowed(c.kind, edit)) continue;
     Item probe;
@@ -270,9 +284,9 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
     // Late levels hide their differences on smaller things.
     // (Never smaller than its kind shows the edit fairly: a detail on its own,
     // a mirror or a recolour of a small thing measured once per kind.)
-    const double need = leastFairSize(c.kind, edit);
+    const double need = edit == EditKind::Detail ? leastDetailSizeOfSomeShape(c.kind) : leastFairSize(c.kind, edit);
     const double lo = std::max({anchorMinSize(progress_), range->first * 1.04, need}),
-                 hi0 = std::min(anchorMaxSize(progress_), range->second * 0.96);
+                 hi0 = std::min(spotMaxSize(edit, progress_), range->second * 0.96);
     if (s != kSky && traits(c.kind).metres > 0) usual = usualSize(c.kind, s, holdY(probe, s), *this);
     // (No bigger than its neighbours of the kind may be: a giant among them would give it away.)
     const double hi = s != kSky && traits(c.kind).metres > 0 ? std::min(hi0, usual * kAnchorOverUsual) : hi0;
@@ -288,6 +302,7 @@ std::optional<Item> ZonedComposer::stagedAnchor(const std::vector<KindChoice>& k
   // Big in the first levels, smaller (and subtler) later, always within the kind's range.
   const double size = f->lo + (f->hi - f->lo) * anchorSizeShare(edit, progress_, rng);
   Item it = make(f->kind, p.x, p.y, size, layer, rng);
+  if (edit == EditKind::Detail) showsDetailAt(it, rng);
   if (heldBy(it, *this) & kStandingSupports) it.flags |= kOnSurface;
   // Sizing changed the base a little: a thing that lost its footing is not offered.
   if (!heldBy(it, *this) || !inScale(it, *this)) return std::nullopt;

@@ -20,6 +20,9 @@ struct KindChoice {
 };
 
 // A kind that can show the edit, by weight; nothing when none can.
+// A detail's object takes one of its kind's shapes that shows a detail fairly
+// at its size, when its own does not (see leastDetailSize).
+void showsDetailAt(Item& item, Rng& rng);
 std::optional<Kind> pickKind(const std::vector<KindChoice>& choices, EditKind edit, Rng& rng);
 
 // Where a kind is drawn unless told otherwise: sky things behind the land,
@@ -114,11 +117,20 @@ struct Depth {
 // levels show their differences on bigger things (a near tree, a boat in the
 // foreground), up to kFirstAnchorMaxSize; the last ones on small things.
 inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21, kFirstAnchorMaxSize = 26;
+// ... and the last ones this much smaller still (most in the last sixty levels).
+inline constexpr double kLateShrink = 2;
 // A spot object is at most this many times its kind's usual size where it
 // stands: a giant among its neighbours of the kind would give it away.
 inline constexpr double kAnchorOverUsual = 1.4;
 // The largest a spot object may be at progress t (0 first level, 1 last).
 double anchorMaxSize(double t);
+// The last levels' detail edits keep to smaller things than other edits (by
+// this much more at the last level): only a change bold for its object's size
+// (a cow lying down, a candle more) shows fairly there, and the places whose
+// things are too big for one take a recolour, mirror or resize instead.
+inline constexpr double kLateDetailShrink = 3.5;
+// The largest a spot object showing `edit` may be at progress t.
+double spotMaxSize(EditKind edit, double t);
 // The least a spot object may be at progress t.
 double anchorMinSize(double t);
 // Where a level's spot object falls between the least and the largest size

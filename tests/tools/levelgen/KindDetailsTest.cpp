@@ -62,6 +62,31 @@ TEST(KindDetails, LeastFairSizeIsWhereTheChangeStartsToShowFairly) {
   EXPECT_TRUE(std::isinf(leastFairSize(Kind::Pine, Detail::Part)));
 }
 
+// One shape's least fair size is where that shape crosses the bar; the
+// kind's is its hardest shape's. A detail's object too small for its own
+// shape's details takes a shape that shows one (a plate with a broad rim).
+TEST(KindDetails, EachShapeHasItsOwnLeastFairSize) {
+  const Kind plate = Kind::Plate;
+  ASSERT_GT(kindInfo(plate).variants, 1);
+  double hardest = 0;
+  for (int v = 0; v < kindInfo(plate).variants; ++v) {
+    const double least = leastFairSize(plate, Detail::Marking, v);
+    hardest = std::max(hardest, least);
+    EXPECT_GE(detailLook(plate, Detail::Marking, v, least).changed, kFairDetailPixels) << "shape " << v;
+    EXPECT_LT(detailLook(plate, Detail::Marking, v, least - 1).changed, kFairDetailPixels) << "shape " << v;
+  }
+  EXPECT_DOUBLE_EQ(hardest, leastFairSize(plate, Detail::Marking));
+  const double some = leastDetailSizeOfSomeShape(plate);
+  ASSERT_LT(some, leastDetailSize(plate)) << "the plate's shapes show their details at one size";
+  for (int v = 0; v < kindInfo(plate).variants; ++v) {
+    Item item;
+    item.kind = plate, item.variant = v, item.size = some;
+    Rng rng(3);
+    showsDetailAt(item, rng);
+    EXPECT_LE(leastDetailSize(plate, item.variant), item.size) << "from shape " << v;
+  }
+}
+
 // The other edits' least fair sizes hold the same way (a whole object gone,
 // a mirror, a resize), unless even the least spot object shows them fairly.
 TEST(KindDetails, LeastFairSizeOfAnEditHoldsInEveryShape) {

@@ -309,10 +309,13 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   const auto& kinds = s.style == ShelfStyle::Seat && !onSeat_.empty() ? onSeat_ : standing_;
   const double gap = std::clamp((s.y - p.y) / kBase, kMinSize, kMaxSize);
   const double lo = std::min(gap, kMinSize - 2 * progress_),
-               hi = std::min(gap + kGrowth, anchorMaxSize(progress_) - 0.5);
+               hi = std::min(gap + kGrowth, spotMaxSize(edit, progress_) - 0.5);
   const double size = lo + (hi - lo) * anchorSizeShare(edit, progress_, rng);
   // (Never smaller than the kind shows the edit fairly, when the gap allows it.)
-  auto sizedFor = [&](Kind k) { return std::max(size, leastFairSize(k, edit)); };
+  // (A detail: in the shape of the kind that shows one on the smallest object.)
+  auto sizedFor = [&](Kind k) {
+    return std::max(size, edit == EditKind::Detail ? leastDetailSizeOfSomeShape(k) : leastFairSize(k, edit));
+  };
   std::vector<KindChoice> fitting, allowed;
   for (const auto& c : kinds)
     if (pairAllowed(c.kind, edit)) allowed.push_back(c);
@@ -330,6 +333,7 @@ std::optional<Item> ShelfComposer::anchor(Place p, EditKind edit, Rng& rng) cons
   if (!kind) kind = pickKind(allowed, edit, rng);
   if (!kind) return std::nullopt;
   Item it = make(*kind, p.x, s.y - sized * kBase, sized, kGroundLayer, rng);
+  if (edit == EditKind::Detail) showsDetailAt(it, rng);
   it.flags |= kOnSurface;
   return it;
 }
