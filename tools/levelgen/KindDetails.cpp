@@ -173,7 +173,7 @@ bool lightState(Kind k) {
 // How readily each type is drawn when a kind offers several: markings,
 // states and counts, which many kinds offer, less, the rarer parts,
 // accessories and symbols more, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {4.0, 0.65, 0.2, 1.8, 0.15, 4.0};
+constexpr double kWeight[kDetailKinds] = {4.0, 0.65, 0.15, 1.6, 0.15, 4.0};
 // How readily a kind is taken for a detail for each type it offers: one whose
 // only detail is a marking or a count less readily; a state is taken as
 // readily as ever where it is the kind's only change.

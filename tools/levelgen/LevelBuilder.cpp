@@ -103,10 +103,10 @@ double editWeight(EditKind e, double t) {
   switch (e) {
     case EditKind::Missing:
     case EditKind::Added: return 0.3 + 3.6 * (1 - t);
-    case EditKind::Recolour: return 1 + 1.5 * t;
-    case EditKind::Resize: return 1.0;
-    case EditKind::Shape: return 1.0;
-    case EditKind::Mirror: return 0.6 + 1.6 * t;
+    case EditKind::Recolour: return 1 + 4 * t;
+    case EditKind::Resize: return 1.0 - 0.5 * t;
+    case EditKind::Shape: return 1.0 - 0.6 * t;
+    case EditKind::Mirror: return 0.6 + 4 * t;
     case EditKind::Detail: return 40.0 + 80 * t;
     case EditKind::Move: return 0;
   }
@@ -334,8 +334,11 @@ class Builder {
       double total = 0;
       for (int k = 0; k < kPlainEditKinds; ++k) {
         const auto e = static_cast<EditKind>(k);
-        // (Late levels keep whole objects rare even when any edit will do.)
-        const double any = e == EditKind::Missing || e == EditKind::Added ? 0.02 + (1 - t) * (1 - t) : 1;
+        // (Late levels keep whole objects rare even when any edit will do,
+        // and resize a thing, which any thing allows, less readily.)
+        const double any = e == EditKind::Missing || e == EditKind::Added ? 0.02 + (1 - t) * (1 - t)
+                           : e == EditKind::Resize                        ? 1 - 0.6 * t
+                                                                          : 1;
         const bool allowed = others(d, e) < maxPerLevel(e) && (!mix || keepsTheMix(d, e));
         w[k] = !allowed ? 0 : alike ? any : editWeight(e, t);
         total += w[k];
@@ -355,7 +358,7 @@ class Builder {
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later,
     // less plain still); in the first levels one as plain as a small object will do.
-    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 300.0 / target) : 0.65;
+    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 275.0 / target) : 0.65;
     const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15 - 0.2 * t;
     // Late the curve asks for subtler than the bar allows: a change about as
     // subtle as fairness allows will do. (A whole object that comes or goes

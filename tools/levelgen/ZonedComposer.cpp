@@ -29,9 +29,9 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Cat, EditKind::Detail, 0.75},       {Kind::Barrel, EditKind::Detail, 0.8},
     {Kind::Fish, EditKind::Detail, 0.8},       {Kind::Bush, EditKind::Detail, 0.3},
     {Kind::Cloud, EditKind::Detail, 0.4},      {Kind::Tree, EditKind::Detail, 0.6},
-    {Kind::Balloon, EditKind::Recolour, 0.6},  {Kind::Ball, EditKind::Detail, 0.65},
-    {Kind::Turtle, EditKind::Detail, 0.7},     {Kind::Birdhouse, EditKind::Detail, 0.6},
-    {Kind::Clock, EditKind::Detail, 0.75},
+    {Kind::Balloon, EditKind::Recolour, 0.5},  {Kind::Ball, EditKind::Detail, 0.65},
+    {Kind::Turtle, EditKind::Detail, 0.7},     {Kind::Birdhouse, EditKind::Detail, 0.45},
+    {Kind::Clock, EditKind::Detail, 0.75},     {Kind::Kite, EditKind::Mirror, 0.6},
 };
 }  // namespace
 
