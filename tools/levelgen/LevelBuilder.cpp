@@ -9,6 +9,7 @@
 
 #include "tools/levelgen/ColorVision.h"
 #include "tools/levelgen/DetailLook.h"
+#include "tools/levelgen/KindTraits.h"
 #include "tools/levelgen/ObjectCatalog.h"
 #include "tools/levelgen/Staging.h"
 #include "tools/levelgen/Theme.h"
@@ -666,8 +667,11 @@ class Builder {
   // Every object of both copies checked against its support and its size.
   Staged stage() const {
     Staged st;
+    const Light light = composer_->base().light;
     auto check = [&](const Item& it) {
       st.cutByFrame += cutByFrame(it);
+      // (An evening light is a dusk or a night sky.)
+      st.outOfSeason += (light.evening && daytimeOnly(it.kind)) || ((it.flags & kSnowy) && !inSnow(it.kind));
       // Only what stands casts a contact shadow (see drawItem).
       st.shadowAmiss += ((heldBy(it, *composer_) & kStandingSupports) != 0) != ((it.flags & kOnSurface) != 0);
       if (!heldBy(it, *composer_))

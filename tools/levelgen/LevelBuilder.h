@@ -34,6 +34,7 @@ struct Staged {
   std::vector<Kind> outOfScale;  // objects too big or too small for their kind there
   int cutByFrame = 0;            // animals whose drawing the picture's edge cuts
   int shadowAmiss = 0;           // standing objects without a contact shadow, or shadows under things that do not stand
+  int outOfSeason = 0;           // things out of their hour or season (a kite at night, a leafy tree in the snow)
 };
 
 struct BuiltLevel {

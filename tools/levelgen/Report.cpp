@@ -79,7 +79,7 @@ LevelStats statsOf(const BuiltLevel& level) {
   s.level = level.level, s.theme = level.theme, s.layout = level.layout, s.objects = level.objects;
   s.offSupport = level.staged.offSupport, s.outOfScale = level.staged.outOfScale, s.unheld = level.staged.unheld;
   s.offCircle = level.offCircle, s.tellingRow = hasFixedRow(level.level), s.cutByFrame = level.staged.cutByFrame;
-  s.shadowAmiss = level.staged.shadowAmiss;
+  s.shadowAmiss = level.staged.shadowAmiss, s.outOfSeason = level.staged.outOfSeason;
   s.cutAtCircle = level.cutAtCircle;
   placeSpots(level.spots, s);
   for (int d = 0; d < kDifferences; ++d) {
@@ -165,6 +165,10 @@ std::vector<Goal> goals(const std::vector<LevelStats>& levels) {
   for (const auto& l : levels) shadows += l.shadowAmiss;
   g.push_back({"contact shadows amiss (standing without, or under what does not stand)", std::to_string(shadows), "0",
                shadows == 0});
+  int seasons = 0;
+  for (const auto& l : levels) seasons += l.outOfSeason;
+  g.push_back({"things out of their hour or season (kites at night, leafy trees in snow)", std::to_string(seasons), "0",
+               seasons == 0});
   const double detailShare = differences ? double(details) / differences : 0;
   g.push_back({"detail edits", percent(detailShare), ">= 40 %", detailShare >= 0.40});
   g.push_back({"recolours outside their kind's palette", std::to_string(unnatural), "0", unnatural == 0});
@@ -260,11 +264,11 @@ std::string reportText(const std::vector<LevelStats>& levels) {
     for (const auto& [name, n] : scaleKinds) o << "scale\t" << name << '\t' << n << '\n';
   }
   o << "#\n# level\ttheme\tlayout\tobjects\toff support\tout of scale\toff their tap circle\tcut by the edge\tshadows "
-       "amiss\tcut at the circle\n";
+       "amiss\tcut at the circle\tout of season\n";
   for (const auto& l : levels)
     o << "stage\t" << l.level << '\t' << l.theme << '\t' << l.layout << '\t' << l.objects << '\t' << l.offSupport
       << '\t' << l.outOfScale.size() << '\t' << l.offCircle << '\t' << l.cutByFrame << '\t' << l.shadowAmiss << '\t'
-      << l.cutAtCircle << '\n';
+      << l.cutAtCircle << '\t' << l.outOfSeason << '\n';
   o << "#\n# level\tdifference\tkind\tedit\tdetail\tstrong pixels\tnatural colour\tsize\n";
   for (const auto& l : levels)
     for (size_t d = 0; d < l.differences.size(); ++d) {
@@ -281,7 +285,7 @@ std::vector<LevelStats> parseReport(const std::string& text) {
   std::stringstream ss(text);
   for (std::string line; std::getline(ss, line);) {
     const auto f = fields(line);
-    if (f.size() >= 7 && f.size() <= 11 && f[0] == "stage") {
+    if (f.size() >= 7 && f.size() <= 12 && f[0] == "stage") {
       const int level = number(f[1]);
       if (level < 1) continue;
       LevelStats& l = byLevel[level];
@@ -291,6 +295,7 @@ std::vector<LevelStats> parseReport(const std::string& text) {
       l.cutByFrame = f.size() >= 9 ? number(f[8]) : 0;
       l.shadowAmiss = f.size() >= 10 ? number(f[9]) : 0;
       l.cutAtCircle = f.size() >= 11 ? number(f[10]) : 0;
+      l.outOfSeason = f.size() >= 12 ? number(f[11]) : 0;
     } else if ((f.size() == 8 || f.size() == 9) && f[0] == "diff") {
       const int level = number(f[1]);
       DifferenceStats d;

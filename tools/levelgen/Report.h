@@ -25,9 +25,11 @@ struct LevelStats {
   int layout = 0;
   int objects = 0;
   int offSupport = 0;
-  int offCircle = 0;        // changed objects standing away from their tap circle
-  int cutByFrame = 0;       // animals cut by the picture's edge
-  int shadowAmiss = 0;      // standing objects without a contact shadow, shadows under others
+  int offCircle = 0;   // changed objects standing away from their tap circle
+  int cutByFrame = 0;  // animals cut by the picture's edge
+  int shadowAmiss = 0;
+  int outOfSeason =
+      0;  // things out of their hour or season      // standing objects without a contact shadow, shadows under others
   int cutAtCircle = 0;      // differences whose glow or shadow the tap circle cuts
   bool tellingRow = false;  // spots of the game's design, not placed by the generator
   int edgeSpots = 0;        // tap centres nearer the picture's edge than a tap radius

@@ -169,11 +169,12 @@ ZonedComposer::ZonedComposer(Scene base, Mood mood, std::vector<Zone> zones, std
   keepToSeason();
 }
 
+bool ZonedComposer::ruledOut(Kind k) const {
+  return (mood_.moon && daytimeOnly(k)) || ((itemFlags_ & kSnowy) && !inSnow(k));
+}
+
 void ZonedComposer::keepToSeason() {
-  // What the season and the hour rule out: no kites or bees at night, no leafy trees in the snow.
-  auto ruledOut = [&](const KindChoice& c) {
-    return (mood_.moon && daytimeOnly(c.kind)) || ((itemFlags_ & kSnowy) && !inSnow(c.kind));
-  };
+  auto ruledOut = [&](const KindChoice& c) { return this->ruledOut(c.kind); };
   for (auto& z : zones_) std::erase_if(z.kinds, ruledOut);
   for (auto& f : fills_) {
     // A group without its middle is no group (no picnic without its cloth).

@@ -197,6 +197,9 @@ class ZonedComposer : public Composer {
   // The size of kind k centred at (x, y) where it is held, or 0 when nothing holds it there.
   double fillSize(Kind k, double x, double y, double skySize, Rng& rng) const;
   const Zone& zoneAt(double y) const;
+  // Whether the picture's hour or season rules kind k out (no kites or bees
+  // at night, no leafy trees in the snow).
+  bool ruledOut(Kind k) const;
   // Leaves out the kinds that the picture's hour or season rules out.
   void keepToSeason();
   double density_ = 1, progress_ = 0;

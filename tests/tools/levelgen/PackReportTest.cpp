@@ -67,6 +67,11 @@ TEST_F(PackReport, WhatStandsAndOnlyThatCastsAContactShadow) {
   for (const auto& l : levels()) EXPECT_EQ(l.shadowAmiss, 0) << "level " << l.level << " (" << l.theme << ")";
 }
 
+// No kite flies at night and no leafy tree stands in the snow.
+TEST_F(PackReport, NothingIsOutOfItsHourOrSeason) {
+  for (const auto& l : levels()) EXPECT_EQ(l.outOfSeason, 0) << "level " << l.level << " (" << l.theme << ")";
+}
+
 TEST_F(PackReport, EveryObjectIsAtItsSize) {
   for (const auto& l : levels()) EXPECT_EQ(l.outOfScale.size(), 0u) << "level " << l.level << " (" << l.theme << ")";
 }

@@ -14,6 +14,7 @@ constexpr uint64_t kSeed = 20240611;
 TEST(Report, ReadsBackEveryLevelAndDifference) {
   std::vector<LevelStats> stats;
   for (int level : {1, 64, 150, 300}) stats.push_back(statsOf(buildLevel(level, kSeed)));
+  stats[1].outOfSeason = 2;  // (the pack has none: a count that must survive the round trip)
   const auto back = parseReport(reportText(stats));
   ASSERT_EQ(back.size(), stats.size());
   for (size_t i = 0; i < stats.size(); ++i) {
@@ -27,12 +28,18 @@ TEST(Report, ReadsBackEveryLevelAndDifference) {
     EXPECT_EQ(back[i].cutByFrame, stats[i].cutByFrame);
     EXPECT_EQ(back[i].shadowAmiss, stats[i].shadowAmiss);
     EXPECT_EQ(back[i].cutAtCircle, stats[i].cutAtCircle);
+    EXPECT_EQ(back[i].outOfSeason, stats[i].outOfSeason);
     ASSERT_EQ(back[i].differences.size(), 5u);
     for (size_t d = 0; d < 5; ++d) {
       EXPECT_EQ(back[i].differences[d].kind, stats[i].differences[d].kind);
       EXPECT_EQ(back[i].differences[d].edit, stats[i].differences[d].edit);
       EXPECT_EQ(back[i].differences[d].strong, stats[i].differences[d].strong);
       EXPECT_NEAR(back[i].differences[d].size, stats[i].differences[d].size, 0.051);  // written to a tenth
+    }
+  }
+  for (const auto& g : goals(back)) {
+    if (g.name.rfind("things out of their hour", 0) == 0) {
+      EXPECT_FALSE(g.met) << g.name;
     }
   }
 }

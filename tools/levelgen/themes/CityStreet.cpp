@@ -144,7 +144,8 @@ class CityComposer : public ZonedComposer {
   }
 
  private:
-  std::optional<Item> pick(const std::vector<KindChoice>& kinds, Place p, double size, EditKind edit, Rng& rng) const {
+  std::optional<Item> pick(std::vector<KindChoice> kinds, Place p, double size, EditKind edit, Rng& rng) const {
+    std::erase_if(kinds, [&](const KindChoice& c) { return ruledOut(c.kind); });  // no kite over the roofs at night
     const auto kind = pickKind(kinds, edit, rng);
     if (!kind) return std::nullopt;
     return make(*kind, p.x, p.y, size, -1, rng);
