@@ -173,7 +173,7 @@ bool lightState(Kind k) {
 // How readily each type is drawn when a kind offers several: markings,
 // states and counts, which many kinds offer, less, the rarer parts,
 // accessories and symbols more, so that no type takes over.
-constexpr double kWeight[kDetailKinds] = {4.0, 0.65, 0.15, 1.6, 0.15, 4.0};
+constexpr double kWeight[kDetailKinds] = {4.0, 0.65, 0.13, 1.7, 0.15, 4.0};
 // How readily a kind is taken for a detail for each type it offers: one whose
 // only detail is a marking or a count less readily; a state is taken as
 // readily as ever where it is the kind's only change.
@@ -237,6 +237,10 @@ void changeDetail(Item& item, Detail d) {
     case Detail::Marking: item.pattern ^= 1; break;
     case Detail::Symbol: item.pattern ^= 2; break;
   }
+}
+
+bool detailInSeason(Kind k, Detail d, uint8_t itemFlags) {
+  return !(k == Kind::Pine && d == Detail::Accessory) || (itemFlags & kSnowy);
 }
 
 bool faceBox(Kind k, double box[4]) {

@@ -27,6 +27,9 @@ class Rng;
 bool pickDetail(Kind k, Rng& rng, Detail& out);
 // The item with that detail changed.
 void changeDetail(Item& item, Detail d);
+// Whether the detail belongs in a scene whose objects carry these flags: a
+// pine dressed for the winter feast stands only in the snow.
+bool detailInSeason(Kind k, Detail d, uint8_t itemFlags);
 // How readily a spot takes this kind for a detail edit (0..1): a kind whose
 // only detail is a marking or a count less readily, so that those types, which
 // many kinds offer, do not take over the details.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -83,17 +84,22 @@ struct Slot {
   int seamDraws = 0;  // draws measured with a seam at their circle
 };
 
-// One of the details the kind's drawing can change, changed: one that shows
-// fairly at the object's size (drawn again a few times by the kind's own
-// odds), or else the one that shows fairly on the smallest object.
+// One of the details the kind's drawing can change, changed: one of its
+// scene's season that shows fairly at the object's size (drawn again a few
+// times by the kind's own odds), or else the one that shows fairly on the
+// smallest object.
 bool applyDetail(Slot& slot, const Item& item, Item& other, Rng& rng) {
   if (!pickDetail(item.kind, rng, slot.detail)) return false;
-  auto least = [&](Detail d) { return leastFairSize(item.kind, d, item.variant); };
+  auto least = [&](Detail d) {
+    return detailInSeason(item.kind, d, item.flags) ? leastFairSize(item.kind, d, item.variant)
+                                                    : std::numeric_limits<double>::infinity();
+  };
   for (int look = 1; look < kDetailLooks && least(slot.detail) > item.size; ++look)
     pickDetail(item.kind, rng, slot.detail);
   if (least(slot.detail) > item.size)
     for (int d = 0; d < kDetailKinds; ++d)
       if (least(static_cast<Detail>(d)) < least(slot.detail)) slot.detail = static_cast<Detail>(d);
+  if (!detailInSeason(item.kind, slot.detail, item.flags)) return false;  // (none of its season shows here)
   changeDetail(other, slot.detail);
   return true;
 }
@@ -359,7 +365,7 @@ class Builder {
     const int target = targetStrong(level_);
     // A detail is subtle by nature: only too plain a one is drawn again (later,
     // less plain still); in the first levels one as plain as a small object will do.
-    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 275.0 / target) : 0.65;
+    const double low = edit == EditKind::Detail ? std::min(0.8 * std::pow(1 - t, 1.2), 270.0 / target) : 0.65;
     const double high = edit == EditKind::Detail ? 1.6 - 0.5 * t : 1.15 - 0.2 * t;
     // Late the curve asks for subtler than the bar allows: a change about as
     // subtle as fairness allows will do. (A whole object that comes or goes
@@ -671,7 +677,8 @@ class Builder {
     auto check = [&](const Item& it) {
       st.cutByFrame += cutByFrame(it);
       // (An evening light is a dusk or a night sky.)
-      st.outOfSeason += (light.evening && daytimeOnly(it.kind)) || ((it.flags & kSnowy) && !inSnow(it.kind));
+      st.outOfSeason += (light.evening && daytimeOnly(it.kind)) || ((it.flags & kSnowy) && !inSnow(it.kind)) ||
+                        (wearsAccessory(it) && !detailInSeason(it.kind, Detail::Accessory, it.flags));
       // Only what stands casts a contact shadow (see drawItem).
       st.shadowAmiss += ((heldBy(it, *composer_) & kStandingSupports) != 0) != ((it.flags & kOnSurface) != 0);
       if (!heldBy(it, *composer_))

@@ -32,6 +32,7 @@ constexpr CommonPair kCommonPairs[] = {
     {Kind::Balloon, EditKind::Recolour, 0.5},  {Kind::Ball, EditKind::Detail, 0.65},
     {Kind::Turtle, EditKind::Detail, 0.7},     {Kind::Birdhouse, EditKind::Detail, 0.45},
     {Kind::Clock, EditKind::Detail, 0.75},     {Kind::Kite, EditKind::Mirror, 0.6},
+    {Kind::Balloon, EditKind::Shape, 0.9},
 };
 }  // namespace
 

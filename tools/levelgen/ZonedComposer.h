@@ -118,7 +118,7 @@ struct Depth {
 // foreground), up to kFirstAnchorMaxSize; the last ones on small things.
 inline constexpr double kAnchorMinSize = 12.5, kAnchorMaxSize = 21, kFirstAnchorMaxSize = 26;
 // ... and the last ones this much smaller still (most in the last sixty levels).
-inline constexpr double kLateShrink = 3;
+inline constexpr double kLateShrink = 2.7;
 // A spot object is at most this many times its kind's usual size where it
 // stands: a giant among its neighbours of the kind would give it away.
 inline constexpr double kAnchorOverUsual = 1.4;
@@ -128,7 +128,7 @@ double anchorMaxSize(double t);
 // this much more at the last level): only a change bold for its object's size
 // (a cow lying down, a candle more) shows fairly there, and the places whose
 // things are too big for one take a recolour, mirror or resize instead.
-inline constexpr double kLateDetailShrink = 1.2;
+inline constexpr double kLateDetailShrink = 1.5;
 // The largest a spot object showing `edit` may be at progress t.
 double spotMaxSize(EditKind edit, double t);
 // The least a spot object may be at progress t.
