@@ -208,15 +208,10 @@ constexpr size_t kKinds = static_cast<size_t>(Kind::Count);
 }  // namespace
 
 double leastFairSize(Kind k, Detail d) {
-  if (!hasDetail(k, d)) return std::numeric_limits<double>::infinity();
-  // Each pair is measured by the first level that asks, once for all threads.
-  static std::array<std::once_flag, kKinds * kDetailKinds> once;
-  static std::array<double, kKinds * kDetailKinds> least;
-  const size_t i = static_cast<size_t>(k) * kDetailKinds + static_cast<size_t>(d);
-  std::call_once(once[i], [&] {
-    least[i] = leastInEveryShape(k, [&](int v, double s) { return detailLook(k, d, v, s).changed; });
-  });
-  return least[i];
+  // (The largest of its shapes' own least sizes, each measured once.)
+  double size = 0;
+  for (int v = 0; v < kindInfo(k).variants; ++v) size = std::max(size, leastFairSize(k, d, v));
+  return size;
 }
 
 double leastDetailSize(Kind k) {
@@ -232,6 +227,7 @@ constexpr int kMostShapes = 8;  // more shapes than any kind draws
 double leastFairSize(Kind k, Detail d, int variant) {
   assert(variant >= 0 && variant < kindInfo(k).variants && variant < kMostShapes && "a shape the kind draws");
   if (!hasDetail(k, d)) return std::numeric_limits<double>::infinity();
+  // Each is measured by the first level that asks, once for all threads.
   static std::array<std::once_flag, kKinds * kDetailKinds * kMostShapes> once;
   static std::array<double, kKinds * kDetailKinds * kMostShapes> least;
   const size_t i = (static_cast<size_t>(k) * kDetailKinds + static_cast<size_t>(d)) * kMostShapes + variant;

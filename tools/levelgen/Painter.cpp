@@ -203,6 +203,14 @@ void polygon(cairo_t* cr, std::initializer_list<double> xy) {
   cairo_close_path(cr);
 }
 
+void bowl(cairo_t* cr, double rimX, double rimY, double shoulderX, double shoulderY, double tuckX, double bottomY) {
+  cairo_move_to(cr, -rimX, rimY);
+  cairo_line_to(cr, rimX, rimY);
+  cairo_curve_to(cr, shoulderX, shoulderY, tuckX, bottomY, 0, bottomY);
+  cairo_curve_to(cr, -tuckX, bottomY, -shoulderX, shoulderY, -rimX, rimY);
+  cairo_close_path(cr);
+}
+
 void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int n, double bump, Rng& rng) {
   std::vector<double> px(n), py(n);
   for (int i = 0; i < n; ++i) {

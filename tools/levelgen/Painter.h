@@ -53,6 +53,10 @@ void circle(cairo_t* cr, double cx, double cy, double r);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation);
 void polygon(cairo_t* cr, std::initializer_list<double> xy);
+// A bowl's outline, symmetric about x = 0: a straight rim from -rimX to rimX at
+// rimY and a round belly down to bottomY, through its shoulders (±shoulderX,
+// shoulderY) and tucked in to ±tuckX at the bottom (cups, bowls, baskets).
+void bowl(cairo_t* cr, double rimX, double rimY, double shoulderX, double shoulderY, double tuckX, double bottomY);
 // A smooth closed outline through n points on an ellipse, each pushed out or in
 // by up to `bump` of the radius (bushes, rocks, clouds).
 void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int n, double bump, Rng& rng);

@@ -278,11 +278,7 @@ TS_ART(cup) {
   cairo_arc(cr, 10, 2, 5, -M_PI / 2, M_PI / 2);  // the handle
   stroke(cr, it.c1, 2.8);
   cairo_new_path(cr);
-  cairo_move_to(cr, -10, -6);
-  cairo_line_to(cr, 10, -6);
-  cairo_curve_to(cr, 10, 6, 7, 13, 0, 13);
-  cairo_curve_to(cr, -7, 13, -10, 6, -10, -6);
-  cairo_close_path(cr);
+  bowl(cr, 10, -6, 10, 6, 7, 13);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.2), -10, 0, 10, 0, true);
   if (it.variant == 1) {
     cairo_save(cr);
@@ -352,11 +348,7 @@ TS_ART(fruitBowl) {
     oneFruit(cr, it.variant == 0 ? 4 : 1, 6, -13, 6.5);
   }
   cairo_new_path(cr);
-  cairo_move_to(cr, -17, 1);
-  cairo_line_to(cr, 17, 1);
-  cairo_curve_to(cr, 16, 10, 9, 14, 0, 14);
-  cairo_curve_to(cr, -9, 14, -16, 10, -17, 1);
-  cairo_close_path(cr);
+  bowl(cr, 17, 1, 16, 10, 9, 14);
   fillLinear(cr, lighten(it.c1, 0.2), darken(it.c1, 0.25), -16, 0, 16, 0, true);
   if (otherMarking(it)) {  // a broad painted band round the bowl
     cairo_save(cr);

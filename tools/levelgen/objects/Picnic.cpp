@@ -99,11 +99,7 @@ TS_ART(basket) {
     polygon(cr, {-14, -3, 14, -3, 11, 16, -11, 16});
   } else {
     cairo_new_path(cr);
-    cairo_move_to(cr, -14, -3);
-    cairo_line_to(cr, 14, -3);
-    cairo_curve_to(cr, 14, 9, 8, 16, 0, 16);
-    cairo_curve_to(cr, -8, 16, -14, 9, -14, -3);
-    cairo_close_path(cr);
+    bowl(cr, 14, -3, 14, 9, 8, 16);
   }
   fillLinear(cr, lighten(wicker, 0.12), darken(wicker, 0.25), -14, 0, 14, 0, true);
   cairo_save(cr);
